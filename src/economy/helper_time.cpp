@@ -29,6 +29,8 @@ void AppendPart(TextBuilder& text, int part) {
 }  // namespace
 
 std::string Helper::ConvertToTime(double time) {
+    // Whole seconds only: rounding a part afterwards could show "010" or "60".
+    time = std::floor(time);
     const double seconds = std::fmod(time, 60.0);
     const double minutes = std::fmod((time - seconds) / 60.0, 60.0);
     const double hours = (time - seconds - minutes * 60.0) / 3600.0;

@@ -15,8 +15,16 @@ TEST(HelperTime, ConvertToTimeFromSeconds) {
         const char* want;
     };
     const Case cases[] = {
-        {59.0, "00:00:59"},     {0.0, "00:00:00"},      {3725.0, "01:02:05"},
-        {90'000.0, "25:00:00"}, {36'000.0, "10:00:00"}, {600.4, "00:10:00"},
+        {59.0, "00:00:59"},
+        {0.0, "00:00:00"},
+        {3725.0, "01:02:05"},
+        {90'000.0, "25:00:00"},
+        {36'000.0, "10:00:00"},
+        {600.4, "00:10:00"},
+        // Countdowns pass fractional seconds: a part must never round up to a third digit or to 60.
+        {9.6, "00:00:09"},
+        {59.6, "00:00:59"},
+        {3599.9, "00:59:59"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
