@@ -57,6 +57,7 @@ TextTexture TextCache::line(std::string_view text, int pixelSize, bool bold) {
     if (!face) return {};
     const SurfacePtr surface(TTF_RenderUTF8_Blended(face, key.text.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!surface) return {};
+    ++rasterised_;
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

@@ -43,6 +43,8 @@ class TextCache {
     // Empty when the text is empty or the font is missing (logged once per font file).
     TextTexture line(std::string_view text, int pixelSize, bool bold);
     std::size_t size() const { return entries_.size(); }
+    // Lines the font library has drawn so far; a frame of unchanged texts adds none.
+    std::size_t rasterised() const { return rasterised_; }
 
   private:
     struct Key {
@@ -68,6 +70,7 @@ class TextCache {
     FontFiles files_;
     std::size_t capacity_;
     bool ttfReady_ = false;
+    std::size_t rasterised_ = 0;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::array<bool, 2> fontMissing_{};  // regular, bold
     std::list<Entry> entries_;           // most recently used first
