@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace convoy::testing {
 
@@ -25,6 +26,12 @@ class TempDir {
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+
+    std::filesystem::path write(std::string_view file_name, std::string_view content) const {
+        const auto file = path_ / file_name;
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+        return file;
+    }
 
   private:
     std::filesystem::path path_;

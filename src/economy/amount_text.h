@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "economy/text_builder.h"
+
+namespace convoy {
+
+class Unit;
+
+// The text forms of amounts: "1234K", "$12.5M". The application manager owns one and forwards to it; it
+// keeps the last coin and coca balance texts so the HUD reformats only when the whole part or unit moves.
+// Main thread only: the buffer is shared between calls.
+class AmountText {
+  public:
+    // `units` must outlive this object.
+    explicit AmountText(const Unit& units);
+
+    std::string AppendFromUnit(int value, int unit);
+    std::string AppendFromUnit(double value, int unit);
+    std::string AppendFromUnit(double value, int unit, int decimal_number);
+    std::string AppendFromCashUnit(double value, int unit);
+    std::string AppendFromCashUnit(double value, int unit, int decimal_number);
+
+    // The coin balance as cash text, and the coca balance as plain text; both start as "0".
+    const std::string& GetPlayerCoinsText(double value, int unit);
+    const std::string& GetPlayerCocaText(double value, int unit);
+
+  private:
+    struct CachedText {
+        std::string text = "0";
+        double value = 0.0;
+        int unit = 0;
+    };
+
+    // prefix, the number, then the unit's suffix (none for unit 0).
+    std::string Format(std::string_view prefix, double value, int unit, int decimal_number);
+    std::string Finish(int unit);
+    const std::string& Kept(CachedText& kept, std::string_view prefix, double value, int unit);
+
+    const Unit* units_;
+    TextBuilder text_;
+    CachedText coins_;
+    CachedText coca_;
+};
+
+}  // namespace convoy

@@ -1,0 +1,164 @@
+#include "platform/scene_graph.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/test_engine.h"
+#include "support/test_services.h"
+
+namespace convoy::platform {
+namespace {
+
+using convoy::testing::LogCapture;
+using convoy::testing::TestEngine;
+
+class Health : public ComponentOf<Health> {
+  public:
+    int points = 10;
+    SceneObject* woke = nullptr;
+
+  protected:
+    void awake() override { woke = &sceneObject(); }
+};
+
+class Armour : public ComponentOf<Armour, Health> {
+  public:
+    int plates = 2;
+};
+
+class Unique : public ComponentOf<Unique> {
+  public:
+    std::unique_ptr<int> only = std::make_unique<int>(1);
+};
+
+TEST(Instantiate, CopiesTheWholeTreeWithItsComponentsAndSettings) {
+    TestEngine world;
+    SceneObject& prefab = world.engine.createTemplate("Truck");
+    prefab.setTag("Vehicle");
+    prefab.transform().setLocalPosition({1, 2, 3});
+    prefab.addComponent<Health>().points = 42;
+    SceneObject& turret = world.engine.createObject("Turret", &prefab);
+    turret.addComponent<Armour>().plates = 7;
+    turret.getComponent<Armour>()->setEnabled(false);
+    SceneObject& hidden = world.engine.createObject("Hidden", &prefab);
+    hidden.setActive(false);
+
+    SceneObject& copy = world.engine.instantiate(prefab);
+
+    EXPECT_FALSE(copy.isTemplate());
+    EXPECT_TRUE(copy.activeInHierarchy());
+    EXPECT_EQ(copy.tag(), "Vehicle");
+    EXPECT_EQ(copy.transform().localPosition(), (Vector3{1, 2, 3}));
+    ASSERT_EQ(copy.children().size(), 2u);
+    const SceneObject& copiedTurret = *copy.children()[0];
+    EXPECT_EQ(copiedTurret.name(), "Turret");
+    EXPECT_FALSE(copy.children()[1]->activeSelf());
+
+    auto* health = copy.getComponent<Health>();
+    ASSERT_NE(health, nullptr);
+    EXPECT_EQ(health->points, 42);
+    EXPECT_EQ(health->woke, &copy) << "the copy woke as itself";
+    EXPECT_EQ(prefab.getComponent<Health>()->woke, nullptr) << "templates never wake";
+    auto* armour = copiedTurret.getComponent<Armour>();
+    ASSERT_NE(armour, nullptr);
+    EXPECT_EQ(armour->plates, 7);
+    EXPECT_FALSE(armour->enabled());
+
+    health->points = 1;
+    EXPECT_EQ(prefab.getComponent<Health>()->points, 42) << "copies are independent";
+}
+
+TEST(Instantiate, LeavesOutWhatCannotBeCopiedAndSaysSo) {
+    LogCapture log;
+    TestEngine world;
+    SceneObject& prefab = world.engine.createTemplate("Holder");
+    prefab.addComponent<Unique>();
+    prefab.addComponent<Health>();
+    SceneObject& copy = world.engine.instantiate(prefab);
+    EXPECT_EQ(copy.getComponent<Unique>(), nullptr);
+    EXPECT_NE(copy.getComponent<Health>(), nullptr);
+    EXPECT_TRUE(log.contains("cannot be copied"));
+}
+
+TEST(Instantiate, UnderItsOwnOriginalCopiesOnlyWhatWasThere) {
+    TestEngine world;
+    SceneObject& original = world.engine.createObject("Box");
+    world.engine.createObject("Lid", &original);
+    world.engine.instantiate(original, &original);
+    ASSERT_EQ(original.children().size(), 2u);
+    EXPECT_EQ(original.children()[1]->children().size(), 1u);
+}
+
+struct FindCase {
+    const char* why;
+    FindMode mode;
+    bool findsActive, findsInactive, findsTemplate;
+};
+
+const FindCase kFind[] = {
+    {"active only", FindMode::ActiveOnly, true, false, false},
+    {"inactive objects too", FindMode::IncludeInactive, true, true, false},
+    {"templates too", FindMode::IncludeTemplates, true, true, true},
+};
+
+TEST(FindObjectOfType, EachModeSeesItsOwnSetAndNeverTheDoomed) {
+    for (const auto& c : kFind) {
+        SCOPED_TRACE(c.why);
+        TestEngine world;
+        Engine& engine = world.engine;
+        auto& active = engine.createObject("active").addComponent<Health>();
+        SceneObject& parked = engine.createObject("parked");
+        SceneObject& inside = engine.createObject("inside", &parked);
+        auto& inactive = inside.addComponent<Health>();
+        parked.setActive(false);
+        auto& prefab = engine.createTemplate("prefab").addComponent<Health>();
+        engine.createObject("doomed").addComponent<Health>();
+        engine.findObjectsOfType<Health>().back()->sceneObject().destroy();
+
+        const auto found = engine.findObjectsOfType<Health>(c.mode);
+        EXPECT_EQ(std::count(found.begin(), found.end(), &active), c.findsActive);
+        EXPECT_EQ(std::count(found.begin(), found.end(), &inactive), c.findsInactive);
+        EXPECT_EQ(std::count(found.begin(), found.end(), &prefab), c.findsTemplate);
+        EXPECT_EQ(found.size(), std::size_t{c.findsActive} + c.findsInactive + c.findsTemplate);
+    }
+}
+
+TEST(FindObjectOfType, FindsDerivedComponentsAndSearchesChildren) {
+    TestEngine world;
+    SceneObject& root = world.engine.createObject("root");
+    SceneObject& child = world.engine.createObject("child", &root);
+    auto& armour = child.addComponent<Armour>();
+    EXPECT_EQ(world.engine.findObjectOfType<Health>(), &armour);
+    EXPECT_EQ(root.getComponentInChildren<Health>(), &armour);
+    child.setActive(false);
+    EXPECT_EQ(root.getComponentInChildren<Health>(), nullptr);
+    EXPECT_EQ(root.getComponentInChildren<Health>(true), &armour);
+}
+
+TEST(SceneGraph, RefusesToParentAnObjectUnderItsOwnChild) {
+    LogCapture log;
+    TestEngine world;
+    SceneObject& parent = world.engine.createObject("parent");
+    SceneObject& child = world.engine.createObject("child", &parent);
+    parent.setParent(&child);
+    EXPECT_EQ(parent.parent(), nullptr);
+    EXPECT_EQ(child.parent(), &parent);
+    EXPECT_TRUE(log.contains("cannot move under itself"));
+}
+
+TEST(SceneGraph, MovingUnderAnInactiveParentDeactivatesInHierarchy) {
+    TestEngine world;
+    SceneObject& shelf = world.engine.createObject("shelf");
+    shelf.setActive(false);
+    SceneObject& item = world.engine.createObject("item");
+    auto& health = item.addComponent<Health>();
+    item.setParent(&shelf);
+    EXPECT_TRUE(item.activeSelf());
+    EXPECT_FALSE(item.activeInHierarchy());
+    EXPECT_FALSE(health.isActiveAndEnabled());
+}
+
+}  // namespace
+}  // namespace convoy::platform
