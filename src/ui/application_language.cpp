@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
+#include "core/data_table.h"
 #include "economy/player_data.h"
 #include "platform/log.h"
 #include "platform/services.h"
@@ -46,12 +46,7 @@ ApplicationLanguage::~ApplicationLanguage() {
     if (changeToken_ != 0) share_instance.unsubscribeLanguageChanged(changeToken_);
 }
 
-std::filesystem::path ApplicationLanguage::DefaultLanguageFolder() {
-    const char* fromEnvironment = std::getenv("CONVOY_DATA_DIR");
-    const std::filesystem::path dataFolder =
-        fromEnvironment && *fromEnvironment ? fromEnvironment : CONVOY_DATA_DIR;
-    return dataFolder / "lang";
-}
+std::filesystem::path ApplicationLanguage::DefaultLanguageFolder() { return DataDirectory() / "lang"; }
 
 void ApplicationLanguage::StartUp() {
     share_instance.loadLanguages();

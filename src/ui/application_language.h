@@ -56,7 +56,7 @@ class ApplicationLanguage {
     ApplicationLanguage(const ApplicationLanguage&) = delete;
     ApplicationLanguage& operator=(const ApplicationLanguage&) = delete;
 
-    // data/lang under the game's data folder (CONVOY_DATA_DIR, from the environment or the build).
+    // lang/ under the game's data folder.
     static std::filesystem::path DefaultLanguageFolder();
 
     // Loads the languages, follows the package's switches and switches to the player's language.
