@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -100,19 +100,38 @@ const std::map<std::string, std::set<std::string>> kFormatTexts = {
     {"Text_description_equip_increase_damage", {"{0}"}},
 };
 
+struct Placeholders {
+    std::set<std::string> found;  // "{0}", "{1}"
+    bool strayBrace = false;      // a brace outside a placeholder breaks the screen that formats the text
+};
+
+Placeholders ScanPlaceholders(const std::string& text) {
+    Placeholders result;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '}') result.strayBrace = true;
+        if (text[at] != '{') continue;
+        const std::size_t close = text.find('}', at);
+        const bool digits = close != std::string::npos && close > at + 1 &&
+                            std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                                        text.begin() + static_cast<std::ptrdiff_t>(close),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits) {
+            result.strayBrace = true;
+            continue;
+        }
+        result.found.insert(text.substr(at, close - at + 1));
+        at = close;
+    }
+    return result;
+}
+
 TEST(EnglishTexts, CarryThePlaceholdersTheirScreensFill) {
-    const std::regex placeholder(R"(\{\d+\})");
     for (const auto& [key, text] : EnglishTexts()) {
         SCOPED_TRACE(key + ": " + text);
-        std::set<std::string> found;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
-             it != std::sregex_iterator(); ++it) {
-            found.insert(it->str());
-        }
+        const auto scanned = ScanPlaceholders(text);
         const auto expected = kFormatTexts.find(key);
-        EXPECT_EQ(found, expected == kFormatTexts.end() ? std::set<std::string>{} : expected->second);
-        // A brace outside a placeholder would break the formatting of the screen that fills the text.
-        EXPECT_EQ(std::regex_replace(text, placeholder, "").find_first_of("{}"), std::string::npos);
+        EXPECT_EQ(scanned.found, expected == kFormatTexts.end() ? std::set<std::string>{} : expected->second);
+        EXPECT_FALSE(scanned.strayBrace);
     }
 }
 
