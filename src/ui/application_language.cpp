@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/action_manager_extension.h"
 #include "core/data_table.h"
 #include "economy/player_data.h"
 #include "platform/log.h"
@@ -42,11 +43,12 @@ std::string ApplicationLanguage::FamilyKey(std::string_view keyPrefix, int numbe
 ApplicationLanguage::ApplicationLanguage(std::filesystem::path languageFolder)
     : share_instance(std::move(languageFolder)) {}
 
-ApplicationLanguage::~ApplicationLanguage() {
-    if (changeToken_ != 0) share_instance.unsubscribeLanguageChanged(changeToken_);
-}
-
 std::filesystem::path ApplicationLanguage::DefaultLanguageFolder() { return DataDirectory() / "lang"; }
+
+void ApplicationLanguage::awake() {
+    Singleton<ApplicationLanguage>::awake();
+    if (Instance() == this) StartUp();
+}
 
 void ApplicationLanguage::StartUp() {
     share_instance.loadLanguages();
@@ -96,6 +98,7 @@ void ApplicationLanguage::LoadLanguage() {
             family.field->push_back(share_instance.getText(FamilyKey(family.keyPrefix, number)));
         }
     }
+    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshLanguage);
 }
 
 }  // namespace convoy

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/singleton.h"
 #include "platform/localization.h"
 #include "ui/application_language_texts.h"
 #include "ui/language_enums.h"
@@ -14,8 +15,9 @@ namespace convoy {
 
 // The game's text table: every screen reads its labels from these fields instead of asking for keys.
 // The table is filled from the current language on every change of language, after which
-// ActionID::RefreshLanguage tells the screens to re-render.
-class ApplicationLanguage {
+// ActionID::RefreshLanguage tells the screens to re-render. The scene's one ApplicationLanguage starts up
+// when it wakes.
+class ApplicationLanguage : public Singleton<ApplicationLanguage> {
   public:
 #define CONVOY_DECLARE_TEXT(name) static inline std::string name;
     CONVOY_SINGLE_TEXTS(CONVOY_DECLARE_TEXT)
@@ -52,7 +54,6 @@ class ApplicationLanguage {
     int size_description_notification = 5;
 
     explicit ApplicationLanguage(std::filesystem::path languageFolder = DefaultLanguageFolder());
-    ~ApplicationLanguage();
     ApplicationLanguage(const ApplicationLanguage&) = delete;
     ApplicationLanguage& operator=(const ApplicationLanguage&) = delete;
 
@@ -60,6 +61,7 @@ class ApplicationLanguage {
     static std::filesystem::path DefaultLanguageFolder();
 
     // Loads the languages, follows the package's switches and switches to the player's language.
+    // Waking runs it; a test may call it on an instance outside any scene.
     void StartUp();
 
     // Switches the package, then saves the language it switched to as the player's language.
@@ -76,8 +78,11 @@ class ApplicationLanguage {
     static std::string GetRandomTitleNotification();
     static std::string GetRandomDescriptionNotification();
 
-    // Refills every field from the current language, then announces the change.
+    // Refills every field from the current language, then posts ActionID::RefreshLanguage.
     void LoadLanguage();
+
+  protected:
+    void awake() override;
 
   private:
     void OnChangeLanguage();

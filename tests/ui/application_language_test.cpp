@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/action_event_dispatcher.h"
+#include "core/action_manager_extension.h"
 #include "economy/player_data.h"
 #include "support/temp_dir.h"
+#include "support/test_engine.h"
 #include "support/test_services.h"
 
 namespace convoy {
@@ -33,10 +36,47 @@ class ApplicationLanguageTest : public ::testing::Test {
         PlayerData::Load();
     }
 
+    testing::TestEngine world;
     testing::TestServices services;
     testing::LogCapture log;
     TempDir folder;
 };
+
+// A screen label that re-renders the shop title whenever the language is refreshed.
+class ShopLabel : public platform::ComponentOf<ShopLabel> {
+  public:
+    std::vector<std::string> rendered;
+    void OnRefreshLanguage() { rendered.push_back(ApplicationLanguage::Text_label_shop); }
+
+  protected:
+    void awake() override {
+        ActionManagerExtension::RegisterActionEvent(this, ActionEnums::ActionID::RefreshLanguage,
+                                                    EventCallback::Bind<&ShopLabel::OnRefreshLanguage>(this));
+    }
+};
+
+TEST_F(ApplicationLanguageTest, InTheSceneEverySwitchRefreshesTheLabelsWithTheNewTexts) {
+    world.engine.createObject("events").addComponent<ActionEventDispatcher>();
+    auto& label = world.engine.createObject("label").addComponent<ShopLabel>();
+    auto& language = world.engine.createObject("language").addComponent<ApplicationLanguage>(folder.path());
+    EXPECT_EQ(ApplicationLanguage::Instance(), &language);
+    EXPECT_EQ(label.rendered, (std::vector<std::string>{"Shop"}));
+
+    language.ChangeLanguage("fr");
+    language.ChangeLanguage("fr");
+    EXPECT_EQ(label.rendered, (std::vector<std::string>{"Shop", "Boutique", "Boutique"}));
+}
+
+TEST_F(ApplicationLanguageTest, ASecondLanguageObjectNeitherStartsNorRefreshes) {
+    world.engine.createObject("events").addComponent<ActionEventDispatcher>();
+    auto& label = world.engine.createObject("label").addComponent<ShopLabel>();
+    auto& first = world.engine.createObject("language").addComponent<ApplicationLanguage>(folder.path());
+    auto& second = world.engine.createObject("again").addComponent<ApplicationLanguage>(folder.path());
+
+    EXPECT_EQ(ApplicationLanguage::Instance(), &first);
+    EXPECT_EQ(second.GetSizeLanguage(), 0);
+    EXPECT_EQ(label.rendered.size(), 1u);
+}
 
 TEST_F(ApplicationLanguageTest, StartsInEnglishWithoutAStoredLanguage) {
     ApplicationLanguage language{folder.path()};

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "support/test_engine.h"
 #include "support/test_services.h"
 #include "ui/application_language.h"
 
@@ -59,6 +60,7 @@ TEST(EnglishTexts, HoldExactlyTheKeysOfTheTable) {
 }
 
 TEST(EnglishTexts, FillEveryFieldOfTheTable) {
+    testing::TestEngine world;
     testing::TestServices services;
     ApplicationLanguage language;
     language.StartUp();
