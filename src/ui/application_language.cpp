@@ -1,6 +1,5 @@
 #include "ui/application_language.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/action_manager_extension.h"
