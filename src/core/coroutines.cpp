@@ -1,0 +1,68 @@
+#include "core/coroutines.h"
+
+#include <utility>
+
+#include "core/helper_mono.h"
+#include "platform/log.h"
+
+namespace convoy {
+namespace {
+
+platform::Routine Delayed(std::function<void()> action, double delay) {
+    if (delay > 0.0) {
+        co_await platform::WaitForSeconds{delay};
+    } else {
+        co_await platform::NextFrame{};
+    }
+    action();
+}
+
+}  // namespace
+
+platform::RoutineHandle Coroutines::ActionDelayed(std::function<void()> action, double delay) {
+    return StartCoroutine(Delayed(std::move(action), delay));
+}
+
+platform::RoutineHandle Coroutines::ActionDelayed(std::function<void()> action) {
+    return ActionDelayed(std::move(action), 0.0);
+}
+
+platform::RoutineHandle Coroutines::StartCoroutine(platform::Routine routine) {
+    return HelperMono::instance().startRoutine(std::move(routine));
+}
+
+void Coroutines::StopCoroutine(platform::RoutineHandle routine) {
+    HelperMono::instance().stopRoutine(routine);
+}
+
+Coroutines::CoroutineExtended::CoroutineExtended(Factory enumerator, bool isRun)
+    : enumerator_(std::move(enumerator)) {
+    if (isRun) Start();
+}
+
+platform::Routine Coroutines::CoroutineExtended::Guarded(platform::Routine run,
+                                                         std::shared_ptr<bool> running) {
+    co_await std::move(run);
+    *running = false;
+}
+
+void Coroutines::CoroutineExtended::Start() {
+    if (*running_) {
+        platform::LogDebug("Coroutine is running now! Can't start!");
+        return;
+    }
+    *running_ = true;
+    handle_ = StartCoroutine(Guarded(enumerator_(), running_));
+}
+
+void Coroutines::CoroutineExtended::Stop() {
+    if (!*running_) {
+        platform::LogDebug("Coroutine is not running! Can't stop!");
+        return;
+    }
+    StopCoroutine(handle_);
+    *running_ = false;
+    platform::LogDebug("Coroutine stopped!");
+}
+
+}  // namespace convoy
