@@ -23,18 +23,19 @@ const Unit& RequiredUnits(const ApplicationOutlets& outlets) {
 ApplicationManager::ApplicationManager(ApplicationOutlets outlets)
     : outlets_(std::move(outlets)), text_(RequiredUnits(outlets_)) {}
 
-ApplicationManager* ApplicationManager::InstanceAwake() {
-    return platform::Engine::current().findObjectOfType<ApplicationManager>();
-}
-
 void ApplicationManager::awake() {
+    Singleton::awake();
+    if (Instance() != this) return;
     InitConfig();
     LoadLevelParameter();
     startRoutine(CleanUpMemory());
     // The banner request at start belongs to the ad layer, which hooks in here once it exists.
 }
 
-void ApplicationManager::onDestroy() { _IsUpdate = false; }
+void ApplicationManager::onDestroy() {
+    _IsUpdate = false;
+    Singleton::onDestroy();
+}
 
 void ApplicationManager::InitConfig() {
     GameConfig::_DefaultNumberBaseActive = 1;

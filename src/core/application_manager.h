@@ -6,7 +6,7 @@
 #include "core/currency_enums.h"
 #include "economy/amount_text.h"
 #include "platform/application_events.h"
-#include "platform/component.h"
+#include "core/singleton.h"
 
 namespace convoy {
 
@@ -14,7 +14,7 @@ class IDialog;
 
 // The application-wide manager of the game scene: start configuration, the one open dialog, the common
 // alerts and prompts, pause and resume, the periodic clean-up and the balance texts.
-class ApplicationManager : public platform::ComponentOf<ApplicationManager>,
+class ApplicationManager : public Singleton<ApplicationManager>,
                            public platform::ApplicationPauseListener {
   public:
     // Seconds between two clean-ups of unused assets.
@@ -22,8 +22,6 @@ class ApplicationManager : public platform::ComponentOf<ApplicationManager>,
 
     // `outlets.units` must be set and outlive the manager.
     explicit ApplicationManager(ApplicationOutlets outlets);
-
-    static ApplicationManager* InstanceAwake();
 
     // False from the manager's creation until the board has been built.
     static inline bool IsGameReady = false;

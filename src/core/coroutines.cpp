@@ -28,11 +28,13 @@ platform::RoutineHandle Coroutines::ActionDelayed(std::function<void()> action) 
 }
 
 platform::RoutineHandle Coroutines::StartCoroutine(platform::Routine routine) {
-    return HelperMono::instance().startRoutine(std::move(routine));
+    // None while the game is closing: nothing new starts then.
+    HelperMono* helper = HelperMono::instance();
+    return helper != nullptr ? helper->startRoutine(std::move(routine)) : platform::RoutineHandle{};
 }
 
 void Coroutines::StopCoroutine(platform::RoutineHandle routine) {
-    HelperMono::instance().stopRoutine(routine);
+    if (HelperMono* helper = HelperMono::instance()) helper->stopRoutine(routine);
 }
 
 Coroutines::CoroutineExtended::CoroutineExtended(Factory enumerator, bool isRun)

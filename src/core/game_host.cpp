@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/game_manager.h"
+#include "core/action_event_dispatcher.h"
 #include "core/application_manager.h"
 #include "core/game_instance.h"
 #include "core/loading_manager.h"
@@ -56,7 +57,7 @@ void GameHost::buildStartScene(platform::Engine& engine) {
     screen.addComponent<platform::CanvasGroup>();
     screen.addComponent<platform::Label>();
     screen.setActive(false);
-    loading.addComponent<LoadingManager>();
+    loading.addComponent<LoadingManager>()._IsPersistent = true;
     engine.createObject("GameInstance").addComponent<GameInstance>(GameScene);
 }
 
@@ -69,6 +70,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     outlets.device = &device_;
     outlets.storeUrl = storeUrl_;
     outlets.openUrl = openUrl_;
+    engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
     engine.createObject("GameManager").addComponent<GameManager>();

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/component.h"
+#include "core/singleton_mono.h"
 
 namespace convoy {
 
-// The hidden object that runs the delayed actions and free routines of Coroutines. Made on first use
-// ("MonoHelper") and kept across scene loads.
-class HelperMono : public platform::ComponentOf<HelperMono> {
+// The hidden object that runs the delayed actions and free routines of Coroutines. Made on first use and
+// kept across scene loads.
+class HelperMono : public SingletonMono<HelperMono> {
   public:
-    static constexpr const char* ObjectName = "MonoHelper";
-
-    static HelperMono& instance();
+    static constexpr const char* kSingletonObjectName = "MonoHelper";
 };
 
 }  // namespace convoy

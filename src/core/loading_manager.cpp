@@ -14,12 +14,8 @@ void RunOnce(LoadingManager::Callback& callback) {
 
 }  // namespace
 
-LoadingManager* LoadingManager::InstanceAwake() {
-    return platform::Engine::current().findObjectOfType<LoadingManager>();
-}
-
 void LoadingManager::awake() {
-    engine().dontDestroyOnLoad(sceneObject());
+    Singleton::awake();
     if (auto* group = getComponentInChildren<platform::CanvasGroup>(true)) {
         _CanvasGroup = group->sceneObject().refTo(*group);
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/component.h"
+#include "core/singleton.h"
 #include "platform/object_ref.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
@@ -13,7 +13,7 @@ namespace convoy {
 
 // The loading screen: it fades in, loads a scene in the background, stays opaque for at least a second
 // and fades out. Kept across scene loads.
-class LoadingManager : public platform::ComponentOf<LoadingManager> {
+class LoadingManager : public Singleton<LoadingManager> {
   public:
     using Callback = std::function<void()>;
 
@@ -21,8 +21,6 @@ class LoadingManager : public platform::ComponentOf<LoadingManager> {
     static constexpr float FadeSpeed = 5.0f;
     // The shortest time the screen stays up once the background load began.
     static constexpr double MinimumShowSeconds = 1.0;
-
-    static LoadingManager* InstanceAwake();
 
     void RegisterEvent(Callback onBegin, Callback onEnd);
     void Execute(std::string_view sceneLoad, bool isFade, bool isUseSplashScreen, std::string_view message);

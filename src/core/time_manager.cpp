@@ -6,10 +6,6 @@
 
 namespace convoy {
 
-TimeManager* TimeManager::InstanceAwake() {
-    return platform::Engine::current().findObjectOfType<TimeManager>();
-}
-
 TimeManager& TimeManager::RegisterTimeUpdate(const void* owner, TimeUpdate action) {
     HandleOnUpdateTime.push_back({owner, std::move(action)});
     return *this;

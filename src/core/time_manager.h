@@ -3,16 +3,14 @@
 #include <functional>
 #include <vector>
 
-#include "platform/component.h"
+#include "core/singleton.h"
 
 namespace convoy {
 
 // A running clock and the per-frame callbacks of views that count down (the HUD's free box).
-class TimeManager : public platform::ComponentOf<TimeManager> {
+class TimeManager : public Singleton<TimeManager> {
   public:
     using TimeUpdate = std::function<void()>;
-
-    static TimeManager* InstanceAwake();
 
     // Registrations are named by their owner; unregistering drops the owner's most recent one.
     TimeManager& RegisterTimeUpdate(const void* owner, TimeUpdate action);
