@@ -4,9 +4,9 @@
 
 #include "core/application_outlets.h"
 #include "core/currency_enums.h"
+#include "core/singleton.h"
 #include "economy/amount_text.h"
 #include "platform/application_events.h"
-#include "core/singleton.h"
 
 namespace convoy {
 
@@ -14,8 +14,7 @@ class IDialog;
 
 // The application-wide manager of the game scene: start configuration, the one open dialog, the common
 // alerts and prompts, pause and resume, the periodic clean-up and the balance texts.
-class ApplicationManager : public Singleton<ApplicationManager>,
-                           public platform::ApplicationPauseListener {
+class ApplicationManager : public Singleton<ApplicationManager>, public platform::ApplicationPauseListener {
   public:
     // Seconds between two clean-ups of unused assets.
     static constexpr double CleanUpInterval = 15.0;
@@ -74,8 +73,11 @@ class ApplicationManager : public Singleton<ApplicationManager>,
 
     ApplicationOutlets outlets_;
     AmountText text_;
+    // The design's field names, leading underscores included.
+    // NOLINTBEGIN(bugprone-reserved-identifier)
     IDialog* _IDialog = nullptr;
     bool _IsUpdate = false;
+    // NOLINTEND(bugprone-reserved-identifier)
 };
 
 }  // namespace convoy

@@ -42,9 +42,9 @@ Coroutines::CoroutineExtended::CoroutineExtended(Factory enumerator, bool isRun)
     if (isRun) Start();
 }
 
-platform::Routine Coroutines::CoroutineExtended::Guarded(platform::Routine run,
-                                                         std::shared_ptr<bool> running) {
-    co_await std::move(run);
+platform::Routine Coroutines::CoroutineExtended::Watch(platform::RoutineHandle run,
+                                                       std::shared_ptr<bool> running) {
+    co_await run;
     *running = false;
 }
 
@@ -53,8 +53,11 @@ void Coroutines::CoroutineExtended::Start() {
         platform::LogDebug("Coroutine is running now! Can't start!");
         return;
     }
+    run_ = StartCoroutine(enumerator_());
+    // A run that ended at once was never running.
+    if (run_.empty()) return;
     *running_ = true;
-    handle_ = StartCoroutine(Guarded(enumerator_(), running_));
+    watch_ = StartCoroutine(Watch(run_, running_));
 }
 
 void Coroutines::CoroutineExtended::Stop() {
@@ -62,7 +65,8 @@ void Coroutines::CoroutineExtended::Stop() {
         platform::LogDebug("Coroutine is not running! Can't stop!");
         return;
     }
-    StopCoroutine(handle_);
+    StopCoroutine(watch_);
+    StopCoroutine(run_);
     *running_ = false;
     platform::LogDebug("Coroutine stopped!");
 }

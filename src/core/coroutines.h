@@ -32,12 +32,14 @@ class Coroutines {
         bool isRunning() const { return *running_; }
 
       private:
-        static platform::Routine Guarded(platform::Routine run, std::shared_ptr<bool> running);
+        // Clears the running mark when the run ends on its own.
+        static platform::Routine Watch(platform::RoutineHandle run, std::shared_ptr<bool> running);
 
         Factory enumerator_;
-        // Shared with the running guard, which clears it when the run ends on its own.
+        // Shared with the watcher, which may outlive this object.
         std::shared_ptr<bool> running_ = std::make_shared<bool>(false);
-        platform::RoutineHandle handle_;
+        platform::RoutineHandle run_;
+        platform::RoutineHandle watch_;
     };
 };
 

@@ -36,10 +36,13 @@ class LoadingManager : public Singleton<LoadingManager> {
     platform::Routine Loading(std::string scene, bool isFade, bool isUseSplashScreen);
     void ShowScreen(bool show);
 
+    // The design's field names, leading underscores included.
+    // NOLINTBEGIN(bugprone-reserved-identifier)
     platform::ObjectRef<platform::CanvasGroup> _CanvasGroup;
     platform::ObjectRef<platform::Label> UILoadingInformation;
     Callback _OnBeginLoading;
     Callback _OnEndLoading;
+    // NOLINTEND(bugprone-reserved-identifier)
     platform::RoutineHandle loading_;
 };
 

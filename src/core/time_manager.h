@@ -30,7 +30,10 @@ class TimeManager : public Singleton<TimeManager> {
     };
 
     std::vector<Registration> HandleOnUpdateTime;
+    // The design's field names, leading underscores included.
+    // NOLINTBEGIN(bugprone-reserved-identifier)
     float _CurrentTime = 0.0f;
+    // NOLINTEND(bugprone-reserved-identifier)
 };
 
 }  // namespace convoy
