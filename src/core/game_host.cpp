@@ -1,0 +1,119 @@
+#include "core/game_host.h"
+
+#include <string>
+
+#include "board/game_manager.h"
+#include "core/action_event_dispatcher.h"
+#include "core/application_manager.h"
+#include "core/game_instance.h"
+#include "core/loading_manager.h"
+#include "core/time_manager.h"
+#include "economy/player_data.h"
+#include "platform/application_events.h"
+#include "platform/log.h"
+#include "platform/profile.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/label.h"
+
+namespace convoy {
+
+GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std::uint64_t seed,
+                   PlayJournal& journal)
+    : prefs_(prefs),
+      clock_(clock),
+      random_(seed),
+      services_({prefs_, clock_, random_}),
+      journal_(journal),
+      messages_(journal_),
+      units_(Unit::LoadShipped()),
+      storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)) {}
+
+GameHost::~GameHost() { crash(); }
+
+void GameHost::start() {
+    if (isRunning()) {
+        platform::LogWarning("the game is already running");
+        return;
+    }
+    engine_ = std::make_unique<platform::Engine>();
+    engineScope_.emplace(*engine_);
+    registerScenes();
+    // Nothing may read the player's save before it is loaded.
+    PlayerData::Load();
+    engine_->scenes().loadScene(SceneEnums::SceneString(StartScene));
+}
+
+void GameHost::registerScenes() {
+    auto& scenes = engine_->scenes();
+    scenes.registerScene(std::string(SceneEnums::SceneString(StartScene)),
+                         [this](platform::Engine& engine) { buildStartScene(engine); });
+    scenes.registerScene(std::string(SceneEnums::SceneString(GameScene)),
+                         [this](platform::Engine& engine) { buildGameScene(engine); });
+}
+
+void GameHost::buildStartScene(platform::Engine& engine) {
+    auto& loading = engine.createObject("LoadingManager");
+    auto& screen = engine.createObject("LoadingScreen", &loading);
+    screen.addComponent<platform::CanvasGroup>();
+    screen.addComponent<platform::Label>();
+    screen.setActive(false);
+    loading.addComponent<LoadingManager>()._IsPersistent = true;
+    engine.createObject("GameInstance").addComponent<GameInstance>(GameScene);
+}
+
+void GameHost::buildGameScene(platform::Engine& engine) {
+    ApplicationOutlets outlets;
+    outlets.units = &units_;
+    outlets.messages = &messages_;
+    outlets.levels = levels_;
+    outlets.caches = &caches_;
+    outlets.device = &device_;
+    outlets.storeUrl = storeUrl_;
+    outlets.openUrl = openUrl_;
+    engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
+    engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
+    engine.createObject("TimeManager").addComponent<TimeManager>();
+    engine.createObject("GameManager").addComponent<GameManager>();
+}
+
+void GameHost::step(double seconds) {
+    if (isRunning()) engine_->step(seconds);
+}
+
+void GameHost::pause() {
+    if (isRunning()) platform::NotifyApplicationPause(*engine_, true);
+}
+
+void GameHost::resume() {
+    if (isRunning()) platform::NotifyApplicationPause(*engine_, false);
+}
+
+void GameHost::quit() {
+    if (!isRunning()) return;
+    pause();
+    prefs_.save();
+    tearDown();
+}
+
+void GameHost::crash() {
+    if (!isRunning()) return;
+    // A killed process writes nothing more: whatever the last hooks store lands in a scratch store.
+    platform::MemoryPreferenceStore scratch;
+    const platform::ServicesScope cut_off({scratch, clock_, random_});
+    tearDown();
+}
+
+void GameHost::tearDown() {
+    // The engine stays installed while the objects' last hooks run.
+    engine_.reset();
+    engineScope_.reset();
+    ApplicationManager::IsGameReady = false;
+}
+
+bool GameHost::isReady() const { return isRunning() && ApplicationManager::IsGameReady; }
+
+ApplicationManager* GameHost::application() const {
+    return isRunning() ? engine_->findObjectOfType<ApplicationManager>() : nullptr;
+}
+
+}  // namespace convoy

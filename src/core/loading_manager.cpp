@@ -1,0 +1,90 @@
+#include "core/loading_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/engine.h"
+
+namespace convoy {
+namespace {
+
+void RunOnce(LoadingManager::Callback& callback) {
+    if (auto run = std::exchange(callback, nullptr)) run();
+}
+
+}  // namespace
+
+void LoadingManager::awake() {
+    Singleton::awake();
+    if (auto* group = getComponentInChildren<platform::CanvasGroup>(true)) {
+        _CanvasGroup = group->sceneObject().refTo(*group);
+    }
+    if (auto* label = getComponentInChildren<platform::Label>(true)) {
+        UILoadingInformation = label->sceneObject().refTo(*label);
+    }
+}
+
+void LoadingManager::RegisterEvent(Callback onBegin, Callback onEnd) {
+    _OnBeginLoading = std::move(onBegin);
+    _OnEndLoading = std::move(onEnd);
+}
+
+bool LoadingManager::IsLoading() const { return engine().routines().isRunning(loading_); }
+
+float LoadingManager::Opacity() const { return _CanvasGroup ? _CanvasGroup->alpha() : 0.0f; }
+
+void LoadingManager::ShowScreen(bool show) {
+    if (_CanvasGroup) _CanvasGroup->sceneObject().setActive(show);
+}
+
+void LoadingManager::Execute(std::string_view sceneLoad, bool isFade, bool isUseSplashScreen,
+                             std::string_view message) {
+    stopRoutine(loading_);
+    ShowScreen(true);
+    if (UILoadingInformation) UILoadingInformation->setText(message);
+    if (_CanvasGroup) _CanvasGroup->setAlpha(0.0f);
+    loading_ = startRoutine(Loading(std::string(sceneLoad), isFade, isUseSplashScreen));
+}
+
+platform::Routine LoadingManager::Loading(std::string scene, bool isFade, bool isUseSplashScreen) {
+    auto& time = engine().time();
+    auto* group = _CanvasGroup.get();
+    if (isUseSplashScreen && isFade) {
+        while (group != nullptr && group->alpha() < 1.0f) {
+            group->setAlpha(group->alpha() + FadeSpeed * time.smoothDeltaTime());
+            co_await platform::NextFrame{};
+        }
+    } else if (isUseSplashScreen) {
+        co_await platform::NextFrame{};
+    }
+    RunOnce(_OnBeginLoading);
+
+    if (!isUseSplashScreen) {
+        engine().scenes().loadScene(scene);
+        RunOnce(_OnEndLoading);
+        ShowScreen(false);
+        co_return;
+    }
+
+    auto load = engine().scenes().loadSceneAsync(scene);
+    load.setAllowSceneActivation(false);
+    const double loadStarted = time.time();
+    while (load.progress() < 0.9f) co_await platform::NextFrame{};
+
+    if (group != nullptr) group->setAlpha(1.0f);
+    if (isFade) {
+        const double shown = time.time() - loadStarted;
+        const double wait = std::max(0.0, std::min(MinimumShowSeconds, MinimumShowSeconds - shown));
+        if (wait > 0.0) co_await platform::WaitForSeconds{wait};
+    }
+    load.setAllowSceneActivation(true);
+
+    while (group != nullptr && group->alpha() > 0.0f) {
+        group->setAlpha(group->alpha() - FadeSpeed * time.deltaTime());
+        co_await platform::NextFrame{};
+    }
+    RunOnce(_OnEndLoading);
+    ShowScreen(false);
+}
+
+}  // namespace convoy

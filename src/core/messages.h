@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+namespace convoy {
+
+// Where the game's short messages and the rate prompt go. The message overlays implement it; until they
+// exist the host records what would have been shown.
+class IMessages {
+  public:
+    virtual ~IMessages() = default;
+    // A short toast with its text.
+    virtual void ShowMessage(std::string_view text) = 0;
+    virtual void ShowRate(bool is_force_open) = 0;
+
+  protected:
+    IMessages() = default;
+    IMessages(const IMessages&) = default;
+    IMessages& operator=(const IMessages&) = default;
+};
+
+}  // namespace convoy

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/singleton.h"
+
+namespace convoy {
+
+// A running clock and the per-frame callbacks of views that count down (the HUD's free box).
+class TimeManager : public Singleton<TimeManager> {
+  public:
+    using TimeUpdate = std::function<void()>;
+
+    // Registrations are named by their owner; unregistering drops the owner's most recent one.
+    TimeManager& RegisterTimeUpdate(const void* owner, TimeUpdate action);
+    TimeManager& UnregisterTimeUpdate(const void* owner);
+
+    // Game seconds counted since the manager started.
+    float CurrentTime() const { return _CurrentTime; }
+
+  protected:
+    void start() override;
+    void update() override;
+
+  private:
+    struct Registration {
+        const void* owner;
+        TimeUpdate action;
+    };
+
+    std::vector<Registration> HandleOnUpdateTime;
+    // The design's field names, leading underscores included.
+    // NOLINTBEGIN(bugprone-reserved-identifier)
+    float _CurrentTime = 0.0f;
+    // NOLINTEND(bugprone-reserved-identifier)
+};
+
+}  // namespace convoy

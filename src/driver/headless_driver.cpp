@@ -1,0 +1,200 @@
+#include "driver/headless_driver.h"
+
+#include <cmath>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "driver/state_json.h"
+#include "platform/date_time.h"
+#include "platform/ui/button.h"
+
+namespace convoy::driver {
+namespace {
+
+std::string Quoted(const std::string& word) { return "'" + word + "'"; }
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(StoreOpener openStore, std::uint64_t seed, platform::UtcTime startUtc,
+                               std::ostream& out, std::ostream& errors)
+    : openStore_(std::move(openStore)),
+      seed_(seed),
+      out_(out),
+      errors_(errors),
+      clock_(startUtc),
+      store_(openStore_()) {}
+
+HeadlessDriver::~HeadlessDriver() = default;
+
+int HeadlessDriver::run(std::istream& script) {
+    std::string text;
+    int line = 0;
+    while (!quit_ && std::getline(script, text)) {
+        auto parsed = ParseScriptLine(text, ++line);
+        if (!parsed) continue;
+        if (const auto* error = std::get_if<ScriptError>(&*parsed)) {
+            errors_ << "convoy: " << Describe(*error) << '\n';
+            return kExitBadScript;
+        }
+        if (auto stop = execute(std::get<ScriptCommand>(*parsed))) {
+            errors_ << "convoy: line " << line << ": " << stop->message << '\n';
+            return stop->code;
+        }
+    }
+    endGame(true);
+    return kExitOk;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
+    const std::string& name = command.name;
+    if (name.starts_with("prefs")) return prefs(command);
+    if (name.starts_with("clock")) return clock(command);
+    if (name == "start") return startGame(command);
+    if (name == "dump") {
+        dump();
+        return std::nullopt;
+    }
+    if (name == "quit") {
+        endGame(true);
+        quit_ = true;
+        return std::nullopt;
+    }
+    if (name == "screenshot")
+        return Stop{kExitBadScript, "screenshot needs the renderer, which is not built yet"};
+    if (name.starts_with("touch") || name == "tap-cell" || name == "drag-cell") {
+        return Stop{kExitBadScript, Quoted(name) + " needs the board's touch input, which is not built yet"};
+    }
+    if (name == "buttons") {
+        printButtons();
+        return std::nullopt;
+    }
+
+    if (!host_ || !host_->isRunning()) return needsGame(command);
+    if (name == "advance") {
+        if (command.number(0) < 0)
+            return Stop{kExitBadScript, "advance needs a non-negative number of seconds"};
+        advance(command.number(0));
+    } else if (name == "frames") {
+        if (command.integer(0) < 0) return Stop{kExitBadScript, "frames needs a non-negative count"};
+        runFrames(command.integer(0));
+    } else if (name == "press") {
+        return press(command);
+    } else if (name == "pause") {
+        host_->pause();
+    } else if (name == "resume") {
+        host_->resume();
+    } else if (name == "restart") {
+        endGame(true);
+        return startGame(command);
+    } else if (name == "crash") {
+        endGame(false);
+    }
+    return std::nullopt;
+}
+
+HeadlessDriver::Stop HeadlessDriver::needsGame(const ScriptCommand& command) const {
+    return {kExitBadScript, Quoted(command.name) + " needs a running game ('start' first)"};
+}
+
+HeadlessDriver::Outcome HeadlessDriver::prefs(const ScriptCommand& command) {
+    const std::string& key = command.args[0];
+    if (command.name == "prefs get") {
+        out_ << PrefEntry(key, store_->find(key)).dump() << '\n';
+    } else if (command.name == "prefs del") {
+        store_->deleteKey(key);
+    } else {
+        const std::string& type = command.args[1];
+        if (type == "int") {
+            store_->setInt(key, command.integer(2));
+        } else if (type == "float") {
+            store_->setFloat(key, static_cast<float>(command.number(2)));
+        } else {
+            store_->setString(key, command.args[2]);
+        }
+    }
+    return std::nullopt;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::clock(const ScriptCommand& command) {
+    if (command.name == "clock add") {
+        clock_.addUtcSeconds(command.number(0));
+        return std::nullopt;
+    }
+    const auto when = platform::ParseIsoTime(command.args[0]);
+    if (!when)
+        return Stop{kExitBadScript, Quoted(command.args[0]) + " is not a time like 2026-01-01T10:00:00Z"};
+    clock_.setUtc(*when);
+    clockSetByScript_ = true;
+    return std::nullopt;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) {
+    if (host_ && host_->isRunning()) return Stop{kExitBadScript, "the game is already running"};
+    host_ = std::make_unique<GameHost>(*store_, clock_, seed_, journal_);
+    host_->start();
+    for (int frame = 0; frame < StartFrameLimit && !host_->isReady(); ++frame) runFrames(1);
+    if (!host_->isReady()) {
+        return Stop{kExitRuntimeFailure, Quoted(command.name) + ": the game was not ready after " +
+                                             std::to_string(StartFrameLimit) + " frames"};
+    }
+    return std::nullopt;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::press(const ScriptCommand& command) {
+    auto* button = platform::FindPressableButton(*host_->engine(), command.args[0]);
+    if (button == nullptr) {
+        return Stop{kExitBadScript, "no visible, interactable button named " + Quoted(command.args[0])};
+    }
+    button->click();
+    return std::nullopt;
+}
+
+void HeadlessDriver::printButtons() {
+    nlohmann::ordered_json names = nlohmann::ordered_json::array();
+    if (host_ && host_->isRunning()) {
+        for (const auto* button : platform::PressableButtons(*host_->engine()))
+            names.push_back(button->name());
+    }
+    out_ << nlohmann::ordered_json{{"buttons", names}}.dump() << '\n';
+}
+
+void HeadlessDriver::runFrames(long frames) {
+    for (long i = 0; i < frames; ++i) {
+        clock_.advance(FrameSeconds);
+        host_->step(FrameSeconds);
+    }
+}
+
+void HeadlessDriver::advance(double seconds) {
+    // Whole frames, then what is left as one shorter frame.
+    constexpr double kSlack = 1e-9;
+    const auto whole = static_cast<long>(std::floor(seconds / FrameSeconds + kSlack));
+    runFrames(whole);
+    const double rest = seconds - static_cast<double>(whole) * FrameSeconds;
+    if (rest > kSlack) {
+        clock_.advance(rest);
+        host_->step(rest);
+    }
+}
+
+void HeadlessDriver::endGame(bool clean) {
+    if (!host_) return;
+    if (clean) {
+        host_->quit();
+    } else {
+        host_->crash();
+    }
+    host_.reset();
+    // The next start is a new process: it opens the profile afresh.
+    store_.reset();
+    store_ = openStore_();
+}
+
+void HeadlessDriver::dump() {
+    const std::optional<platform::UtcTime> utc =
+        clockSetByScript_ ? std::optional<platform::UtcTime>(clock_.utcNow()) : std::nullopt;
+    out_ << DumpState(host_.get(), utc, journal_).dump() << '\n';
+}
+
+}  // namespace convoy::driver

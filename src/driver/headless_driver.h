@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/game_host.h"
+#include "core/play_journal.h"
+#include "driver/script_command.h"
+#include "platform/clock.h"
+#include "platform/preference_store.h"
+
+namespace convoy::driver {
+
+// Exit codes of a scripted run.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRuntimeFailure = 1;
+inline constexpr int kExitBadScript = 2;
+
+// Runs the game without a window from a script of commands, one a line. Output (dump, prefs get,
+// buttons) goes to `out`, one JSON object a line; problems go to `errors`, naming the line. The clock is
+// a fake one that starts at the real current time and moves only with the frames and the clock commands,
+// so the same script, seed and clock give the same bytes.
+class HeadlessDriver {
+  public:
+    // Opens the profile's store; called again after each restart or crash, as a new process would.
+    using StoreOpener = std::function<std::unique_ptr<platform::PreferenceStore>()>;
+
+    // One frame at the target frame rate.
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+    // How long `start` waits for the game to become ready.
+    static constexpr int StartFrameLimit = 600;
+
+    HeadlessDriver(StoreOpener openStore, std::uint64_t seed, platform::UtcTime startUtc, std::ostream& out,
+                   std::ostream& errors);
+    ~HeadlessDriver();
+    HeadlessDriver(const HeadlessDriver&) = delete;
+    HeadlessDriver& operator=(const HeadlessDriver&) = delete;
+
+    // Runs every line of the script and answers the exit code. At the end the game quits cleanly.
+    int run(std::istream& script);
+
+  private:
+    struct Stop {
+        int code;
+        std::string message;
+    };
+    // Empty to go on; a stop ends the run.
+    using Outcome = std::optional<Stop>;
+
+    Outcome execute(const ScriptCommand& command);
+    Outcome prefs(const ScriptCommand& command);
+    Outcome clock(const ScriptCommand& command);
+    Outcome startGame(const ScriptCommand& command);
+    Outcome press(const ScriptCommand& command);
+    void printButtons();
+    void runFrames(long frames);
+    void advance(double seconds);
+    void endGame(bool clean);
+    Stop needsGame(const ScriptCommand& command) const;
+    void dump();
+
+    StoreOpener openStore_;
+    std::uint64_t seed_;
+    std::ostream& out_;
+    std::ostream& errors_;
+    platform::FakeClock clock_;
+    bool clockSetByScript_ = false;
+    std::unique_ptr<platform::PreferenceStore> store_;
+    PlayJournal journal_;
+    std::unique_ptr<GameHost> host_;
+    bool quit_ = false;
+};
+
+}  // namespace convoy::driver

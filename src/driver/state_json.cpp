@@ -1,0 +1,90 @@
+#include "driver/state_json.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "core/application_manager.h"
+#include "core/i_dialog.h"
+#include "economy/player_data.h"
+#include "platform/date_time.h"
+
+namespace convoy::driver {
+namespace {
+
+using nlohmann::ordered_json;
+
+// The shortest text that reads back as the same float, as a double: 0.1f prints as 0.1.
+double ShortestFloat(float value) {
+    std::array<char, 32> text{};
+    auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    double shortest = 0.0;
+    std::from_chars(text.data(), end, shortest);
+    return shortest;
+}
+
+ordered_json Player() {
+    return {
+        {"coins", {PlayerData::Coins, PlayerData::CoinUnit}},
+        {"coca", {PlayerData::Coca, PlayerData::CocaUnit}},
+        {"diamonds", PlayerData::Diamonds},
+        {"level", PlayerData::Level},
+        {"exp", PlayerData::Exp},
+        {"lastLevelUnlocked", PlayerData::LastLevelUnlocked},
+        {"levelRound", PlayerData::LevelRound},
+        {"highLevelRound", PlayerData::HighLevelRound},
+    };
+}
+
+ordered_json DialogName(const ApplicationManager* application) {
+    if (application == nullptr) return nullptr;
+    // Every dialog is a panel component; its object's name is the one scripts see.
+    if (const auto* panel = dynamic_cast<const platform::Component*>(application->OpenDialog())) {
+        return panel->sceneObject().name();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> utc, PlayJournal& journal) {
+    platform::Engine* engine = host != nullptr ? host->engine() : nullptr;
+    ordered_json state;
+    state["frame"] = engine != nullptr ? engine->time().frameCount() : 0;
+    state["time"] = engine != nullptr ? engine->time().time() : 0.0;
+    state["utc"] = utc ? ordered_json(platform::FormatIsoTime(*utc)) : ordered_json(nullptr);
+    state["ready"] = host != nullptr && host->isReady();
+    if (engine != nullptr && !engine->scenes().activeSceneName().empty()) {
+        state["scene"] = engine->scenes().activeSceneName();
+    } else {
+        state["scene"] = nullptr;
+    }
+    state["dialog"] = DialogName(host != nullptr ? host->application() : nullptr);
+    state["timeScale"] =
+        engine != nullptr ? ordered_json(ShortestFloat(engine->time().timeScale())) : nullptr;
+    state["player"] = engine != nullptr ? Player() : ordered_json(nullptr);
+    state["messages"] = journal.TakeMessages();
+    state["sounds"] = journal.TakeSounds();
+    return state;
+}
+
+ordered_json PrefEntry(std::string_view key, const platform::PrefValue* value) {
+    ordered_json entry;
+    entry["key"] = key;
+    if (value == nullptr) {
+        entry["type"] = nullptr;
+        entry["value"] = nullptr;
+    } else if (const int* number = std::get_if<int>(value)) {
+        entry["type"] = "int";
+        entry["value"] = *number;
+    } else if (const float* real = std::get_if<float>(value)) {
+        entry["type"] = "float";
+        entry["value"] = ShortestFloat(*real);
+    } else {
+        entry["type"] = "text";
+        entry["value"] = std::get<std::string>(*value);
+    }
+    return entry;
+}
+
+}  // namespace convoy::driver

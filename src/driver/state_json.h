@@ -1,0 +1,24 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+
+#include "core/game_host.h"
+#include "core/play_journal.h"
+#include "platform/clock.h"
+#include "platform/preference_store.h"
+
+namespace convoy::driver {
+
+// The state of a run as one JSON object: frame, time, utc, ready, scene, dialog, timeScale, player,
+// messages, sounds. Members that need a running game are null without one; "utc" is null unless `utc`
+// is given (the driver gives it once a script set the clock, so output never depends on the wall clock).
+// Takes the journal's messages and sounds.
+nlohmann::ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> utc,
+                                 PlayJournal& journal);
+
+// {"key":…,"type":"int"|"float"|"text"|null,"value":…|null}
+nlohmann::ordered_json PrefEntry(std::string_view key, const platform::PrefValue* value);
+
+}  // namespace convoy::driver
