@@ -1,0 +1,72 @@
+#include "core/pool_manager.h"
+
+#include <algorithm>
+
+#include "core/pool_register.h"
+
+namespace convoy {
+
+platform::SceneObject* PoolManager::GetPools(PoolEnums::PoolId poolID, bool IsEnable) {
+    platform::SceneObject* object = nullptr;
+    if (auto found = poolSaver.find(PoolEnums::PoolKey(poolID));
+        found != poolSaver.end() && !found->second.empty()) {
+        object = found->second.front().get();
+        found->second.pop_front();
+        // One already on its way out counts as gone.
+        if (object != nullptr && object->isDestroyPending()) object = nullptr;
+    }
+    if (object == nullptr) object = InstancePool(poolID);
+    if (object == nullptr) return nullptr;
+    if (object->activeSelf() != IsEnable) object->setActive(IsEnable);
+    return object;
+}
+
+void PoolManager::SetPools(PoolEnums::PoolId poolID, platform::SceneObject& poolComponent) {
+    IdleList& idle = poolSaver[PoolEnums::PoolKey(poolID)];
+    // Compared by the live object: a destroyed entry must not stand in for a new object at its address.
+    const bool filed =
+        std::ranges::any_of(idle, [&](const auto& entry) { return entry.get() == &poolComponent; });
+    if (!filed) idle.push_back(poolComponent.ref());
+    if (poolComponent.activeSelf()) poolComponent.setActive(false);
+}
+
+void PoolManager::RegisterPoolExtension(PoolRegister& adder) {
+    const bool known =
+        std::ranges::any_of(poolRegister, [&](const auto& entry) { return entry.get() == &adder; });
+    if (known) return;
+    poolRegister.push_back(adder.sceneObject().refTo(adder));
+    m_Length = static_cast<int>(poolRegister.size());
+}
+
+void PoolManager::RemovePoolExtension(const PoolRegister& remover) {
+    // Registers that went without saying so are dropped on the way.
+    std::erase_if(poolRegister, [&](const auto& entry) { return entry.get() == &remover || !entry; });
+    m_Length = static_cast<int>(poolRegister.size());
+}
+
+void PoolManager::RemovePoolKeys(PoolEnums::PoolId poolID, bool IsDestroy) {
+    const auto found = poolSaver.find(PoolEnums::PoolKey(poolID));
+    if (found == poolSaver.end()) return;
+    if (IsDestroy) {
+        for (const auto& entry : found->second) {
+            if (platform::SceneObject* object = entry.get()) object->destroy();
+        }
+    }
+    poolSaver.erase(found);
+}
+
+platform::SceneObject* PoolManager::InstancePool(PoolEnums::PoolId poolID) {
+    for (const auto& entry : poolRegister) {
+        PoolRegister* source = entry.get();
+        if (source == nullptr) continue;
+        if (platform::SceneObject* copy = source->InstancePool(poolID)) return copy;
+    }
+    return nullptr;
+}
+
+std::size_t PoolManager::IdleCount(PoolEnums::PoolId poolID) const {
+    const auto found = poolSaver.find(PoolEnums::PoolKey(poolID));
+    return found == poolSaver.end() ? 0 : found->second.size();
+}
+
+}  // namespace convoy

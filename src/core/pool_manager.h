@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/pool_enums.h"
+#include "core/singleton.h"
+#include "platform/object_ref.h"
+
+namespace convoy {
+
+class PoolRegister;
+
+// Keeps the idle objects of every pool, by pool key, and the registers that can make more.
+class PoolManager : public Singleton<PoolManager> {
+  public:
+    // The idle object returned earliest, or a fresh copy from a register whose record may expand; none
+    // when neither exists. The object's active state is set to IsEnable.
+    platform::SceneObject* GetPools(PoolEnums::PoolId poolID, bool IsEnable);
+    // Files the object as idle (once, however often it comes back) and deactivates it.
+    void SetPools(PoolEnums::PoolId poolID, platform::SceneObject& poolComponent);
+    void RegisterPoolExtension(PoolRegister& adder);
+    void RemovePoolExtension(const PoolRegister& remover);
+    // Forgets the pool's idle objects, destroying them first when IsDestroy.
+    void RemovePoolKeys(PoolEnums::PoolId poolID, bool IsDestroy);
+    // The first copy any register, in registration order, makes for the pool.
+    platform::SceneObject* InstancePool(PoolEnums::PoolId poolID);
+
+    // Idle objects of the pool, earliest returned first (destroyed ones stay until they are reached).
+    std::size_t IdleCount(PoolEnums::PoolId poolID) const;
+    bool HasKey(PoolEnums::PoolId poolID) const { return poolSaver.contains(PoolEnums::PoolKey(poolID)); }
+    int RegisterCount() const { return m_Length; }
+
+  private:
+    using IdleList = std::deque<platform::ObjectRef<platform::SceneObject>>;
+
+    std::unordered_map<std::string, IdleList> poolSaver;
+    std::vector<platform::ObjectRef<PoolRegister>> poolRegister;
+    int m_Length = 0;
+};
+
+}  // namespace convoy

@@ -1,0 +1,22 @@
+#include "core/pool_recipes.h"
+
+#include <vector>
+
+namespace convoy {
+
+std::span<const PoolRecipe> GamePoolRecipes() {
+    // No pooled object of the game exists yet; their rows join this table with them.
+    return {};
+}
+
+PoolRegister& AddPoolRegister(platform::SceneObject& holder, std::span<const PoolRecipe> recipes) {
+    std::vector<PoolData> records;
+    records.reserve(recipes.size());
+    for (const PoolRecipe& recipe : recipes) {
+        platform::SceneObject& made = recipe.makeTemplate(holder.engine());
+        records.push_back({recipe.poolID, made.ref(), recipe.quantity, recipe.IsExpand});
+    }
+    return holder.addComponent<PoolRegister>(std::move(records));
+}
+
+}  // namespace convoy

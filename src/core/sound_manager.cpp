@@ -1,0 +1,152 @@
+#include "core/sound_manager.h"
+
+#include <algorithm>
+
+#include "economy/player_data_keys.h"
+#include "platform/audio_service.h"
+#include "platform/log.h"
+#include "platform/services.h"
+
+namespace convoy {
+
+namespace {
+
+template <class Id>
+void AddClip(std::unordered_map<Id, std::vector<platform::ClipId>>& clips, Id id, platform::ClipId clip) {
+    clips[id].push_back(clip);
+}
+
+template <class Id>
+void DropClip(std::unordered_map<Id, std::vector<platform::ClipId>>& clips, Id id, platform::ClipId clip) {
+    const auto found = clips.find(id);
+    if (found == clips.end()) return;
+    std::vector<platform::ClipId>& list = found->second;
+    if (const auto at = std::ranges::find(list, clip); at != list.end()) list.erase(at);
+    if (list.empty()) clips.erase(found);
+}
+
+// None (0) when the identifier has no clip.
+template <class Id>
+platform::ClipId PickClip(const std::unordered_map<Id, std::vector<platform::ClipId>>& clips, Id id) {
+    const auto found = clips.find(id);
+    if (found == clips.end() || found->second.empty()) return 0;
+    const std::vector<platform::ClipId>& list = found->second;
+    return list[static_cast<std::size_t>(platform::Dice().range(0, static_cast<int>(list.size())))];
+}
+
+// Settings flags are stored ints and mean "on" only for a stored 1; both default to on.
+bool SettingOn(std::string_view key) { return platform::Prefs().getInt(key, 1) == 1; }
+
+}  // namespace
+
+void SoundManager::awake() {
+    Singleton::awake();
+    if (Instance() != this) return;
+    platform::AudioOutput& output = Output();
+    _MusicAudioSource.emplace(output, platform::AudioChannel::Music, sceneObject());
+    _SoundAudioSource.emplace(output, platform::AudioChannel::Effects, sceneObject());
+    SetStateSound(SettingOn(PlayerDataKeys::KeyIsSoundOn));
+    SetStateMusic(SettingOn(PlayerDataKeys::KeyIsMusicOn));
+}
+
+platform::AudioOutput& SoundManager::Output() {
+    if (platform::AudioOutput* lent = platform::InstalledAudio()) return *lent;
+    platform::LogWarning("SoundManager: the host gave no audio output; playing silently");
+    silentOutput_ = std::make_unique<platform::RecordingAudioOutput>();
+    return *silentOutput_;
+}
+
+void SoundManager::RegisterSound(AudioEnums::SoundId soundId, platform::ClipId clip) {
+    AddClip(_SoundDictionary, soundId, clip);
+}
+void SoundManager::RemoveSound(AudioEnums::SoundId soundId, platform::ClipId clip) {
+    DropClip(_SoundDictionary, soundId, clip);
+}
+void SoundManager::RegisterMusic(AudioEnums::MusicId musicId, platform::ClipId clip) {
+    AddClip(_MusicDictionary, musicId, clip);
+}
+void SoundManager::RemoveMusic(AudioEnums::MusicId musicId, platform::ClipId clip) {
+    DropClip(_MusicDictionary, musicId, clip);
+}
+
+void SoundManager::PlaySound(AudioEnums::SoundId soundId) {
+    const platform::ClipId clip = PickClip(_SoundDictionary, soundId);
+    if (clip != 0) _SoundAudioSource->output().playEffect(clip, 1.0f);
+}
+
+void SoundManager::PlayMusic(AudioEnums::MusicId musicId, bool IsLoop, bool IsReset) {
+    SoundChannel& music = *_MusicAudioSource;
+    music.FinishFades();
+    const platform::ClipId clip = PickClip(_MusicDictionary, musicId);
+    if (clip == 0) return;
+    const platform::ClipId current = music.output().currentMusic();
+    if (current != 0 && !IsReset && clip == current) return;
+    music.FadeTo(0.0f, kFadeSeconds, false).onComplete([&music, clip, IsLoop] {
+        music.output().playMusic(clip, IsLoop);
+        music.FadeTo(kMusicVolume, kFadeSeconds, false);
+    });
+}
+
+void SoundManager::StopMusic() {
+    SoundChannel& music = *_MusicAudioSource;
+    music.FinishFades();
+    music.FadeTo(0.0f, kFadeSeconds, false).onComplete([&music] { music.output().stopMusic(); });
+}
+
+void SoundManager::Enable(SoundChannel& channel, float fullVolume, bool IsUseAnimation) {
+    // Finished before unmuting: a fade-out still running would otherwise mute the channel again as it ends.
+    channel.FinishFades();
+    channel.setMuted(false);
+    if (IsUseAnimation) {
+        channel.FadeTo(fullVolume, kFadeSeconds, true);
+    } else {
+        channel.setVolume(fullVolume);
+    }
+}
+
+void SoundManager::Disable(SoundChannel& channel, bool IsUseAnimation) {
+    channel.FinishFades();
+    if (IsUseAnimation) {
+        channel.FadeTo(0.0f, kFadeSeconds, true).onComplete([&channel] { channel.setMuted(true); });
+    } else {
+        channel.setMuted(true);
+        channel.setVolume(0.0f);
+    }
+}
+
+void SoundManager::EnableSound(bool IsUseAnimation) {
+    Enable(*_SoundAudioSource, kSoundVolume, IsUseAnimation);
+}
+void SoundManager::DisableSound(bool IsUseAnimation) { Disable(*_SoundAudioSource, IsUseAnimation); }
+void SoundManager::EnableMusic(bool IsUseAnimation) {
+    Enable(*_MusicAudioSource, kMusicVolume, IsUseAnimation);
+}
+void SoundManager::DisableMusic(bool IsUseAnimation) { Disable(*_MusicAudioSource, IsUseAnimation); }
+
+void SoundManager::SetStateSound(bool isEnable) {
+    if (isEnable) {
+        EnableSound(true);
+    } else {
+        DisableSound(true);
+    }
+}
+
+void SoundManager::SetStateMusic(bool isEnable) {
+    if (isEnable) {
+        EnableMusic(true);
+    } else {
+        DisableMusic(true);
+    }
+}
+
+void SoundManager::PauseStateSound(bool pauseStatus) {
+    if (pauseStatus) {
+        DisableMusic(true);
+        DisableSound(true);
+    } else {
+        SetStateMusic(SettingOn(PlayerDataKeys::KeyIsMusicOn));
+        SetStateSound(SettingOn(PlayerDataKeys::KeyIsSoundOn));
+    }
+}
+
+}  // namespace convoy
