@@ -12,7 +12,9 @@ Engine* installed = nullptr;
 Engine::Engine() = default;
 
 Engine::~Engine() {
-    // Everything is still in place while the objects' last hooks run.
+    // Everything is still in place while the objects' last hooks run, and they may reach for the
+    // current engine even when the scope that installed it is already gone.
+    const EngineScope teardown(*this);
     graph_.retireEverything();
     routines_.stopAll();
     tweens_.killAll();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/geometry.h"
+
+namespace convoy::platform {
+
+// What the game needs from a screen: paint one frame's draw list, show it, and keep a picture of it.
+class Renderer {
+  public:
+    virtual ~Renderer() = default;
+
+    // Starts a frame by filling the whole logical screen with `background`.
+    virtual void beginFrame(Color background) = 0;
+    // Paints the list over what is already in this frame; may be called more than once per frame.
+    virtual void draw(const DrawList& list) = 0;
+    virtual void present() = 0;
+    // The last presented frame at logical size as a PNG file; false when it could not be written.
+    virtual bool writePng(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace convoy::platform

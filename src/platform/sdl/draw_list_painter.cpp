@@ -1,0 +1,128 @@
+#include "platform/sdl/draw_list_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace convoy::platform::sdl {
+namespace {
+
+Uint8 Alpha(std::uint8_t alpha, float opacity) {
+    return static_cast<Uint8>(std::lround(alpha * std::clamp(opacity, 0.0f, 1.0f)));
+}
+
+SDL_FRect Around(Vec2 centre, Vec2 size) {
+    return {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
+}
+
+void Tint(SDL_Texture* texture, Color color, float opacity) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, Alpha(color.a, opacity));
+}
+
+}  // namespace
+
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, const PictureCatalog& catalog, FontFiles fonts)
+    : renderer_(renderer), pictures_(renderer, catalog), texts_(renderer, std::move(fonts)) {}
+
+void DrawListPainter::clear(Color background) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    // Only the logical screen: a window's letterbox bars are the window's business.
+    const SDL_Rect screen{0, 0, kLogicalWidth, kLogicalHeight};
+    SDL_RenderFillRect(renderer_, &screen);
+}
+
+void DrawListPainter::paint(const DrawList& list) {
+    for (const DrawItem* item : list.ordered()) {
+        if (OpacityOf(item->shape) <= 0.0f) continue;
+        std::visit(
+            [this](const auto& shape) {
+                using Shape = std::decay_t<decltype(shape)>;
+                if constexpr (std::is_same_v<Shape, SpriteItem>) paintSprite(shape);
+                if constexpr (std::is_same_v<Shape, TextItem>) paintText(shape);
+                if constexpr (std::is_same_v<Shape, FilledImageItem>) paintFilledImage(shape);
+                if constexpr (std::is_same_v<Shape, RectItem>) paintRect(shape);
+            },
+            item->shape);
+    }
+}
+
+void DrawListPainter::paintSprite(const SpriteItem& sprite) {
+    SDL_Texture* texture = pictures_.texture(sprite.picture);
+    if (!texture) return;
+    // The checker ignores tint, so a missing picture is never mistaken for a coloured one.
+    Tint(texture, pictures_.isPlaceholder(texture) ? kWhite : sprite.tint, sprite.opacity);
+    const SDL_FRect area = Around(sprite.centre, sprite.size);
+    const int flip = (sprite.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sprite.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &area, sprite.rotationDegrees, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void DrawListPainter::paintText(const TextItem& text) {
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * textScale_)));
+    const TextTexture line = texts_.line(text.text, pixelSize, text.bold);
+    if (!line.texture) return;
+    const float width = static_cast<float>(line.width) / textScale_;
+    const float height = static_cast<float>(line.height) / textScale_;
+    float left = text.position.x;
+    if (text.align == TextAlign::Centre) left -= width * 0.5f;
+    if (text.align == TextAlign::Right) left -= width;
+    const SDL_FRect area{left, text.position.y - height * 0.5f, width, height};
+    Tint(line.texture, text.color, text.opacity);
+    SDL_RenderCopyF(renderer_, line.texture, nullptr, &area);
+}
+
+void DrawListPainter::paintFilledImage(const FilledImageItem& fill) {
+    const float amount = std::clamp(fill.fillAmount, 0.0f, 1.0f);
+    if (amount <= 0.0f) return;
+    const SDL_FRect whole = Around(fill.centre, fill.size);
+    SDL_FRect shown = whole;
+    if (fill.direction == FillDirection::Horizontal) {
+        shown.w = whole.w * amount;
+    } else {
+        shown.h = whole.h * amount;
+        shown.y = whole.y + whole.h - shown.h;
+    }
+    if (fill.picture.empty()) {
+        fillRect(shown, fill.color, fill.opacity);
+        return;
+    }
+    SDL_Texture* texture = pictures_.texture(fill.picture);
+    if (!texture) return;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    // Show the same part of the picture as of the frame, so the picture is cut, not squeezed.
+    SDL_Rect source{0, 0, textureWidth, textureHeight};
+    if (fill.direction == FillDirection::Horizontal) {
+        source.w = std::max(1, static_cast<int>(std::lround(textureWidth * amount)));
+    } else {
+        source.h = std::max(1, static_cast<int>(std::lround(textureHeight * amount)));
+        source.y = textureHeight - source.h;
+    }
+    Tint(texture, pictures_.isPlaceholder(texture) ? kWhite : fill.color, fill.opacity);
+    SDL_RenderCopyF(renderer_, texture, &source, &shown);
+}
+
+void DrawListPainter::paintRect(const RectItem& rect) {
+    const SDL_FRect area = Around(rect.centre, rect.size);
+    const float edge = std::min({rect.outlineWidth, area.w * 0.5f, area.h * 0.5f});
+    if (rect.outlineWidth <= 0.0f || edge * 2.0f >= std::min(area.w, area.h)) {
+        fillRect(area, rect.color, rect.opacity);
+        return;
+    }
+    const float innerHeight = area.h - 2.0f * edge;
+    fillRect({area.x, area.y, area.w, edge}, rect.color, rect.opacity);
+    fillRect({area.x, area.y + area.h - edge, area.w, edge}, rect.color, rect.opacity);
+    fillRect({area.x, area.y + edge, edge, innerHeight}, rect.color, rect.opacity);
+    fillRect({area.x + area.w - edge, area.y + edge, edge, innerHeight}, rect.color, rect.opacity);
+}
+
+void DrawListPainter::fillRect(const SDL_FRect& area, Color color, float opacity) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, Alpha(color.a, opacity));
+    SDL_RenderFillRectF(renderer_, &area);
+}
+
+}  // namespace convoy::platform::sdl

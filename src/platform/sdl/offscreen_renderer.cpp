@@ -1,0 +1,77 @@
+#include "platform/sdl/offscreen_renderer.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+
+#include "platform/log.h"
+
+namespace convoy::platform::sdl {
+namespace {
+
+RgbaImage CopyPixels(SDL_Surface* surface) {
+    RgbaImage image{surface->w, surface->h, {}};
+    const auto rowBytes = static_cast<std::size_t>(surface->w) * 4;
+    image.bytes.resize(rowBytes * static_cast<std::size_t>(surface->h));
+    SDL_LockSurface(surface);
+    const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        std::memcpy(image.bytes.data() + rowBytes * static_cast<std::size_t>(y),
+                    source + static_cast<std::ptrdiff_t>(y) * surface->pitch, rowBytes);
+    }
+    SDL_UnlockSurface(surface);
+    return image;
+}
+
+}  // namespace
+
+OffscreenRenderer::OffscreenRenderer(PictureCatalog catalog, FontFiles fonts, int width, int height)
+    : catalog_(std::move(catalog)) {
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (!renderer_) {
+        LogError(std::string("offscreen renderer unavailable: ") + SDL_GetError());
+        return;
+    }
+    SDL_RenderSetLogicalSize(renderer_.get(), kLogicalWidth, kLogicalHeight);
+    painter_.emplace(renderer_.get(), catalog_, std::move(fonts));
+    painter_->setTextScale(static_cast<float>(height) / kLogicalHeight);
+}
+
+void OffscreenRenderer::beginFrame(Color background) {
+    if (painter_) painter_->clear(background);
+}
+
+void OffscreenRenderer::draw(const DrawList& list) {
+    if (painter_) painter_->paint(list);
+}
+
+void OffscreenRenderer::present() {
+    if (renderer_) SDL_RenderFlush(renderer_.get());
+}
+
+bool OffscreenRenderer::writePng(const std::filesystem::path& file) {
+    if (!renderer_) return false;
+    SDL_RenderFlush(renderer_.get());
+    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
+        LogError("screenshot not written: " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+RgbaImage OffscreenRenderer::pixels() {
+    if (!renderer_) return {};
+    SDL_RenderFlush(renderer_.get());
+    return CopyPixels(surface_.get());
+}
+
+std::optional<RgbaImage> ReadImage(const std::filesystem::path& file) {
+    const SurfacePtr loaded(IMG_Load(file.c_str()));
+    if (!loaded) return std::nullopt;
+    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return std::nullopt;
+    return CopyPixels(rgba.get());
+}
+
+}  // namespace convoy::platform::sdl

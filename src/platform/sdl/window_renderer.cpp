@@ -1,0 +1,52 @@
+#include "platform/sdl/window_renderer.h"
+
+#include <string>
+
+#include "platform/log.h"
+
+namespace convoy::platform::sdl {
+
+WindowRenderer::WindowRenderer(SDL_Window* window, PictureCatalog catalog, FontFiles fonts)
+    : catalog_(std::move(catalog)), fonts_(std::move(fonts)) {
+    renderer_.reset(SDL_CreateRenderer(window, -1, 0));  // no vsync: the frame pacer keeps the beat
+    if (!renderer_) {
+        LogError(std::string("window renderer unavailable: ") + SDL_GetError());
+        return;
+    }
+    SDL_RenderSetLogicalSize(renderer_.get(), kLogicalWidth, kLogicalHeight);
+    painter_.emplace(renderer_.get(), catalog_, fonts_);
+}
+
+void WindowRenderer::beginFrame(Color background) {
+    current_ = {background, {}};
+    if (!painter_) return;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(renderer_.get(), &scaleX, &scaleY);
+    painter_->setTextScale(scaleY);
+    // Clear the whole window first so the letterbox bars are black, then the logical screen.
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    painter_->clear(background);
+}
+
+void WindowRenderer::draw(const DrawList& list) {
+    current_.lists.push_back(list);
+    if (painter_) painter_->paint(list);
+}
+
+void WindowRenderer::present() {
+    shown_ = std::move(current_);
+    current_ = {};
+    if (renderer_) SDL_RenderPresent(renderer_.get());
+}
+
+bool WindowRenderer::writePng(const std::filesystem::path& file) {
+    if (!screenshots_) screenshots_ = std::make_unique<OffscreenRenderer>(catalog_, fonts_);
+    screenshots_->beginFrame(shown_.background);
+    for (const auto& list : shown_.lists) screenshots_->draw(list);
+    screenshots_->present();
+    return screenshots_->writePng(file);
+}
+
+}  // namespace convoy::platform::sdl

@@ -1,0 +1,141 @@
+// The English file that ships with the game against the text table the code declares.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "support/test_engine.h"
+#include "support/test_services.h"
+#include "ui/application_language.h"
+
+namespace convoy {
+namespace {
+
+std::filesystem::path EnglishFile() { return ApplicationLanguage::DefaultLanguageFolder() / "en.json"; }
+
+// Every key the table reads, with the layout lengths the game ships with.
+std::set<std::string> DeclaredKeys() {
+    std::set<std::string> keys;
+    for (const auto& text : ApplicationLanguage::SingleTexts()) keys.emplace(text.key);
+    const ApplicationLanguage language;
+    for (const auto& family : language.TextFamilies()) {
+        for (int number = 1; number <= family.size; ++number) {
+            keys.insert(ApplicationLanguage::FamilyKey(family.keyPrefix, number));
+        }
+    }
+    return keys;
+}
+
+std::map<std::string, std::string> EnglishTexts() {
+    std::ifstream in(EnglishFile());
+    const auto root = nlohmann::json::parse(in);
+    return root.at("texts").get<std::map<std::string, std::string>>();
+}
+
+TEST(EnglishTexts, LoadAsTheEnglishLanguage) {
+    platform::Localization localization{ApplicationLanguage::DefaultLanguageFolder()};
+    localization.loadLanguages();
+    localization.setLanguage("en");
+    EXPECT_EQ(localization.currentLanguageCode(), "en");
+}
+
+TEST(EnglishTexts, HoldExactlyTheKeysOfTheTable) {
+    const auto texts = EnglishTexts();
+    const auto declared = DeclaredKeys();
+    for (const auto& key : declared) {
+        const auto found = texts.find(key);
+        if (found == texts.end()) {
+            ADD_FAILURE() << "en.json lacks " << key;
+        } else {
+            EXPECT_FALSE(found->second.empty()) << key << " is empty";
+        }
+    }
+    for (const auto& [key, text] : texts)
+        EXPECT_TRUE(declared.contains(key)) << "en.json has unread key " << key;
+}
+
+TEST(EnglishTexts, FillEveryFieldOfTheTable) {
+    testing::TestEngine world;
+    testing::TestServices services;
+    ApplicationLanguage language;
+    language.StartUp();
+
+    for (const auto& text : ApplicationLanguage::SingleTexts()) {
+        EXPECT_NE(*text.field, text.key) << text.key << " was not found";
+    }
+    EXPECT_NE(ApplicationLanguage::GetItemName(30), "");
+    EXPECT_NE(ApplicationLanguage::GetRandomTipsGame(), "");
+}
+
+// The texts that screens fill in, with the placeholders they fill. Every other text must have none.
+const std::map<std::string, std::set<std::string>> kFormatTexts = {
+    {"Text_description_require_level", {"{0}"}},
+    {"Text_description_earning_each_sec", {"{0}"}},
+    {"Text_description_damage_each_hit", {"{0}"}},
+    {"Text_description_new_wave", {"{0}"}},
+    {"Text_description_wave_failed", {"{0}"}},
+    {"Text_description_wave_lost", {"{0}", "{1}"}},
+    {"Text_description_revenue_from_ads", {"{0}"}},
+    {"Text_description_revenue_from_diamonds", {"{0}"}},
+    {"Text_description_get_revenue_for_times", {"{0}"}},
+    {"Text_description_add_seconds", {"{0}"}},
+    {"Text_description_speed_in", {"{0}"}},
+    {"Text_description_lv", {"{0}"}},
+    {"Text_label_get", {"{0}"}},
+    {"Text_label_get_x_profit", {"{0}"}},
+    {"Text_description_mission_merge", {"{0}"}},
+    {"Text_description_mission_get_bonus", {"{0}"}},
+    {"Text_description_mission_upgrade_item", {"{0}"}},
+    {"Text_description_mission_buy_item", {"{0}"}},
+    {"Text_description_mission_tap_item", {"{0}"}},
+    {"Text_description_mission_tap_box", {"{0}"}},
+    {"Text_description_equip_earning", {"{0}"}},
+    {"Text_description_equip_discount_buy", {"{0}"}},
+    {"Text_description_equip_discount_upgrade", {"{0}"}},
+    {"Text_description_equip_crit_amount", {"{0}"}},
+    {"Text_description_equip_crit_rate", {"{0}"}},
+    {"Text_description_equip_increase_damage", {"{0}"}},
+};
+
+struct Placeholders {
+    std::set<std::string> found;  // "{0}", "{1}"
+    bool strayBrace = false;      // a brace outside a placeholder breaks the screen that formats the text
+};
+
+Placeholders ScanPlaceholders(const std::string& text) {
+    Placeholders result;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '}') result.strayBrace = true;
+        if (text[at] != '{') continue;
+        const std::size_t close = text.find('}', at);
+        const bool digits = close != std::string::npos && close > at + 1 &&
+                            std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                                        text.begin() + static_cast<std::ptrdiff_t>(close),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits) {
+            result.strayBrace = true;
+            continue;
+        }
+        result.found.insert(text.substr(at, close - at + 1));
+        at = close;
+    }
+    return result;
+}
+
+TEST(EnglishTexts, CarryThePlaceholdersTheirScreensFill) {
+    for (const auto& [key, text] : EnglishTexts()) {
+        SCOPED_TRACE(key + ": " + text);
+        const auto scanned = ScanPlaceholders(text);
+        const auto expected = kFormatTexts.find(key);
+        EXPECT_EQ(scanned.found, expected == kFormatTexts.end() ? std::set<std::string>{} : expected->second);
+        EXPECT_FALSE(scanned.strayBrace);
+    }
+}
+
+}  // namespace
+}  // namespace convoy
