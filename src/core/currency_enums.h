@@ -11,7 +11,8 @@ struct CurrencyEnums {
     enum class CurrencyId : std::int32_t { Diamonds = 0, Coca = 1, Cash = 2, Ads = 3, Lock = 4 };
 
     // The key text of each value, in value order; tables name currencies by these.
-    static constexpr std::array<std::string_view, 5> CurrencyString{"Diamonds", "Coca", "Cash", "Ads", "Lock"};
+    static constexpr std::array<std::string_view, 5> CurrencyString{"Diamonds", "Coca", "Cash", "Ads",
+                                                                    "Lock"};
 };
 
 using CurrencyId = CurrencyEnums::CurrencyId;

@@ -11,8 +11,8 @@ struct RewardEnums {
     enum class RewardId : std::int32_t { X5RewardCoins = 0, Diamonds = 1, SpeedUp = 2, Box = 3, Cash = 4 };
 
     // The key text of each value, in value order; tables name prizes by these.
-    static constexpr std::array<std::string_view, 5> RewardString{"X5RewardCoins", "Diamonds", "SpeedUp", "Box",
-                                                                  "Cash"};
+    static constexpr std::array<std::string_view, 5> RewardString{"X5RewardCoins", "Diamonds", "SpeedUp",
+                                                                  "Box", "Cash"};
 };
 
 using RewardId = RewardEnums::RewardId;

@@ -26,8 +26,9 @@ Catalogue LoadCatalogue(const std::filesystem::path& dir) {
     const int highest = catalogue.LevelData.GetMaxLevel();
     const int rewarded = catalogue.RewardLevelup.Rows().back().Level;
     if (rewarded != highest) {
-        FailDataTable(rewards_file, "\"Level\" must end at " + std::to_string(highest) + ", the highest level of " +
-                                        LevelData::FileName + ", ends at " + std::to_string(rewarded));
+        FailDataTable(rewards_file, "\"Level\" must end at " + std::to_string(highest) +
+                                        ", the highest level of " + LevelData::FileName + ", ends at " +
+                                        std::to_string(rewarded));
     }
     return catalogue;
 }

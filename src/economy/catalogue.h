@@ -27,7 +27,7 @@ struct Catalogue {
     convoy::RewardLevelup RewardLevelup;
     convoy::LevelData LevelData;
     convoy::ShareData ShareData;
-    convoy::RandomReward RandomReward;  // the prize boxes
+    convoy::RandomReward RandomReward;    // the prize boxes
     convoy::RandomReward RandomTouchBox;  // the HUD's free box
     convoy::RewardIcon RewardIcon;
 };

@@ -36,10 +36,10 @@ ItemNodeGroupData ItemNodeGroupData::Load(const std::filesystem::path& file) {
 }
 
 const ItemNodeData* ItemNodeGroupData::GetDataItemWithLevel(int level) const {
-    for (const ItemNodeData& record : _ItemNodeDatas) {
+    for (const ItemNodeData& record : records_) {
         if (record.Level == level) return &record;
     }
-    return _ItemNodeDatas.empty() ? nullptr : &_ItemNodeDatas.front();
+    return records_.empty() ? nullptr : &records_.front();
 }
 
 }  // namespace convoy

@@ -14,7 +14,7 @@ class ItemNodeGroupData {
     static constexpr const char* FileName = "vehicles.json";
 
     ItemNodeGroupData() = default;
-    explicit ItemNodeGroupData(std::vector<ItemNodeData> records) : _ItemNodeDatas(std::move(records)) {}
+    explicit ItemNodeGroupData(std::vector<ItemNodeData> records) : records_(std::move(records)) {}
 
     // Levels 1..30 in order, each once, with positive cycle times, profits and prices, coefficients of at
     // least 1 and each level in its own pool; anything else throws DataTableError naming file and field.
@@ -22,10 +22,10 @@ class ItemNodeGroupData {
 
     // The first record of that level; the first record of the table when none has it (none when empty).
     const ItemNodeData* GetDataItemWithLevel(int level) const;
-    const std::vector<ItemNodeData>& Records() const { return _ItemNodeDatas; }
+    const std::vector<ItemNodeData>& Records() const { return records_; }
 
   private:
-    std::vector<ItemNodeData> _ItemNodeDatas;
+    std::vector<ItemNodeData> records_;
 };
 
 }  // namespace convoy

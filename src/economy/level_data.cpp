@@ -29,7 +29,7 @@ LevelData LevelData::Load(const std::filesystem::path& file) {
 }
 
 const LevelData::LevelProperty* LevelData::Find(int level) const {
-    for (const LevelProperty& row : _LevelProperties) {
+    for (const LevelProperty& row : rows_) {
         if (row.Level == level) return &row;
     }
     return nullptr;
@@ -37,7 +37,7 @@ const LevelData::LevelProperty* LevelData::Find(int level) const {
 
 int LevelData::GetMaxItemWithLevel(int level) const {
     if (const LevelProperty* row = Find(level)) return row->MaxItem;
-    return _LevelProperties.empty() ? 0 : _LevelProperties.back().MaxItem;
+    return rows_.empty() ? 0 : rows_.back().MaxItem;
 }
 
 int LevelData::GetExpWithLevel(int level) const {
@@ -47,7 +47,7 @@ int LevelData::GetExpWithLevel(int level) const {
 
 int LevelData::GetMaxLevel() const {
     int highest = 0;
-    for (const LevelProperty& row : _LevelProperties) highest = std::max(highest, row.Level);
+    for (const LevelProperty& row : rows_) highest = std::max(highest, row.Level);
     return highest;
 }
 

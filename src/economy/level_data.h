@@ -20,7 +20,7 @@ class LevelData {
     static constexpr int MinMaxItem = 4;
 
     LevelData() = default;
-    explicit LevelData(std::vector<LevelProperty> rows) : _LevelProperties(std::move(rows)) {}
+    explicit LevelData(std::vector<LevelProperty> rows) : rows_(std::move(rows)) {}
 
     // Levels 1 to the highest in order without gaps; LevelUpExp > 0 below the top level (the top level's
     // may be 0: nothing is left to earn there); MaxItem at least 4 and never decreasing.
@@ -32,12 +32,12 @@ class LevelData {
     int GetExpWithLevel(int level) const;
     // The largest level listed; 0 for an empty table.
     int GetMaxLevel() const;
-    const std::vector<LevelProperty>& Rows() const { return _LevelProperties; }
+    const std::vector<LevelProperty>& Rows() const { return rows_; }
 
   private:
     const LevelProperty* Find(int level) const;
 
-    std::vector<LevelProperty> _LevelProperties;
+    std::vector<LevelProperty> rows_;
 };
 
 }  // namespace convoy

@@ -9,8 +9,9 @@ int LevelSequence::Next(const DataEntry& entry) {
     const int level = entry.Int(field_);
     const std::string named = "\"" + field_ + "\" ";
     if (level < first_ || level > last_) {
-        const std::string range = last_ == Open ? ">= " + std::to_string(first_)
-                                                : "within " + std::to_string(first_) + ".." + std::to_string(last_);
+        const std::string range = last_ == Open
+                                      ? ">= " + std::to_string(first_)
+                                      : "within " + std::to_string(first_) + ".." + std::to_string(last_);
         entry.Fail(named + "must be " + range + ", got " + std::to_string(level));
     }
     if (level <= previous_) entry.Fail(named + std::to_string(level) + " is listed twice or out of order");

@@ -17,19 +17,21 @@ std::vector<PictureList<int>::Row> ReadNumberedPictures(const std::filesystem::p
     return rows;
 }
 
-std::vector<std::pair<std::size_t, std::string>> ReadNamedPictureRows(const std::filesystem::path& file,
-                                                                      std::string_view key_field,
-                                                                      std::span<const std::string_view> names) {
+std::vector<std::pair<std::size_t, std::string>> ReadNamedPictureRows(
+    const std::filesystem::path& file, std::string_view key_field, std::span<const std::string_view> names) {
     std::vector<std::pair<std::size_t, std::string>> rows;
     std::vector<bool> seen(names.size(), false);
     ReadDataTable(file, [&](const DataEntry& entry) {
         const std::size_t key = entry.Choice(key_field, names);
-        if (seen[key]) entry.Fail("\"" + std::string(key_field) + "\" " + std::string(names[key]) + " is listed twice");
+        if (seen[key])
+            entry.Fail("\"" + std::string(key_field) + "\" " + std::string(names[key]) + " is listed twice");
         seen[key] = true;
         rows.emplace_back(key, entry.NonEmptyText("Icon"));
     });
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!seen[i]) FailDataTable(file, "\"" + std::string(key_field) + "\" " + std::string(names[i]) + " is missing");
+        if (!seen[i])
+            FailDataTable(file,
+                          "\"" + std::string(key_field) + "\" " + std::string(names[i]) + " is missing");
     }
     return rows;
 }

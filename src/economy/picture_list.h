@@ -42,14 +42,13 @@ std::vector<PictureList<int>::Row> ReadNumberedPictures(const std::filesystem::p
 
 // Rows keyed by `key_field`, a text among `names` (an enumeration's key texts in value order); every
 // name must appear exactly once, so no prize or currency is left without a picture.
-std::vector<std::pair<std::size_t, std::string>> ReadNamedPictureRows(const std::filesystem::path& file,
-                                                                      std::string_view key_field,
-                                                                      std::span<const std::string_view> names);
+std::vector<std::pair<std::size_t, std::string>> ReadNamedPictureRows(
+    const std::filesystem::path& file, std::string_view key_field, std::span<const std::string_view> names);
 
 template <typename Enum>
 std::vector<typename PictureList<Enum>::Row> ReadNamedPictures(const std::filesystem::path& file,
-                                                              std::string_view key_field,
-                                                              std::span<const std::string_view> names) {
+                                                               std::string_view key_field,
+                                                               std::span<const std::string_view> names) {
     std::vector<typename PictureList<Enum>::Row> rows;
     for (auto& [index, icon] : ReadNamedPictureRows(file, key_field, names)) {
         rows.push_back({static_cast<Enum>(index), std::move(icon)});

@@ -52,11 +52,11 @@ RandomReward RandomReward::Load(const std::filesystem::path& file) {
 }
 
 int RandomReward::GetRandomItemLevel(int level) const {
-    for (const RandomRewardProperty& row : _RewardProperties) {
+    for (const RandomRewardProperty& row : rows_) {
         if (row.Level == level) return Draw(row.Details);
     }
-    if (_RewardProperties.empty() || _RewardProperties.back().Level >= level) return FallbackItemLevel;
-    return Draw(_RewardProperties.back().Details);
+    if (rows_.empty() || rows_.back().Level >= level) return FallbackItemLevel;
+    return Draw(rows_.back().Details);
 }
 
 }  // namespace convoy

@@ -27,7 +27,7 @@ class RandomReward {
 
     RandomReward() = default;
     // Weights must be >= 0 and each row's sum must fit an int; Load ensures both.
-    explicit RandomReward(std::vector<RandomRewardProperty> rows) : _RewardProperties(std::move(rows)) {}
+    explicit RandomReward(std::vector<RandomRewardProperty> rows) : rows_(std::move(rows)) {}
 
     // A row for every highest vehicle level 1..30 in order, each with item levels within 1..30 and weights
     // >= 0 whose sum fits an int.
@@ -38,10 +38,10 @@ class RandomReward {
     // exceeds a. A level at or below the last row without a row of its own, a row whose weights are all
     // 0 and an empty table give FallbackItemLevel without drawing.
     int GetRandomItemLevel(int level) const;
-    const std::vector<RandomRewardProperty>& Rows() const { return _RewardProperties; }
+    const std::vector<RandomRewardProperty>& Rows() const { return rows_; }
 
   private:
-    std::vector<RandomRewardProperty> _RewardProperties;
+    std::vector<RandomRewardProperty> rows_;
 };
 
 }  // namespace convoy

@@ -43,9 +43,8 @@ TEST(LevelData, LookupsAndTheirFallbacks) {
         int exp;
     };
     const Case cases[] = {
-        {1, 4, 10}, {3, 9, 0},
-        {4, 9, -1},   // above the last row: its board size, no experience requirement
-        {0, 9, -1},   // below the first row falls back the same way
+        {1, 4, 10},  {3, 9, 0}, {4, 9, -1},  // above the last row: its board size, no experience requirement
+        {0, 9, -1},                          // below the first row falls back the same way
         {99, 9, -1},
     };
     for (const auto& c : cases) {

@@ -88,7 +88,8 @@ TEST(Catalogue, MergedVehicleEarnsClearlyMoreThanItsTwoParts) {
         const double parts = 2.0 * Worth(records[i - 1].ProfitPerSec, records[i - 1].ProfitPerSecUnit);
         const double merged = Worth(records[i].ProfitPerSec, records[i].ProfitPerSecUnit);
         EXPECT_GT(merged, 1.1 * parts);
-        EXPECT_GT(Worth(records[i].Prices, records[i].PricesUnit), Worth(records[i - 1].Prices, records[i - 1].PricesUnit));
+        EXPECT_GT(Worth(records[i].Prices, records[i].PricesUnit),
+                  Worth(records[i - 1].Prices, records[i - 1].PricesUnit));
         EXPECT_GE(records[i].PerCircleTime, records[i - 1].PerCircleTime);
     }
 }
@@ -104,9 +105,12 @@ TEST(Catalogue, SinglePrecisionPowersStayFiniteOverEveryReachableCount) {
     constexpr double kCentury = 100.0 * 365.0 * 86400.0;
     const double ceiling = kCells * Worth(top.ProfitPerSec, top.ProfitPerSecUnit) * 1000.0 * kCentury;
     const auto reachable = [ceiling](double base, float coefficient) {
-        return static_cast<int>(std::ceil(std::log(ceiling / base) / std::log(static_cast<double>(coefficient))));
+        return static_cast<int>(
+            std::ceil(std::log(ceiling / base) / std::log(static_cast<double>(coefficient))));
     };
-    const auto finite = [](float value) { return std::isfinite(value) && value < std::numeric_limits<float>::max(); };
+    const auto finite = [](float value) {
+        return std::isfinite(value) && value < std::numeric_limits<float>::max();
+    };
     for (const ItemNodeData& record : records) {
         SCOPED_TRACE(record.Level);
         EXPECT_LT(record.Prices, 1000.0F);
@@ -119,7 +123,8 @@ TEST(Catalogue, SinglePrecisionPowersStayFiniteOverEveryReachableCount) {
         // The buy price is multiplied in its expanded form, up to a million times its compact mantissa.
         EXPECT_TRUE(finite(record.Prices * 1.0e6F * buy));
 
-        const int upgrades = reachable(Worth(record.PricesUpgrade, record.PricesUnitUpgrade), record.PriceUpgradeCoefficient);
+        const int upgrades =
+            reachable(Worth(record.PricesUpgrade, record.PricesUnitUpgrade), record.PriceUpgradeCoefficient);
         const float upgrade = std::pow(record.PriceUpgradeCoefficient, static_cast<float>(upgrades));
         EXPECT_TRUE(finite(record.PricesUpgrade * 1.0e6F * upgrade));
         const float profit = std::pow(record.ProfitPerUpgradeCoefficient, static_cast<float>(upgrades));
@@ -132,7 +137,8 @@ class BrokenCatalogue : public ::testing::Test {
   protected:
     void SetUp() override {
         for (const auto& file : std::filesystem::directory_iterator(DataDirectory())) {
-            if (file.path().extension() == ".json") std::filesystem::copy_file(file.path(), dir.path() / file.path().filename());
+            if (file.path().extension() == ".json")
+                std::filesystem::copy_file(file.path(), dir.path() / file.path().filename());
         }
     }
     TempDir dir;
@@ -160,30 +166,42 @@ TEST_F(BrokenCatalogue, MessagesNameTheFileAndTheField) {
     const Case cases[] = {
         {"vehicles.json", OneVehicle("\"PerCircleTime\": 2.0", "\"PerCircleTime\": 0"),
          R"(entry 0: "PerCircleTime" must be > 0, got 0)"},
-        {"vehicles.json", OneVehicle("\"Prices\": 4.0", "\"Prices\": -1"), R"(entry 0: "Prices" must be > 0, got -1)"},
+        {"vehicles.json", OneVehicle("\"Prices\": 4.0", "\"Prices\": -1"),
+         R"(entry 0: "Prices" must be > 0, got -1)"},
         {"vehicles.json", OneVehicle("\"Exp\": 1,", ""), R"(entry 0: "Exp" is missing)"},
         {"vehicles.json", OneVehicle("\"ProfitPerSec\": 1.0", "\"ProfitPerSec\": \"fast\""),
          R"(entry 0: "ProfitPerSec" must be a number, got "fast")"},
-        {"vehicles.json", OneVehicle("\"Level\": 1", "\"Level\": 31"), R"(entry 0: "Level" must be within 1..30, got 31)"},
-        {"vehicles.json", OneVehicle("\"ItemPoolId\": 38", "\"ItemPoolId\": 24"), R"(entry 0: "ItemPoolId" must be within 38..38)"},
+        {"vehicles.json", OneVehicle("\"Level\": 1", "\"Level\": 31"),
+         R"(entry 0: "Level" must be within 1..30, got 31)"},
+        {"vehicles.json", OneVehicle("\"ItemPoolId\": 38", "\"ItemPoolId\": 24"),
+         R"(entry 0: "ItemPoolId" must be within 38..38)"},
         {"vehicles.json", OneVehicle("\"PricesCoefficient\": 1.35", "\"PricesCoefficient\": 0.9"),
          R"(entry 0: "PricesCoefficient" must be >= 1, got 0.9)"},
-        {"vehicles.json", OneVehicle("\"Level\": 1", "\"Level\": 1"), R"("Level" must run up to 30, stops at 1)"},
-        {"vehicles.json", "[{" + std::string(kVehicle) + "}, {" + kVehicle + "}]", R"(entry 1: "Level" 1 is listed twice)"},
-        {"levels.json", R"([{"Level": 1, "LevelUpExp": 5, "MaxItem": 6}, {"Level": 3, "LevelUpExp": 5, "MaxItem": 6}])",
+        {"vehicles.json", OneVehicle("\"Level\": 1", "\"Level\": 1"),
+         R"("Level" must run up to 30, stops at 1)"},
+        {"vehicles.json", "[{" + std::string(kVehicle) + "}, {" + kVehicle + "}]",
+         R"(entry 1: "Level" 1 is listed twice)"},
+        {"levels.json",
+         R"([{"Level": 1, "LevelUpExp": 5, "MaxItem": 6}, {"Level": 3, "LevelUpExp": 5, "MaxItem": 6}])",
          R"(entry 1: "Level" 3 leaves out 2)"},
-        {"levels.json", R"([{"Level": 1, "LevelUpExp": 5, "MaxItem": 3}])", R"(entry 0: "MaxItem" must be >= 4, got 3)"},
-        {"levels.json", R"([{"Level": 1, "LevelUpExp": 5, "MaxItem": 8}, {"Level": 2, "LevelUpExp": 5, "MaxItem": 7}])",
+        {"levels.json", R"([{"Level": 1, "LevelUpExp": 5, "MaxItem": 3}])",
+         R"(entry 0: "MaxItem" must be >= 4, got 3)"},
+        {"levels.json",
+         R"([{"Level": 1, "LevelUpExp": 5, "MaxItem": 8}, {"Level": 2, "LevelUpExp": 5, "MaxItem": 7}])",
          R"(entry 1: "MaxItem" must be >= 8, got 7)"},
-        {"levels.json", R"([{"Level": 1, "LevelUpExp": 0, "MaxItem": 8}, {"Level": 2, "LevelUpExp": 0, "MaxItem": 8}])",
+        {"levels.json",
+         R"([{"Level": 1, "LevelUpExp": 0, "MaxItem": 8}, {"Level": 2, "LevelUpExp": 0, "MaxItem": 8}])",
          R"(entry 1: "LevelUpExp" of level 1 must be > 0 when a higher level follows, got 0)"},
-        {"levels.json", R"([{"Level": 0, "LevelUpExp": 5, "MaxItem": 8}])", R"(entry 0: "Level" must be >= 1, got 0)"},
+        {"levels.json", R"([{"Level": 0, "LevelUpExp": 5, "MaxItem": 8}])",
+         R"(entry 0: "Level" must be >= 1, got 0)"},
         {"random_reward.json", R"([{"Level": 1, "Details": [{"ItemLevel": 1, "Percent": -1}]}])",
          R"(entry 0: "Details" entry 0: "Percent" must be >= 0, got -1)"},
         {"touch_box.json", R"([{"Level": 1, "Details": [{"ItemLevel": 31, "Percent": 1}]}])",
          R"(entry 0: "Details" entry 0: "ItemLevel" must be within 1..30, got 31)"},
-        {"touch_box.json", R"([{"Level": 1, "Details": []}])", R"(entry 0: "Details" must be a non-empty list)"},
-        {"touch_box.json", R"([{"Level": 1, "Details": [{"ItemLevel": 1, "Percent": 2000000000}, {"ItemLevel": 1, "Percent": 2000000000}]}])",
+        {"touch_box.json", R"([{"Level": 1, "Details": []}])",
+         R"(entry 0: "Details" must be a non-empty list)"},
+        {"touch_box.json",
+         R"([{"Level": 1, "Details": [{"ItemLevel": 1, "Percent": 2000000000}, {"ItemLevel": 1, "Percent": 2000000000}]}])",
          R"(entry 0: "Percent" values of "Details" must sum to at most 2147483647, got 4000000000)"},
         {"random_reward.json", R"([{"Level": 1, "Details": [{"ItemLevel": 1, "Percent": 1}]}])",
          R"("Level" must run up to 30, stops at 1)"},
@@ -191,16 +209,20 @@ TEST_F(BrokenCatalogue, MessagesNameTheFileAndTheField) {
          R"(entry 0: "Speed" must be within 0..1, got 1.5)"},
         {"currency_icons.json", R"([{"CurrencyId": "Gold", "Icon": "gold"}])",
          R"(entry 0: "CurrencyId" must be one of Diamonds, Coca, Cash, Ads, Lock, got "Gold")"},
-        {"currency_icons.json", R"([{"CurrencyId": "Cash", "Icon": "cash"}])", R"("CurrencyId" Diamonds is missing)"},
+        {"currency_icons.json", R"([{"CurrencyId": "Cash", "Icon": "cash"}])",
+         R"("CurrencyId" Diamonds is missing)"},
         {"reward_icons.json", R"([{"Id": "Box", "Icon": "a"}, {"Id": "Box", "Icon": "b"}])",
          R"(entry 1: "Id" Box is listed twice)"},
-        {"vehicle_images.json", R"([{"Level": 1, "Icon": ""}])", R"(entry 0: "Icon" must be a non-empty text)"},
+        {"vehicle_images.json", R"([{"Level": 1, "Icon": ""}])",
+         R"(entry 0: "Icon" must be a non-empty text)"},
         {"number_icons.json", R"([{"Id": 2, "Icon": "number_02"}])", R"(entry 0: "Id" 2 leaves out 1)"},
         {"discovery_rewards.json", R"([{"ItemLevel": 2, "ValueReward": -5, "UnitReward": 0}])",
          R"(entry 0: "ValueReward" must be >= 0, got -5)"},
-        {"levelup_rewards.json", R"([{"Level": 2, "diamond_reward": 1, "coins_reward": 1, "coins_unit_reward": 0}])",
+        {"levelup_rewards.json",
+         R"([{"Level": 2, "diamond_reward": 1, "coins_reward": 1, "coins_unit_reward": 0}])",
          R"("Level" must end at 40, the highest level of levels.json, ends at 2)"},
-        {"levelup_rewards.json", R"([{"Level": 2, "diamond_reward": 1, "coins_reward": 1, "coins_unit_reward": 101}])",
+        {"levelup_rewards.json",
+         R"([{"Level": 2, "diamond_reward": 1, "coins_reward": 1, "coins_unit_reward": 101}])",
          R"(entry 0: "coins_unit_reward" must be within 0..100, got 101)"},
         {"levels.json", "[", "not valid JSON"},
     };
