@@ -1,0 +1,19 @@
+#include "combat/normal_bullet.h"
+
+#include "combat/combat_spawns.h"
+#include "combat/i_hit.h"
+#include "core/sound_manager_extension.h"
+
+namespace convoy {
+
+void NormalBullet::OnHit(platform::Vector3 position_hit) {
+    const HitDamage& hit = ComputeDamage();
+    if (platform::SceneObject* enemy = EnemyHit()) {
+        if (IHit* receiver = FindHitReceiver(*enemy)) receiver->OnHit(hit.damage, hit.damage_unit);
+    }
+    ShowDamageNumber(position_hit);
+    CombatSpawns::InstanceFxHitDamage(position_hit);
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::FxHitEnemy);
+}
+
+}  // namespace convoy
