@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "board/board_templates.h"
+
 namespace convoy {
 
 std::span<const PoolRecipe> GamePoolRecipes() {
-    // No pooled object of the game exists yet; their rows join this table with them.
-    return {};
+    // Combat and the effects add their rows beside the board's as their templates come in.
+    static const std::vector<PoolRecipe> recipes = BoardPoolRecipes();
+    return recipes;
 }
 
 PoolRegister& AddPoolRegister(platform::SceneObject& holder, std::span<const PoolRecipe> recipes) {

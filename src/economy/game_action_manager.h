@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/pool_enums.h"
+#include "core/singleton.h"
+#include "platform/application_events.h"
+#include "platform/vector3.h"
+
+namespace convoy {
+
+// Owns experience and the player level, the multiplied-coin-reward timer, and the short-lived effects:
+// coins and diamonds that fly to the HUD and count on arrival, floating texts and one-shot effects.
+class GameActionManager : public Singleton<GameActionManager>, public platform::ApplicationPauseListener {
+  public:
+    // Most pieces one flight of diamonds or coins is split into.
+    static constexpr int MaxDiamondPieces = 10;
+    static constexpr int MaxCoinPieces = 6;
+
+    // Adds experience; reaching the level's need raises the level by one and keeps the excess.
+    void SetExp(int exp);
+    void LevelUp();
+    // Adds seconds to the multiplied-coin reward, at most GameConfig::MaxTimeMultiRewardCoins in all.
+    void SetMultiRewardCoins(int time);
+
+    // Flies the diamonds from start to end and adds them as the pieces land.
+    void InstanceFxDiamonds(platform::Vector3 start, platform::Vector3 end, int diamonds);
+    // Flies the coins (value, unit) from start to end and adds them as the pieces land; less than one
+    // coin flies nothing and adds nothing.
+    void InstanceFxCoins(platform::Vector3 start, platform::Vector3 end, double coins, int unit);
+    // A rising amount text.
+    void FxDisplayGold(platform::Vector3 position, std::string_view value);
+
+    void InstanceFxFireWork(platform::Vector3 position);
+    void InstanceFxTap(platform::Vector3 position);
+    void InstanceFxTapFlower(platform::Vector3 position);
+    void InstanceFxTapCoins(platform::Vector3 position);
+    void InstanceFxTapBox(platform::Vector3 position);
+    void InstanceFxTapDiamonds(platform::Vector3 position);
+    void InstanceFxLevelUp(platform::Vector3 position);
+    void InstanceFxHitDamage(platform::Vector3 position);
+    void InstanceFxExplodeVirus(platform::Vector3 position);
+    void InstanceFxExplodeTrap(platform::Vector3 position);
+    void InstanceFxExplodeRocket(platform::Vector3 position);
+
+    // Pieces still in the air, whose worth is not counted yet.
+    int PiecesInFlight() const { return piecesInFlight_; }
+
+    // Going to the background counts every piece still in the air and saves the balances, so a game
+    // killed there keeps what it earned.
+    void onApplicationPause(bool paused) override;
+
+  private:
+    struct Flight;
+    enum class Reward { Diamonds, Coins };
+
+    void InstanceFx(PoolEnums::PoolId poolID, platform::Vector3 position);
+    void LaunchPieces(Reward reward, platform::Vector3 start, platform::Vector3 end, int count, double worth,
+                      int unit);
+    platform::Routine FlyPiece(Flight* flight, platform::SceneObject& piece, platform::Vector3 end,
+                               int index);
+
+    int piecesInFlight_ = 0;
+};
+
+}  // namespace convoy
