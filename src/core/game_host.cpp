@@ -12,6 +12,7 @@
 #include "core/pool_recipes.h"
 #include "core/time_manager.h"
 #include "economy/game_data.h"
+#include "economy/level_scene.h"
 #include "economy/player_data.h"
 #include "platform/application_events.h"
 #include "platform/log.h"
@@ -86,6 +87,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("GameData").addComponent<GameData>(catalogue_);
     engine.createObject("PoolManager").addComponent<PoolManager>();
     AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
+    AddLevelAndRewards(engine);
     AddBoard(engine);
 }
 
