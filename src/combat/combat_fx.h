@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/pool_enums.h"
 #include "platform/component.h"
 
@@ -14,15 +12,13 @@ class CombatFx : public platform::ComponentOf<CombatFx> {
   public:
     CombatFx(PoolEnums::PoolId pool, float seconds, float risePerSecond = 0.0F)
         : poolID(pool), lifetime(seconds), rise(risePerSecond) {}
-    // A copy keeps the settings, not the original's countdown or text.
+    // A copy keeps the settings, not the original's countdown.
     CombatFx(const CombatFx& other)
         : ComponentOf(other), poolID(other.poolID), lifetime(other.lifetime), rise(other.rise) {}
 
     PoolEnums::PoolId poolID;
     float lifetime;
     float rise;
-    // What a damage number shows; empty for pictures.
-    std::string text;
 
     float Remaining() const { return remaining_; }
 

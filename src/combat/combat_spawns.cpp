@@ -1,9 +1,9 @@
 #include "combat/combat_spawns.h"
 
 #include "combat/bullets_behaviour.h"
-#include "combat/combat_fx.h"
 #include "core/pool_extension.h"
 #include "economy/game_data.h"
+#include "platform/ui/label.h"
 
 namespace convoy {
 namespace {
@@ -18,14 +18,14 @@ platform::SceneObject* Place(PoolId pool, platform::Vector3 position, float angl
     return fx;
 }
 
-void Show(PoolId pool, platform::Vector3 position, float angle = 0.0F) {
+void Show(PoolId pool, platform::Vector3 position, float angle) {
     if (platform::SceneObject* fx = Place(pool, position, angle)) fx->setActive(true);
 }
 
 void ShowText(PoolId pool, platform::Vector3 position, std::string_view value) {
     platform::SceneObject* fx = Place(pool, position, 0.0F);
     if (fx == nullptr) return;
-    if (auto* number = fx->getComponent<CombatFx>()) number->text.assign(value);
+    if (auto* number = fx->getComponent<platform::Label>()) number->setText(value);
     fx->setActive(true);
 }
 
@@ -60,14 +60,6 @@ void CombatSpawns::InstanceFxTextDamage(platform::Vector3 position, std::string_
 
 void CombatSpawns::InstanceFxCritTextDamage(platform::Vector3 position, std::string_view value) {
     ShowText(PoolId::FxTextCritDamage, position, value);
-}
-
-void CombatSpawns::InstanceFxHitDamage(platform::Vector3 position) {
-    Show(PoolId::FxExplodeNormalBullet, position);
-}
-
-void CombatSpawns::InstanceFxExplodeRocket(platform::Vector3 position) {
-    Show(PoolId::FxRocketExplode, position);
 }
 
 }  // namespace convoy

@@ -8,7 +8,8 @@ namespace convoy {
 
 class BulletsBehaviour;
 
-// Spawns the pieces of a fight from their pools. A pool that yields nothing spawns nothing and the fight
+// Spawns bullets, muzzle flashes and damage numbers from their pools (the hit sparks and blasts are the
+// game action manager's one-shot effects). A pool that yields nothing spawns nothing and the fight
 // goes on.
 class CombatSpawns {
   public:
@@ -22,8 +23,6 @@ class CombatSpawns {
     static void InstanceMuzzle(platform::Vector3 position, platform::Vector3 localEulerAngles);
     static void InstanceFxTextDamage(platform::Vector3 position, std::string_view value);
     static void InstanceFxCritTextDamage(platform::Vector3 position, std::string_view value);
-    static void InstanceFxHitDamage(platform::Vector3 position);
-    static void InstanceFxExplodeRocket(platform::Vector3 position);
 };
 
 }  // namespace convoy

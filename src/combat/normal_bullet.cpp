@@ -1,8 +1,8 @@
 #include "combat/normal_bullet.h"
 
-#include "combat/combat_spawns.h"
 #include "combat/i_hit.h"
 #include "core/sound_manager_extension.h"
+#include "economy/game_action_manager.h"
 
 namespace convoy {
 
@@ -12,7 +12,8 @@ void NormalBullet::OnHit(platform::Vector3 position_hit) {
         if (IHit* receiver = FindHitReceiver(*enemy)) receiver->OnHit(hit.damage, hit.damage_unit);
     }
     ShowDamageNumber(position_hit);
-    CombatSpawns::InstanceFxHitDamage(position_hit);
+    if (GameActionManager* actions = GameActionManager::Instance())
+        actions->InstanceFxHitDamage(position_hit);
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::FxHitEnemy);
 }
 

@@ -1,8 +1,8 @@
 #include "combat/rock_bullet.h"
 
-#include "combat/combat_spawns.h"
 #include "combat/i_hit.h"
 #include "core/sound_manager_extension.h"
+#include "economy/game_action_manager.h"
 #include "platform/engine.h"
 #include "platform/physics/collider_2d.h"
 
@@ -19,7 +19,8 @@ void RockBullet::OnHit(platform::Vector3 position_hit) {
         if (IHit* receiver = FindHitReceiver(enemy)) receiver->OnHit(hit.damage, hit.damage_unit);
         ShowDamageNumber(enemy.transform().position());
     }
-    CombatSpawns::InstanceFxExplodeRocket(position_hit);
+    if (GameActionManager* actions = GameActionManager::Instance())
+        actions->InstanceFxExplodeRocket(position_hit);
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::FxRocketExplode);
 }
 
