@@ -12,7 +12,7 @@ namespace convoy::platform {
 // keeps the textures it painted with; the periodic clean-up lets go of those no frame used lately.
 class Renderer : public AssetCache {
   public:
-    virtual ~Renderer() = default;
+    ~Renderer() override = default;
 
     // Starts a frame by filling the whole logical screen with `background`.
     virtual void beginFrame(Color background) = 0;
