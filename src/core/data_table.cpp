@@ -1,8 +1,11 @@
 #include "core/data_table.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <sstream>
+#include <utility>
 
 namespace convoy {
 namespace {
@@ -16,21 +19,28 @@ std::string Quoted(std::string_view field) {
     return text;
 }
 
-[[noreturn]] void FailFile(const std::filesystem::path& file, std::string_view problem) {
-    throw DataTableError(file.string() + ": " + std::string(problem));
-}
-
 nlohmann::json ParseFile(const std::filesystem::path& file) {
     std::ifstream in(file);
-    if (!in) FailFile(file, "cannot be opened");
+    if (!in) FailDataTable(file, "cannot be opened");
     try {
         return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
-        FailFile(file, std::string("not valid JSON (") + error.what() + ")");
+    } catch (const nlohmann::json::exception& error) {  // also a literal past double range, such as 1e400
+        FailDataTable(file, std::string("not valid JSON (") + error.what() + ")");
     }
 }
 
+// Bounds as a table editor writes them: 1, 0.5, 30.
+std::string Bound(double bound) {
+    std::ostringstream text;
+    text << bound;
+    return text.str();
+}
+
 }  // namespace
+
+void FailDataTable(const std::filesystem::path& file, std::string_view problem) {
+    throw DataTableError(file.string() + ": " + std::string(problem));
+}
 
 std::filesystem::path DataDirectory() {
     const char* configured = std::getenv("CONVOY_DATA_DIR");
@@ -39,7 +49,10 @@ std::filesystem::path DataDirectory() {
 }
 
 DataEntry::DataEntry(const std::filesystem::path& file, std::size_t index, const nlohmann::json& entry)
-    : where_(file.string() + ": entry " + std::to_string(index)), index_(index), entry_(entry) {}
+    : DataEntry(file.string() + ": entry " + std::to_string(index), index, entry) {}
+
+DataEntry::DataEntry(std::string where, std::size_t index, const nlohmann::json& entry)
+    : where_(std::move(where)), index_(index), entry_(entry) {}
 
 void DataEntry::Fail(std::string_view problem) const {
     throw DataTableError(where_ + ": " + std::string(problem));
@@ -62,6 +75,24 @@ int DataEntry::Int(std::string_view field) const {
     return value.get<int>();
 }
 
+const nlohmann::json& DataEntry::Number(std::string_view field) const {
+    const nlohmann::json& value = Field(field);
+    if (!value.is_number()) {
+        Fail(Quoted(field) + " must be a number, got " + value.dump());
+    }
+    return value;
+}
+
+double DataEntry::Double(std::string_view field) const { return Number(field).get<double>(); }
+
+float DataEntry::Float(std::string_view field) const {
+    const nlohmann::json& value = Number(field);
+    if (std::abs(value.get<double>()) > std::numeric_limits<float>::max()) {
+        Fail(Quoted(field) + " is out of range, got " + value.dump());
+    }
+    return value.get<float>();
+}
+
 std::string DataEntry::NonEmptyText(std::string_view field) const {
     const nlohmann::json& value = Field(field);
     if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
@@ -70,10 +101,77 @@ std::string DataEntry::NonEmptyText(std::string_view field) const {
     return value.get<std::string>();
 }
 
+void DataEntry::FailRange(std::string_view field, std::string_view rule) const {
+    Fail(Quoted(field) + " must be " + std::string(rule) + ", got " + Field(field).dump());
+}
+
+int DataEntry::IntWithin(std::string_view field, int low, int high) const {
+    const int value = Int(field);
+    if (value < low || value > high) FailRange(field, "within " + Bound(low) + ".." + Bound(high));
+    return value;
+}
+
+int DataEntry::IntAtLeast(std::string_view field, int low) const {
+    const int value = Int(field);
+    if (value < low) FailRange(field, ">= " + Bound(low));
+    return value;
+}
+
+float DataEntry::FloatAbove(std::string_view field, float bound) const {
+    const float value = Float(field);
+    if (!(value > bound)) FailRange(field, "> " + Bound(bound));
+    return value;
+}
+
+float DataEntry::FloatAtLeast(std::string_view field, float low) const {
+    const float value = Float(field);
+    if (value < low) FailRange(field, ">= " + Bound(low));
+    return value;
+}
+
+float DataEntry::FloatWithin(std::string_view field, float low, float high) const {
+    const float value = Float(field);
+    if (value < low || value > high) FailRange(field, "within " + Bound(low) + ".." + Bound(high));
+    return value;
+}
+
+double DataEntry::DoubleAtLeast(std::string_view field, double low) const {
+    const double value = Double(field);
+    if (value < low) FailRange(field, ">= " + Bound(low));
+    return value;
+}
+
+std::size_t DataEntry::Choice(std::string_view field, std::span<const std::string_view> names) const {
+    const nlohmann::json& value = Field(field);
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == text) return i;
+        }
+    }
+    std::string allowed;
+    for (const auto name : names) {
+        if (!allowed.empty()) allowed += ", ";
+        allowed += name;
+    }
+    Fail(Quoted(field) + " must be one of " + allowed + ", got " + value.dump());
+}
+
+void DataEntry::Entries(std::string_view field,
+                        const std::function<void(const DataEntry&)>& read_entry) const {
+    const nlohmann::json& list = Field(field);
+    if (!list.is_array() || list.empty()) Fail(Quoted(field) + " must be a non-empty list of entries");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const DataEntry entry(where_ + ": " + Quoted(field) + " entry " + std::to_string(i), i, list[i]);
+        if (!list[i].is_object()) entry.Fail("must be an object");
+        read_entry(entry);
+    }
+}
+
 void ReadDataTable(const std::filesystem::path& file,
                    const std::function<void(const DataEntry&)>& read_entry) {
     const nlohmann::json table = ParseFile(file);
-    if (!table.is_array() || table.empty()) FailFile(file, "must be a non-empty list of entries");
+    if (!table.is_array() || table.empty()) FailDataTable(file, "must be a non-empty list of entries");
     for (std::size_t i = 0; i < table.size(); ++i) {
         const DataEntry entry(file, i, table[i]);
         if (!table[i].is_object()) entry.Fail("must be an object");

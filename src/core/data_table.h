@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,13 +28,33 @@ class DataEntry {
 
     std::size_t Index() const { return index_; }
     int Int(std::string_view field) const;
+    // Any finite JSON number; Float also refuses what a float cannot hold.
+    double Double(std::string_view field) const;
+    float Float(std::string_view field) const;
     std::string NonEmptyText(std::string_view field) const;
+
+    // Range-checked reads: "<field> must be within 1..30, got 31", "must be > 0, got 0", "must be >= 1".
+    int IntWithin(std::string_view field, int low, int high) const;
+    int IntAtLeast(std::string_view field, int low) const;
+    float FloatAbove(std::string_view field, float bound) const;
+    float FloatAtLeast(std::string_view field, float low) const;
+    float FloatWithin(std::string_view field, float low, float high) const;
+    double DoubleAtLeast(std::string_view field, double low) const;
+
+    // A text that must be one of `names`; returns its position there.
+    std::size_t Choice(std::string_view field, std::span<const std::string_view> names) const;
+    // A non-empty list of objects under `field`, each handed to read_entry as an entry of its own whose
+    // messages read "<file>: entry 3: "Details" entry 1: <problem>".
+    void Entries(std::string_view field, const std::function<void(const DataEntry&)>& read_entry) const;
 
     // Throws DataTableError for this entry: "<file>: entry <index>: <problem>".
     [[noreturn]] void Fail(std::string_view problem) const;
 
   private:
+    DataEntry(std::string where, std::size_t index, const nlohmann::json& entry);
     const nlohmann::json& Field(std::string_view field) const;
+    const nlohmann::json& Number(std::string_view field) const;
+    [[noreturn]] void FailRange(std::string_view field, std::string_view rule) const;
 
     std::string where_;
     std::size_t index_;
@@ -44,5 +65,8 @@ class DataEntry {
 // A missing file, malformed JSON, an empty list or a non-object entry throws DataTableError.
 void ReadDataTable(const std::filesystem::path& file,
                    const std::function<void(const DataEntry&)>& read_entry);
+
+// Throws DataTableError for the table as a whole: "<file>: <problem>".
+[[noreturn]] void FailDataTable(const std::filesystem::path& file, std::string_view problem);
 
 }  // namespace convoy

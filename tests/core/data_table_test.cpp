@@ -75,3 +75,42 @@ TEST(DataTable, MissingFileIsNamed) {
 
 }  // namespace
 }  // namespace convoy
+
+namespace convoy {
+namespace {
+
+TEST(DataTable, NumbersMustFitTheirType) {
+    struct Case {
+        const char* value;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"1e39", R"(entry 0: "Speed" is out of range, got 1e+39)"},
+        {"-1e39", R"(entry 0: "Speed" is out of range, got -1e+39)"},
+        {"1e400", "not valid JSON"},
+        {"true", R"(entry 0: "Speed" must be a number, got true)"},
+        {"null", R"(entry 0: "Speed" must be a number, got null)"},
+    };
+    const testing::TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto file = dir.write("numbers.json", std::string(R"([{"Speed": )") + c.value + "}]");
+        try {
+            ReadDataTable(file, [](const DataEntry& entry) { entry.Float("Speed"); });
+            ADD_FAILURE() << "no error";
+        } catch (const DataTableError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(file.string() + ": " + c.problem));
+        }
+    }
+}
+
+TEST(DataTable, WholeNumbersReadAsFloats) {
+    const testing::TempDir dir;
+    const auto file = dir.write("numbers.json", R"([{"Speed": 2}])");
+    float read = 0.0F;
+    ReadDataTable(file, [&read](const DataEntry& entry) { read = entry.Float("Speed"); });
+    EXPECT_EQ(read, 2.0F);
+}
+
+}  // namespace
+}  // namespace convoy

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+
+#include "economy/currency_image.h"
+#include "economy/item_node_group_data.h"
+#include "economy/item_node_image.h"
+#include "economy/item_shop_detail.h"
+#include "economy/level_data.h"
+#include "economy/number_icon.h"
+#include "economy/random_reward.h"
+#include "economy/reward_icon.h"
+#include "economy/reward_levelup.h"
+#include "economy/share_data.h"
+
+namespace convoy {
+
+// Every tuning table of the game, read once at start-up.
+struct Catalogue {
+    convoy::CurrencyImage CurrencyIcon;
+    convoy::ItemNodeGroupData ItemDataGroup;
+    // The board shows the same picture for a vehicle held under the finger and one parked in a cell.
+    convoy::ItemNodeImage ItemMoving;
+    convoy::ItemNodeImage ItemNodeIdleImage;
+    convoy::ItemShopDetail ItemShopDetail;
+    convoy::NumberIcon NumberIcon;
+    convoy::RewardLevelup RewardLevelup;
+    convoy::LevelData LevelData;
+    convoy::ShareData ShareData;
+    convoy::RandomReward RandomReward;    // the prize boxes
+    convoy::RandomReward RandomTouchBox;  // the HUD's free box
+    convoy::RewardIcon RewardIcon;
+};
+
+// Reads every table under dir. A broken or missing table, or tables that disagree (a player level
+// without its level-up reward), throw DataTableError naming the file and the field: start-up stops there.
+Catalogue LoadCatalogue(const std::filesystem::path& dir);
+
+}  // namespace convoy
