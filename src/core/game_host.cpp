@@ -11,6 +11,7 @@
 #include "core/loading_manager.h"
 #include "core/pool_manager.h"
 #include "core/pool_recipes.h"
+#include "core/scene_looks.h"
 #include "core/time_manager.h"
 #include "economy/game_data.h"
 #include "economy/level_scene.h"
@@ -19,7 +20,6 @@
 #include "platform/log.h"
 #include "platform/profile.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/label.h"
 
 namespace convoy {
 
@@ -62,10 +62,11 @@ void GameHost::buildStartScene(platform::Engine& engine) {
     auto& loading = engine.createObject("LoadingManager");
     auto& screen = engine.createObject("LoadingScreen", &loading);
     screen.addComponent<platform::CanvasGroup>();
-    screen.addComponent<platform::Label>();
+    SceneLooks::DressLoadingScreen(engine, screen);
     screen.setActive(false);
     loading.addComponent<LoadingManager>()._IsPersistent = true;
     engine.createObject("GameInstance").addComponent<GameInstance>(GameScene);
+    SceneLooks::AddCamera(engine);
 }
 
 void GameHost::buildGameScene(platform::Engine& engine) {
@@ -91,6 +92,8 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
     AddLevelAndRewards(engine);
     AddBoard(engine);
+    SceneLooks::AddCamera(engine);
+    SceneLooks::AddRoad(engine);
 }
 
 void GameHost::step(double seconds) {
