@@ -56,6 +56,7 @@ class HeadlessDriver {
     Outcome clock(const ScriptCommand& command);
     Outcome startGame(const ScriptCommand& command);
     Outcome press(const ScriptCommand& command);
+    Outcome alert(const ScriptCommand& command);
     void printButtons();
     void runFrames(long frames);
     void advance(double seconds);
