@@ -13,6 +13,8 @@ enum class MessageOverlay { Message, Notice, Force, Rate };
 
 // The screen objects of the message layer. Every one is optional: a missing piece is skipped.
 struct MessageOverlayParts {
+    // The design's field names, leading underscores included.
+    // NOLINTBEGIN(bugprone-reserved-identifier)
     platform::ObjectRef<platform::SceneObject> _TransformMessageHud;  // the toast
     platform::ObjectRef<platform::SceneObject> _TransformNoticeHud;
     platform::ObjectRef<platform::SceneObject> _TransformForceGroup;  // the blocking message
@@ -24,6 +26,7 @@ struct MessageOverlayParts {
     platform::ObjectRef<platform::SceneObject> transform_close_update;  // the blocking message's close button
     platform::ObjectRef<platform::Label> _Description_Rate;
     platform::ObjectRef<platform::Label> label_rate_now;
+    // NOLINTEND(bugprone-reserved-identifier)
 };
 
 // The message layer's view: it shows and hides the overlays, fills their texts and holds the button
