@@ -102,17 +102,18 @@ TEST_F(ApplicationManagerTest, LevelRequirementAlertsOnlyBelowTheLevel) {
 
 TEST_F(ApplicationManagerTest, EachAlertShowsItsOwnText) {
     struct Case {
-        void (ApplicationManager::*alert)();
+        void (*alert)(ApplicationManager&);
         const char* text;
     };
     const Case cases[] = {
-        {&ApplicationManager::AlertNoAdsAvailable, "<Text_description_no_more_ads>"},
-        {&ApplicationManager::AlertNoMorePark, "<Text_description_no_more_park>"},
-        {&ApplicationManager::AlertCompletedMission, "<Text_description_mission_not_complete>"}};
+        {[](ApplicationManager& a) { a.AlertNoAdsAvailable(); }, "<Text_description_no_more_ads>"},
+        {[](ApplicationManager& a) { a.AlertNoMorePark(); }, "<Text_description_no_more_park>"},
+        {[](ApplicationManager& a) { a.AlertCompletedMission(); },
+         "<Text_description_mission_not_complete>"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         messages.shown.clear();
-        (app->*c.alert)();
+        c.alert(*app);
         EXPECT_EQ(messages.shown, std::vector<std::string>{c.text});
     }
 }
