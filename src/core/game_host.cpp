@@ -13,6 +13,9 @@
 #include "core/pool_recipes.h"
 #include "core/scene_looks.h"
 #include "core/time_manager.h"
+#include "economy/coca_manager.h"
+#include "economy/diamond_manager.h"
+#include "economy/earning_manager.h"
 #include "economy/game_data.h"
 #include "economy/level_scene.h"
 #include "economy/player_data.h"
@@ -20,6 +23,10 @@
 #include "platform/log.h"
 #include "platform/profile.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/label.h"
+#include "ui/application_language.h"
+#include "ui/message_manager.h"
+#include "ui/message_overlays.h"
 
 namespace convoy {
 
@@ -30,7 +37,6 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       random_(seed),
       services_({prefs_, clock_, random_}),
       journal_(journal),
-      messages_(journal_),
       units_(Unit::LoadShipped()),
       catalogue_(LoadCatalogue(DataDirectory())),
       storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)) {}
@@ -70,9 +76,14 @@ void GameHost::buildStartScene(platform::Engine& engine) {
 }
 
 void GameHost::buildGameScene(platform::Engine& engine) {
+    engine.createObject("ApplicationLanguage").addComponent<ApplicationLanguage>();
+    UIMessageManager& overlays = BuildMessageOverlays(engine);
+    auto& messages = engine.createObject("MessageManager")
+                         .addComponent<MessageManager>(overlays.sceneObject().refTo(overlays), &journal_);
+
     ApplicationOutlets outlets;
     outlets.units = &units_;
-    outlets.messages = &messages_;
+    outlets.messages = &messages;
     outlets.levels = levels_;
     if (!outlets.levels.GetExpWithLevel) {
         const LevelData& table = catalogue_.LevelData;
@@ -87,6 +98,9 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
     engine.createObject("GameData").addComponent<GameData>(catalogue_);
+    engine.createObject("EarningManager").addComponent<EarningManager>();
+    engine.createObject("CocaManager").addComponent<CocaManager>();
+    engine.createObject("DiamondManager").addComponent<DiamondManager>();
     engine.createObject("PoolManager").addComponent<PoolManager>();
     AddCombat(engine);
     AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());

@@ -72,6 +72,7 @@ class HeadlessDriver {
     void touchBoard(GameManager& board, platform::TouchPhase phase, platform::Vector3 point);
     Outcome touch(const ScriptCommand& command);
     Outcome screenshot(const ScriptCommand& command);
+    Outcome alert(const ScriptCommand& command);
     void printButtons();
     void runFrames(long frames);
     void advance(double seconds);

@@ -7,8 +7,10 @@
 #include "board/game_manager.h"
 #include "core/application_manager.h"
 #include "core/i_dialog.h"
+#include "economy/earning_manager.h"
 #include "economy/player_data.h"
 #include "platform/date_time.h"
+#include "ui/application_language.h"
 
 namespace convoy::driver {
 namespace {
@@ -35,6 +37,19 @@ ordered_json Player() {
         {"levelRound", PlayerData::LevelRound},
         {"highLevelRound", PlayerData::HighLevelRound},
     };
+}
+
+ordered_json ProfitPerSec() {
+    const EarningManager* earning = EarningManager::Instance();
+    if (earning == nullptr) return nullptr;
+    return {{"value", {earning->ProfitPerSec(), earning->ProfitUnit()}},
+            {"text", earning->GetProfitPerSec()}};
+}
+
+ordered_json Language() {
+    const ApplicationLanguage* language = ApplicationLanguage::Instance();
+    if (language == nullptr) return nullptr;
+    return std::string(language->share_instance.currentLanguageCode());
 }
 
 ordered_json Board() {
@@ -83,6 +98,8 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
         engine != nullptr ? ordered_json(ShortestFloat(engine->time().timeScale())) : nullptr;
     state["player"] = engine != nullptr ? Player() : ordered_json(nullptr);
     state["board"] = engine != nullptr ? Board() : ordered_json(nullptr);
+    state["profitPerSec"] = engine != nullptr ? ProfitPerSec() : ordered_json(nullptr);
+    state["language"] = engine != nullptr ? Language() : ordered_json(nullptr);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;
