@@ -15,6 +15,9 @@
 
 namespace convoy::testing {
 
+// Positions after tweens and drags carry float noise.
+inline bool Near(platform::Vector3 a, platform::Vector3 b) { return (a - b).length() < 1e-4f; }
+
 // The game scene's board with the shipped tables, pools and the reward-effect manager. Set prefs (saved
 // cells, the player's level) before Start, which loads the player and runs the board's first frame.
 class BoardScene {
@@ -29,11 +32,14 @@ class BoardScene {
         engine.createObject("GameData").addComponent<GameData>(std::move(catalogue));
         engine.createObject("PoolManager").addComponent<PoolManager>();
         AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
-        engine.createObject("GameActionManager").addComponent<GameActionManager>();
+        if (withRewardEffects) engine.createObject("GameActionManager").addComponent<GameActionManager>();
         board_ = &AddBoard(engine);
         Frames(1);
         return *board_;
     }
+
+    // Without the reward-effect manager, picked-up coins are added and saved on the spot.
+    bool withRewardEffects = true;
 
     GameManager& board() { return *board_; }
     platform::MemoryPreferenceStore& prefs() { return services.prefs; }
