@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "board/board_test_scene.h"
+#include "platform/application_events.h"
+
+namespace convoy {
+namespace {
+
+using testing::BoardScene;
+
+class GameManagerMergeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        scene.SaveCell(0, 1, 5);
+        scene.SaveCell(1, 0, 5);
+        board = &scene.Start();
+        scene.Settle();
+    }
+
+    BoardScene scene;
+    GameManager* board = nullptr;
+};
+
+TEST_F(GameManagerMergeTest, TwoEqualLevelsBecomeOneOfTheNextLevelInTheDropCell) {
+    const int exp = GameData::Instance()->ItemDataGroup.GetDataItemWithLevel(5)->Exp;
+    scene.DragCell(0, 1, 1, 0);
+    EXPECT_FALSE(board->IsBoardReady()) << "input waits for the merge";
+    EXPECT_FALSE(board->IsExistsNodeInGrid(0, 1)) << "the origin is free as soon as the merge starts";
+
+    scene.Frames(20);
+    EXPECT_EQ(PlayerData::Exp, 0) << "no experience before the star lands";
+    scene.Settle();
+
+    EXPECT_EQ(scene.LevelAt(1, 0), 6);
+    EXPECT_FALSE(board->IsExistsNodeInGrid(0, 1));
+    EXPECT_EQ(PlayerData::LoadLevelItemStatic(1, 0), 6);
+    EXPECT_EQ(PlayerData::LoadLevelItemStatic(0, 1), -1);
+    EXPECT_EQ(board->FreeCount(), 5);
+    EXPECT_TRUE(testing::Near(board->GetNodeInGrid(1, 0)->GetPosition(), scene.Centre(1, 0)));
+    EXPECT_TRUE(board->IsBoardReady());
+    EXPECT_EQ(PlayerData::Exp, exp);
+}
+
+TEST_F(GameManagerMergeTest, OnlyTheFirstVehicleOfANewLevelRaisesTheHighestLevel) {
+    scene.DragCell(0, 1, 1, 0);
+    scene.Settle();
+    EXPECT_EQ(PlayerData::LastLevelUnlocked, 6);
+    EXPECT_EQ(scene.prefs().getInt(PlayerData::KeyLevelUnlocked), 6);
+
+    const ItemNodeData* five = GameData::Instance()->ItemDataGroup.GetDataItemWithLevel(5);
+    for (int x : {2, 3}) {
+        board->SetUnFreeIndexGrid(x, 0);
+        board->SetBaseItemGrid(five, x, 0, nullptr);
+    }
+    scene.Settle();
+    scene.prefs().deleteKey(PlayerData::KeyLevelUnlocked);
+    scene.DragCell(2, 0, 3, 0);
+    scene.Settle();
+
+    EXPECT_EQ(scene.LevelAt(3, 0), 6);
+    EXPECT_EQ(PlayerData::LastLevelUnlocked, 6);
+    EXPECT_FALSE(scene.prefs().hasKey(PlayerData::KeyLevelUnlocked)) << "a level had before is not announced";
+}
+
+TEST_F(GameManagerMergeTest, ThePauseSavesCoinsThatWereAddedWithoutASave) {
+    board->FxDisplayEarnCoin(250.0, 0, scene.Centre(0, 0));
+    EXPECT_EQ(PlayerData::Coins, 250.0);
+    EXPECT_FALSE(scene.prefs().hasKey("PlayerCoins")) << "a miner's cycle does not write";
+
+    platform::NotifyApplicationPause(scene.engine(), true);
+    EXPECT_EQ(scene.prefs().getString("PlayerCoins"), "250");
+}
+
+}  // namespace
+}  // namespace convoy
