@@ -28,6 +28,8 @@ class UnlockManager : public Singleton<UnlockManager>, public IDialog {
     platform::ObjectRef<UIUnlockManager> _UiUnlockManager;
     int _Level = 0;
     // NOLINTEND(bugprone-reserved-identifier)
+    // Counts the openings, so each pays at most once.
+    int opening_ = 0;
     bool rewardPending_ = false;
 };
 

@@ -3,12 +3,18 @@
 #include <vector>
 
 #include "board/board_templates.h"
+#include "economy/effect_templates.h"
 
 namespace convoy {
 
 std::span<const PoolRecipe> GamePoolRecipes() {
-    // Combat and the effects add their rows beside the board's as their templates come in.
-    static const std::vector<PoolRecipe> recipes = BoardPoolRecipes();
+    // Each family of pooled objects keeps its rows beside its templates; combat adds its own here.
+    static const std::vector<PoolRecipe> recipes = [] {
+        std::vector<PoolRecipe> all = BoardPoolRecipes();
+        const std::span<const PoolRecipe> effects = EffectPoolRecipes();
+        all.insert(all.end(), effects.begin(), effects.end());
+        return all;
+    }();
     return recipes;
 }
 

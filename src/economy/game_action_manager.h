@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/pool_enums.h"
 #include "core/singleton.h"
 #include "platform/application_events.h"
+#include "platform/object_ref.h"
 #include "platform/vector3.h"
 
 namespace convoy {
@@ -43,24 +46,34 @@ class GameActionManager : public Singleton<GameActionManager>, public platform::
     void InstanceFxExplodeTrap(platform::Vector3 position);
     void InstanceFxExplodeRocket(platform::Vector3 position);
 
-    // Pieces still in the air, whose worth is not counted yet.
-    int PiecesInFlight() const { return piecesInFlight_; }
+    // Pieces in the air whose worth is not counted yet.
+    int PiecesInFlight() const;
 
     // Going to the background counts every piece still in the air and saves the balances, so a game
     // killed there keeps what it earned.
     void onApplicationPause(bool paused) override;
 
   private:
-    struct Flight;
     enum class Reward { Diamonds, Coins };
+    // One reward split into pieces. Each piece's worth is counted once: as it lands, at once when its pool
+    // has none to fly, or all together when the game goes to the background. The last one counted saves.
+    struct Flight {
+        Reward reward;
+        double worth;
+        int unit;
+        int uncounted;
+    };
 
     void InstanceFx(PoolEnums::PoolId poolID, platform::Vector3 position);
     void LaunchPieces(Reward reward, platform::Vector3 start, platform::Vector3 end, int count, double worth,
                       int unit);
-    platform::Routine FlyPiece(Flight* flight, platform::SceneObject& piece, platform::Vector3 end,
+    platform::Routine FlyPiece(std::shared_ptr<Flight> flight,
+                               platform::ObjectRef<platform::SceneObject> piece, platform::Vector3 end,
                                int index);
+    void CountPieces(Flight& flight, int pieces);
+    void Land(const Flight& flight, platform::Vector3 at);
 
-    int piecesInFlight_ = 0;
+    std::vector<std::shared_ptr<Flight>> flights_;
 };
 
 }  // namespace convoy

@@ -62,6 +62,7 @@ class LevelPlayerManager : public Singleton<LevelPlayerManager>, public IDialog 
     bool is_animation_level = false;
     RewardLevelup::RewardLevelUpProperty reward_{};
     // Each opening pays once, whatever the buttons and a late video answer do.
+    int opening_ = 0;
     bool rewardPending_ = false;
 };
 
