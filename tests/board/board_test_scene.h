@@ -4,7 +4,9 @@
 
 #include "board/board_scene.h"
 #include "board/game_manager.h"
+#include "core/contains.h"
 #include "core/data_table.h"
+#include "core/game_config.h"
 #include "core/pool_manager.h"
 #include "core/pool_recipes.h"
 #include "economy/game_action_manager.h"
@@ -28,6 +30,9 @@ class BoardScene {
         PlayerData::Load();
         Catalogue catalogue = Shipped();
         if (levels) catalogue.LevelData = std::move(*levels);
+        // What the application manager reads from the level table at start.
+        GameConfig::_MaxLevel = catalogue.LevelData.GetMaxLevel();
+        Contains::ExpNeedReach = catalogue.LevelData.GetExpWithLevel(PlayerData::Level);
         platform::Engine& engine = world.engine;
         engine.createObject("GameData").addComponent<GameData>(std::move(catalogue));
         engine.createObject("PoolManager").addComponent<PoolManager>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "board/board_test_scene.h"
 #include "platform/application_events.h"
 
@@ -60,6 +62,31 @@ TEST_F(GameManagerMergeTest, OnlyTheFirstVehicleOfANewLevelRaisesTheHighestLevel
     EXPECT_EQ(scene.LevelAt(3, 0), 6);
     EXPECT_EQ(PlayerData::LastLevelUnlocked, 6);
     EXPECT_FALSE(scene.prefs().hasKey(PlayerData::KeyLevelUnlocked)) << "a level had before is not announced";
+}
+
+TEST(GameManagerLevelUp, TheStarThatLevelsThePlayerUpGrowsTheBoardUnderTheVehicles) {
+    BoardScene scene;
+    scene.prefs().setInt(PlayerData::KeyLevel, 3);  // eight cells; the next level has nine
+    scene.prefs().setInt(PlayerData::KeyExp, 9);    // one short of the need
+    scene.SaveCell(0, 0, 1);
+    scene.SaveCell(3, 1, 1);
+    scene.SaveCell(2, 1, 4);
+    GameManager& board = scene.Start();
+    scene.Settle();
+    ASSERT_EQ(board.Rows(), 2);
+
+    scene.DragCell(0, 0, 3, 1);
+    scene.Settle();
+
+    EXPECT_EQ(PlayerData::Level, 4);
+    EXPECT_EQ(board.Rows(), 3);
+    EXPECT_EQ(board.MaxNodeActive(), 9);
+    EXPECT_EQ(scene.LevelAt(3, 1), 2);
+    for (auto [x, y] : {std::pair{3, 1}, std::pair{2, 1}}) {
+        EXPECT_TRUE(testing::Near(board.GetNodeInGrid(x, y)->GetPosition(), board.GetPositionWithIndex(x, y)))
+            << x << "," << y;
+    }
+    EXPECT_EQ(board.FreeCount(), 7) << "the new row's cell is free";
 }
 
 TEST_F(GameManagerMergeTest, ThePauseSavesCoinsThatWereAddedWithoutASave) {
