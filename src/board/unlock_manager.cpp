@@ -11,6 +11,7 @@
 #include "core/mission_manager_extension.h"
 #include "economy/game_data.h"
 #include "economy/helper.h"
+#include "economy/player_data.h"
 #include "platform/log.h"
 #include "ui/application_language.h"
 
@@ -75,7 +76,13 @@ void UnlockManager::OnGetReward(int time) {
     int unit = data != nullptr ? data->ShareData.GetRewardUnit(_Level) : 0;
     Helper::FixUnit(reward, unit);
     DisableHud();
-    if (GameManager* board = GameManager::Instance()) board->FxEarnCoin(reward, unit, {});
+    if (GameManager* board = GameManager::Instance()) {
+        board->FxEarnCoin(reward, unit, {});
+    } else {
+        // No board to fly the coins from: they go straight into the balance.
+        Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, reward, unit);
+        PlayerData::SaveCoins();
+    }
 }
 
 }  // namespace convoy

@@ -11,8 +11,8 @@
 #include "core/pool_manager.h"
 #include "core/pool_recipes.h"
 #include "core/time_manager.h"
-#include "economy/game_action_manager.h"
 #include "economy/game_data.h"
+#include "economy/level_scene.h"
 #include "economy/player_data.h"
 #include "platform/application_events.h"
 #include "platform/log.h"
@@ -87,7 +87,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("GameData").addComponent<GameData>(catalogue_);
     engine.createObject("PoolManager").addComponent<PoolManager>();
     AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
-    engine.createObject("GameActionManager").addComponent<GameActionManager>();
+    AddLevelAndRewards(engine);
     AddBoard(engine);
 }
 
