@@ -48,6 +48,7 @@ void Engine::step(double seconds) {
         graph_.runLateUpdates();
         routines_.runAfterLateUpdatePass();
         tweens_.tick();
+        physics_.runContactPass();
         graph_.runDeferredDestroys();
         scenes_.processPendingLoads();
     }

@@ -7,6 +7,7 @@
 
 #include "platform/frame_time.h"
 #include "platform/object_ref.h"
+#include "platform/physics/physics_world.h"
 #include "platform/routine.h"
 #include "platform/scene_graph.h"
 #include "platform/scene_manager.h"
@@ -33,9 +34,10 @@ struct SingletonSlot {
 //   5. lateUpdate, as 3
 //   6. routines waiting for AfterLateUpdate
 //   7. tweens (scaled or unscaled frame time)
-//   8. deferred destroys (onDisable, then onDestroy, children included)
-//   9. background scene loads: progress to 0.9, and the switch where activation is allowed
-//  10. memory of destroyed objects is freed
+//   8. physics: colliders follow their transforms, trigger contacts end and begin (exit, then enter events)
+//   9. deferred destroys (onDisable, then onDestroy, children included)
+//  10. background scene loads: progress to 0.9, and the switch where activation is allowed
+//  11. memory of destroyed objects is freed
 class Engine {
   public:
     Engine();
@@ -51,6 +53,7 @@ class Engine {
     TweenRunner& tweens() { return tweens_; }
     SceneManager& scenes() { return scenes_; }
     SceneGraph& graph() { return graph_; }
+    PhysicsWorld& physics() { return physics_; }
 
     // Active, in the loaded scene (or under `parent`).
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -80,6 +83,8 @@ class Engine {
     RoutineScheduler routines_{time_};
     TweenRunner tweens_{time_};
     std::unordered_map<std::type_index, SingletonSlot> singletons_;
+    // Before the graph: colliders leave the world while the graph tears down.
+    PhysicsWorld physics_;
     SceneGraph graph_{*this, routines_, tweens_};
     SceneManager scenes_{*this, graph_};
 };

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/component.h"
+
+namespace convoy::platform {
+
+class Collider2D;
+
+enum class TriggerSubscription : std::uint32_t { None = 0 };
+
+// One kind of trigger report with its subscribers. Subscribers may come and go while it is being raised:
+// one removed then is not called, one added then waits for the next report.
+class TriggerEvent {
+  public:
+    using Handler = std::function<void(Collider2D& other)>;
+
+    // An empty handler is refused (TriggerSubscription::None).
+    TriggerSubscription add(Handler handler);
+    void remove(TriggerSubscription subscription);
+
+    void raise(Collider2D& other);
+
+  private:
+    struct Entry {
+        TriggerSubscription id;
+        // Held apart from the list, so a handler that adds others keeps running in place.
+        std::unique_ptr<Handler> handler;
+        bool removed = false;  // removed during a raise; dropped once it ends
+    };
+
+    std::vector<Entry> entries_;
+    std::uint32_t lastId_ = 0;
+    int raising_ = 0;
+};
+
+// Sits beside a trigger collider (a collider with isTrigger set) and passes on what the physics pass finds:
+// the enter event when another collider starts to overlap the trigger, the exit event when it stops or
+// leaves the world. With no subscriber nothing happens.
+class TriggerCollider : public ComponentOf<TriggerCollider> {
+  public:
+    TriggerCollider() = default;
+    // A copy is a new trigger area: the subscribers stay with the original.
+    TriggerCollider(const TriggerCollider& other) : ComponentOf(other) {}
+
+    TriggerEvent& enterEvent() { return enter_; }
+    TriggerEvent& exitEvent() { return exit_; }
+
+  private:
+    TriggerEvent enter_;
+    TriggerEvent exit_;
+};
+
+}  // namespace convoy::platform
