@@ -19,6 +19,8 @@ Catalogue LoadCatalogue(const std::filesystem::path& dir) {
     catalogue.RandomReward = RandomReward::Load(dir / RandomReward::FileName);
     catalogue.RandomTouchBox = RandomReward::Load(dir / RandomReward::TouchBoxFileName);
     catalogue.RewardIcon = RewardIcon::Load(dir / RewardIcon::FileName);
+    catalogue.EnemyDataGroup = EnemyDataGroup::Load(dir / EnemyDataGroup::FileName);
+    catalogue.WaveEnemyDataGroup = WaveEnemyDataGroup::Load(dir / WaveEnemyDataGroup::FileName);
 
     const auto rewards_file = dir / RewardLevelup::FileName;
     catalogue.RewardLevelup = RewardLevelup::Load(rewards_file);
