@@ -3,11 +3,16 @@
 #include <string>
 
 #include "board/game_manager.h"
+#include "combat/combat_scene.h"
 #include "core/action_event_dispatcher.h"
 #include "core/application_manager.h"
 #include "core/game_instance.h"
+#include "core/data_table.h"
 #include "core/loading_manager.h"
+#include "core/pool_manager.h"
+#include "core/pool_recipes.h"
 #include "core/time_manager.h"
+#include "economy/game_data.h"
 #include "economy/player_data.h"
 #include "platform/application_events.h"
 #include "platform/log.h"
@@ -26,6 +31,7 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       journal_(journal),
       messages_(journal_),
       units_(Unit::LoadShipped()),
+      catalogue_(LoadCatalogue(DataDirectory())),
       storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)) {}
 
 GameHost::~GameHost() { crash(); }
@@ -74,6 +80,12 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
     engine.createObject("GameManager").addComponent<GameManager>();
+    engine.createObject("GameData").addComponent<GameData>(catalogue_);
+    // The pool templates read their tuning from GameData, so the pools come after it.
+    platform::SceneObject& pools = engine.createObject("PoolManager");
+    pools.addComponent<PoolManager>();
+    AddPoolRegister(engine.createObject("GamePools", &pools), GamePoolRecipes());
+    BuildCombatScene(engine);
 }
 
 void GameHost::step(double seconds) {

@@ -2,11 +2,20 @@
 
 #include <vector>
 
+#include "combat/enemy_templates.h"
+
 namespace convoy {
 
 std::span<const PoolRecipe> GamePoolRecipes() {
-    // No pooled object of the game exists yet; their rows join this table with them.
-    return {};
+    // Each family of pooled objects brings its rows; they join this table with them.
+    static const std::vector<PoolRecipe> recipes = [] {
+        std::vector<PoolRecipe> all;
+        for (const std::span<const PoolRecipe> family : {EnemyPoolRecipes()}) {
+            all.insert(all.end(), family.begin(), family.end());
+        }
+        return all;
+    }();
+    return recipes;
 }
 
 PoolRegister& AddPoolRegister(platform::SceneObject& holder, std::span<const PoolRecipe> recipes) {
