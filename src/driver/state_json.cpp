@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "combat/enemy_manager.h"
 #include "core/application_manager.h"
 #include "core/i_dialog.h"
 #include "economy/player_data.h"
@@ -36,6 +37,21 @@ ordered_json Player() {
     };
 }
 
+ordered_json Wave() {
+    const EnemyManager* enemies = EnemyManager::Instance();
+    if (enemies == nullptr) return nullptr;
+    return {
+        {"levelRound", PlayerData::LevelRound},
+        {"highLevelRound", PlayerData::HighLevelRound},
+        {"waveLevel", enemies->WaveLevel()},
+        {"waveIndex", enemies->WaveIndex()},
+        {"alive", enemies->Size()},
+        {"destroyed", enemies->Destroyed()},
+        {"total", enemies->TotalInWave()},
+        {"ready", enemies->Ready()},
+    };
+}
+
 ordered_json DialogName(const ApplicationManager* application) {
     if (application == nullptr) return nullptr;
     // Every dialog is a panel component; its object's name is the one scripts see.
@@ -63,6 +79,7 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["timeScale"] =
         engine != nullptr ? ordered_json(ShortestFloat(engine->time().timeScale())) : nullptr;
     state["player"] = engine != nullptr ? Player() : ordered_json(nullptr);
+    state["wave"] = engine != nullptr ? Wave() : ordered_json(nullptr);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;
