@@ -12,7 +12,8 @@ class BossEnemy : public platform::ComponentOf<BossEnemy, EnemyBehaviour> {
     // How far above and below the middle point a target may lie.
     static constexpr float TargetRangeY = 3.0f;
 
-    BossEnemy(const EnemyData& data, EnemyEnums::BossEnemyId variant) : ComponentOf(data), _BossEnemyId(variant) {}
+    BossEnemy(const EnemyData& data, EnemyEnums::BossEnemyId variant)
+        : ComponentOf(data), _BossEnemyId(variant) {}
 
     void Init(EnemyManager& manager, platform::Vector3 startPosition) override;
     void IUpdate() override;

@@ -115,7 +115,8 @@ bool EnemyBehaviour::ApplyStep() {
 }
 
 void EnemyBehaviour::ShowBreak(PoolEnums::PoolId effect, AudioEnums::SoundId sound) const {
-    if (platform::SceneObject* shown = PoolExtension::GetPool(effect, true)) shown->transform().setPosition(position);
+    if (platform::SceneObject* shown = PoolExtension::GetPool(effect, true))
+        shown->transform().setPosition(position);
     SoundManagerExtension::PlayAudioSound(this, sound);
 }
 

@@ -42,7 +42,8 @@ EnemyDataGroup EnemyDataGroup::Load(const std::filesystem::path& file) {
     });
     for (std::size_t k = 0; k < kKinds.size(); ++k) {
         const int count = EnemyEnums::VariantCount(kKinds[k]);
-        const auto listed = std::ranges::count_if(rows, [&](const Row& row) { return row.Data.EnemyId == kKinds[k]; });
+        const auto listed =
+            std::ranges::count_if(rows, [&](const Row& row) { return row.Data.EnemyId == kKinds[k]; });
         if (listed != count) {
             FailDataTable(file, std::string(kKindNames[k]) + " must list its " + std::to_string(count) +
                                     " variants, lists " + std::to_string(listed));

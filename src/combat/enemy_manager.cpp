@@ -95,7 +95,8 @@ Variant DrawVariant(EnemyId kind) {
 
 void EnemyManager::SpawnEnemy(EnemyId kind) {
     const Variant drawn = DrawVariant(kind);
-    platform::SceneObject* object = PoolExtension::GetPool(EnemyEnums::GetPoolEnemy(drawn.kind, drawn.variant), false);
+    platform::SceneObject* object =
+        PoolExtension::GetPool(EnemyEnums::GetPoolEnemy(drawn.kind, drawn.variant), false);
     ++current_size_enemy_instanced_during_waves;
     EnemyBehaviour* enemy = object != nullptr ? object->getComponent<EnemyBehaviour>() : nullptr;
     if (enemy != nullptr) {
@@ -120,7 +121,8 @@ platform::Vector3 EnemyManager::SpawnPosition(EnemyId kind) const {
     platform::Random& dice = platform::Dice();
     float half_width = max_range_x_instance_enemy_position / 2.0f;
     if (kind == EnemyId::Boss) {
-        half_width = std::max(0.0f, max_range_x_instance_enemy_position - range_x_position_change_direction) / 2.0f;
+        half_width =
+            std::max(0.0f, max_range_x_instance_enemy_position - range_x_position_change_direction) / 2.0f;
     }
     const float half_height = max_range_y_instance_enemy_position / 2.0f;
     return {default_position_instance_enemy.x + dice.range(-half_width, half_width),

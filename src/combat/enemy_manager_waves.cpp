@@ -22,7 +22,8 @@ void EnemyManager::RefreshData() {
 }
 
 void EnemyManager::RefreshLevelRound() {
-    const WaveProperty* entry = current_wave_data != nullptr ? current_wave_data->GetWave(current_wave_index) : nullptr;
+    const WaveProperty* entry =
+        current_wave_data != nullptr ? current_wave_data->GetWave(current_wave_index) : nullptr;
     if (entry == nullptr) return;
     const int amount = entry->ScaledAmount(LevelRound());
     if (entry->EnemyId != current_enemy_id) {

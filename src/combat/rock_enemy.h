@@ -9,13 +9,14 @@ namespace convoy {
 // counts as destroyed, without a reward.
 class RockEnemy : public platform::ComponentOf<RockEnemy, EnemyBehaviour> {
   public:
-    RockEnemy(const EnemyData& data, EnemyEnums::RockEnemyId variant) : ComponentOf(data), _RockEnemyId(variant) {}
+    RockEnemy(const EnemyData& data, EnemyEnums::RockEnemyId variant)
+        : ComponentOf(data), _RockEnemyId(variant) {}
 
     void Init(EnemyManager& manager, platform::Vector3 startPosition) override;
     void IUpdate() override;
     void IRenderer() override;
 
-    EnemyEnums::RockEnemyId _RockEnemyId;      // NOLINT(bugprone-reserved-identifier): the design's name
+    EnemyEnums::RockEnemyId _RockEnemyId;  // NOLINT(bugprone-reserved-identifier): the design's name
     DirectionEnums::DirectionId DirectionId = DirectionEnums::DirectionId::None;
 
   protected:

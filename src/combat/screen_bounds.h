@@ -12,7 +12,9 @@ struct ScreenBounds {
     float XPosition_Range_Camera = DefaultHalfHeight * DefaultAspect;
     float YPosition_Range_Camera = DefaultHalfHeight;
 
-    static ScreenBounds FromCamera(float halfHeight, float aspect) { return {aspect * halfHeight, halfHeight}; }
+    static ScreenBounds FromCamera(float halfHeight, float aspect) {
+        return {aspect * halfHeight, halfHeight};
+    }
 
     bool IsOutsideLeft(float x) const { return x < -XPosition_Range_Camera; }
     bool IsOutsideRight(float x) const { return x > XPosition_Range_Camera; }

@@ -8,7 +8,8 @@ namespace convoy {
 // again.
 class TrapEnemy : public platform::ComponentOf<TrapEnemy, EnemyBehaviour> {
   public:
-    TrapEnemy(const EnemyData& data, EnemyEnums::TrapEnemyId variant) : ComponentOf(data), _TrapEnemyId(variant) {}
+    TrapEnemy(const EnemyData& data, EnemyEnums::TrapEnemyId variant)
+        : ComponentOf(data), _TrapEnemyId(variant) {}
 
     void Init(EnemyManager& manager, platform::Vector3 startPosition) override;
     void IUpdate() override;

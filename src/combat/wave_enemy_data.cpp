@@ -28,7 +28,8 @@ int WaveProperty::ScaledAmount(int levelRound) const {
 }
 
 const WaveProperty* WaveEnemyData::GetWave(int waveIndex) const {
-    return LevelTableLookup(std::span<const WaveProperty>(wave_properties), waveIndex, &WaveProperty::WaveIndex);
+    return LevelTableLookup(std::span<const WaveProperty>(wave_properties), waveIndex,
+                            &WaveProperty::WaveIndex);
 }
 
 int WaveEnemyData::LiveCap(int levelRound) const {
@@ -78,7 +79,8 @@ WaveEnemyDataGroup WaveEnemyDataGroup::Load(const std::filesystem::path& file) {
 }
 
 const WaveEnemyData* WaveEnemyDataGroup::GetData(int waveLevel) const {
-    return LevelTableLookup(std::span<const WaveEnemyData>(WaveEnemyData_), waveLevel, &WaveEnemyData::WaveLevel);
+    return LevelTableLookup(std::span<const WaveEnemyData>(WaveEnemyData_), waveLevel,
+                            &WaveEnemyData::WaveLevel);
 }
 
 }  // namespace convoy

@@ -19,12 +19,14 @@ namespace convoy {
 
 void WaveFlow::start() {
     if (platform::TriggerCollider* box = trigger_collider_box_death.get()) {
-        deathBoxSubscription_ = box->enterEvent().add([this](platform::Collider2D& other) { OnDeathBoxEnter(other); });
+        deathBoxSubscription_ =
+            box->enterEvent().add([this](platform::Collider2D& other) { OnDeathBoxEnter(other); });
     }
 }
 
 void WaveFlow::onDestroy() {
-    if (platform::TriggerCollider* box = trigger_collider_box_death.get()) box->enterEvent().remove(deathBoxSubscription_);
+    if (platform::TriggerCollider* box = trigger_collider_box_death.get())
+        box->enterEvent().remove(deathBoxSubscription_);
     Singleton::onDestroy();
 }
 
@@ -60,8 +62,8 @@ void WaveFlow::RefreshStateShooter(int state) {
 
 Amount WaveFlow::TakeWavePenalty() {
     const Amount penalty{PlayerData::Coins * PenaltyPercent / 100.0, PlayerData::CoinUnit};
-    Helper::MinusValue(PlayerData::Coins, PlayerData::CoinUnit, penalty.value, penalty.unit, PlayerData::Coins,
-                       PlayerData::CoinUnit);
+    Helper::MinusValue(PlayerData::Coins, PlayerData::CoinUnit, penalty.value, penalty.unit,
+                       PlayerData::Coins, PlayerData::CoinUnit);
     PlayerData::SaveCoins();
     ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUICoins);
     return penalty;

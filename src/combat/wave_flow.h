@@ -24,7 +24,9 @@ class WaveFlow : public Singleton<WaveFlow> {
     ScreenBounds bounds;
 
     // Lets the board pause (0) and release (1) its front-row guns; without it the guns are left alone.
-    void SetShooterState(std::function<void(int state)> shooterState) { shooterState_ = std::move(shooterState); }
+    void SetShooterState(std::function<void(int state)> shooterState) {
+        shooterState_ = std::move(shooterState);
+    }
     // Where the banners show; none skips them.
     void SetBanner(IWaveBanner* banner) { banner_ = banner; }
 

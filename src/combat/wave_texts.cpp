@@ -9,7 +9,8 @@ std::string FillSlots(std::string_view pattern, std::initializer_list<std::strin
     std::size_t slot = 0;
     for (std::string_view value : values) {
         const std::string marker = "{" + std::to_string(slot++) + "}";
-        for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size())) {
+        for (std::size_t at = text.find(marker); at != std::string::npos;
+             at = text.find(marker, at + value.size())) {
             text.replace(at, marker.size(), value);
         }
     }

@@ -42,8 +42,8 @@ TEST(EnemyBehaviour, HitPointsScaleWithTheLevelRoundByKind) {
             const EnemyBehaviour& enemy = field.enemy(i);
             EXPECT_GE(enemy.LevelRoundEnemy(), c.lowest);
             EXPECT_LE(enemy.LevelRoundEnemy(), c.highest);
-            const double want =
-                enemy.enemy_data.Hp * enemy.enemy_data.HpCoefficient * static_cast<float>(enemy.LevelRoundEnemy());
+            const double want = enemy.enemy_data.Hp * enemy.enemy_data.HpCoefficient *
+                                static_cast<float>(enemy.LevelRoundEnemy());
             EXPECT_DOUBLE_EQ(enemy.Hp(), want);
             EXPECT_GE(enemy.TargetSpeed(), enemy.enemy_data.SpeedMoving / 3.0f);
             EXPECT_LE(enemy.TargetSpeed(), enemy.enemy_data.SpeedMoving);
@@ -133,7 +133,8 @@ TEST(EnemyBehaviour, AVirusBouncesOffTheSidesOnTheSameFrame) {
         SCOPED_TRACE(x);
         const auto outward = x > 0 ? VirusEnemy::Direction::Right : VirusEnemy::Direction::Left;
         field.place(virus, {x, 0.0f, 0.0f});
-        for (int i = 0; i < 20 && virus.SidewaysDirection() != outward; ++i) field.place(virus, {x, 0.0f, 0.0f});
+        for (int i = 0; i < 20 && virus.SidewaysDirection() != outward; ++i)
+            field.place(virus, {x, 0.0f, 0.0f});
         ASSERT_EQ(virus.SidewaysDirection(), outward);
         EXPECT_EQ(virus.VerticalDirection(), VirusEnemy::Direction::Down);
         virus.IUpdate();

@@ -34,7 +34,8 @@ TEST(EnemyEnums, EachVariantHasItsPool) {
 }
 
 TEST(EnemyEnums, KindNamesReadBack) {
-    for (auto kind : {E::EnemyId::Rock, E::EnemyId::Boss, E::EnemyId::Virus, E::EnemyId::Trap, E::EnemyId::None}) {
+    for (auto kind :
+         {E::EnemyId::Rock, E::EnemyId::Boss, E::EnemyId::Virus, E::EnemyId::Trap, E::EnemyId::None}) {
         EXPECT_EQ(E::FromKey(E::GetKey(kind)), kind);
     }
     EXPECT_EQ(E::FromKey("virus"), std::nullopt);

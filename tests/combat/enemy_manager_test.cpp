@@ -68,8 +68,9 @@ TEST(EnemyManager, AnEntryOfTheSameKindSetsTheBudgetByItsScaling) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.why);
-        EnemyField field({{1, {Entry(1, EnemyId::Virus, 2, false), Entry(2, EnemyId::Virus, 3, c.secondScaled)}, 10}},
-                         c.round);
+        EnemyField field(
+            {{1, {Entry(1, EnemyId::Virus, 2, false), Entry(2, EnemyId::Virus, 3, c.secondScaled)}, 10}},
+            c.round);
         field.spawnUntil(2);
         EXPECT_EQ(field.manager().WaveIndex(), 2);
         EXPECT_EQ(field.manager().SpawnBudget(), c.wantBudget);
@@ -104,7 +105,8 @@ TEST(EnemyManager, AnEnemyThatLeftIsOwedAgain) {
 }
 
 TEST(EnemyManager, ClearingTheLastWaveLevelRaisesTheRoundAndReloadsWithoutStragglers) {
-    EnemyField field({{1, {Entry(1, EnemyId::Virus, 2, false)}, 2}, {2, {Entry(1, EnemyId::Rock, 1, false)}, 1}}, 1);
+    EnemyField field(
+        {{1, {Entry(1, EnemyId::Virus, 2, false)}, 2}, {2, {Entry(1, EnemyId::Rock, 1, false)}, 1}}, 1);
     field.spawnUntil(2);
     DestroyAllLive(field);
     EXPECT_EQ(field.manager().WaveLevel(), 2);
@@ -133,16 +135,19 @@ TEST(EnemyManager, ClearingTheLastWaveLevelRaisesTheRoundAndReloadsWithoutStragg
 }
 
 TEST(EnemyManager, AWaveLevelWhoseEnemiesFindTheirPoolsDryStillClears) {
-    EnemyField field({{1, {Entry(1, EnemyId::Virus, 2, false)}, 2}, {2, {Entry(1, EnemyId::Rock, 1, false)}, 1}}, 1,
-                     /*withPools=*/false);
+    EnemyField field(
+        {{1, {Entry(1, EnemyId::Virus, 2, false)}, 2}, {2, {Entry(1, EnemyId::Rock, 1, false)}, 1}}, 1,
+        /*withPools=*/false);
     field.run(1.2);
     EXPECT_EQ(field.manager().Size(), 0);
-    EXPECT_EQ(field.manager().WaveLevel(), 2) << "the last owed virus was missing, and that ended the wave level";
+    EXPECT_EQ(field.manager().WaveLevel(), 2)
+        << "the last owed virus was missing, and that ended the wave level";
     EXPECT_EQ(field.manager().SpawnedInWave(), 0);
 }
 
 TEST(EnemyManager, ReloadLevelRestartsTheRoundUnlessThePlayerIsBelowIt) {
-    EnemyField field({{1, {Entry(1, EnemyId::Virus, 2, true)}, 3}, {2, {Entry(1, EnemyId::Rock, 1, false)}, 1}}, 3);
+    EnemyField field(
+        {{1, {Entry(1, EnemyId::Virus, 2, true)}, 3}, {2, {Entry(1, EnemyId::Rock, 1, false)}, 1}}, 3);
     for (int frame = 0; frame < 100 && field.manager().WaveLevel() == 1; ++frame) {
         field.step(0.1);
         DestroyAllLive(field);

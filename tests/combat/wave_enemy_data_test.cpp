@@ -81,7 +81,8 @@ TEST(WaveEnemyDataGroup, ShippedTableLoads) {
 }
 
 std::string Level(int number, const char* waves) {
-    return R"({"WaveLevel": )" + std::to_string(number) + R"(, "MaxEnemyOnScreen": 2, "Waves": [)" + waves + "]}";
+    return R"({"WaveLevel": )" + std::to_string(number) + R"(, "MaxEnemyOnScreen": 2, "Waves": [)" + waves +
+           "]}";
 }
 std::string Wave(int index, const char* kind, const char* scaled) {
     return R"({"WaveIndex": )" + std::to_string(index) + R"(, "EnemyId": ")" + kind +

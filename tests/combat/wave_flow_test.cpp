@@ -69,7 +69,8 @@ class RecordingBanner : public IWaveBanner {
 class EnglishWaveTexts {
   public:
     EnglishWaveTexts()
-        : kept_{ApplicationLanguage::Text_description_wave_failed, ApplicationLanguage::Text_description_wave_lost,
+        : kept_{ApplicationLanguage::Text_description_wave_failed,
+                ApplicationLanguage::Text_description_wave_lost,
                 ApplicationLanguage::Text_description_new_wave} {
         ApplicationLanguage::Text_description_wave_failed = "Wave {0} broke through!";
         ApplicationLanguage::Text_description_wave_lost = "lost {0}%: -{1}";

@@ -56,7 +56,9 @@ class EnemyField {
     void spawnUntil(int alive, int frames = 200) {
         for (int i = 0; i < frames && manager().Size() < alive; ++i) step(0.1);
     }
-    EnemyBehaviour& enemy(std::size_t i) { return *dynamic_cast<EnemyBehaviour*>(manager().LiveEnemies().at(i)); }
+    EnemyBehaviour& enemy(std::size_t i) {
+        return *dynamic_cast<EnemyBehaviour*>(manager().LiveEnemies().at(i));
+    }
     // Spawns the live enemy afresh at `at`, as the manager would have. Its pool still lists it as idle
     // until it goes back, so a test that places enemies lets no further spawn come before that.
     void place(EnemyBehaviour& enemy, platform::Vector3 at) {
@@ -66,7 +68,8 @@ class EnemyField {
     }
     // Puts every live enemy in view, so hits land.
     void bringIntoView() {
-        for (IEnemy* live : manager().LiveEnemies()) place(*dynamic_cast<EnemyBehaviour*>(live), {0.0f, 5.0f, 0.0f});
+        for (IEnemy* live : manager().LiveEnemies())
+            place(*dynamic_cast<EnemyBehaviour*>(live), {0.0f, 5.0f, 0.0f});
         manager().RefreshSateGame(true);
         step(0.0);
     }
