@@ -1,29 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "economy/amount_text.h"
 #include "economy/helper.h"
 #include "economy/unit.h"
-
-// Counts every allocation of the program so the formatting benchmarks can show theirs per call.
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// GCC reads free() after an inlined operator new as a mismatch; here new is malloc by construction.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -79,14 +59,14 @@ void FormatCash(benchmark::State& state, int decimals) {
     const Unit units = Unit::LoadShipped();
     AmountText text(units);
     double value = 1234.56;
-    const long long before = allocations.load();
+    const long long before = convoy::bench::AllocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(decimals > 0 ? text.AppendFromCashUnit(value, 5, decimals)
                                               : text.AppendFromCashUnit(value, 5));
         benchmark::DoNotOptimize(value);
     }
-    state.counters["allocs_per_call"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                           benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_call"] = benchmark::Counter(
+        static_cast<double>(convoy::bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_AppendFromCashUnit(benchmark::State& state) { FormatCash(state, 0); }

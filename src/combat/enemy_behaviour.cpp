@@ -1,5 +1,6 @@
 #include "combat/enemy_behaviour.h"
 
+#include "board/game_manager.h"
 #include "combat/enemy_manager.h"
 #include "core/action_manager_extension.h"
 #include "core/application_manager.h"
@@ -71,7 +72,12 @@ void EnemyBehaviour::PayReward() const {
     double coins = enemy_data.GoldDrop * enemy_data.GoldCoefficient * static_cast<float>(level_round_enemy);
     int unit = enemy_data.GoldDropUnit;
     Helper::FixUnit(coins, unit);
-    // Not saved here: enemies pay every few seconds, and the next balance save carries it.
+    if (GameManager* board = GameManager::Instance()) {
+        board->FxDisplayEarnCoin(coins, unit, position);
+        return;
+    }
+    // Without a board to show it, the reward is still the player's. Not saved here: enemies pay every few
+    // seconds, and the next balance save carries it.
     Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, coins, unit);
     ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
 }

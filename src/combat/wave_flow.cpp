@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/game_manager.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
 #include "combat/wave_texts.h"
@@ -18,6 +19,11 @@
 namespace convoy {
 
 void WaveFlow::start() {
+    if (const GameManager* board = GameManager::Instance()) {
+        bounds = ScreenBounds::FromCamera(board->CameraHalfHeight, board->CameraAspect);
+    }
+    // Whichever of the two starts first, the enemies test the view this flow sees.
+    if (EnemyManager* enemies = EnemyManager::InstanceAwake()) enemies->bounds = bounds;
     if (platform::TriggerCollider* box = trigger_collider_box_death.get()) {
         deathBoxSubscription_ =
             box->enterEvent().add([this](platform::Collider2D& other) { OnDeathBoxEnter(other); });
@@ -57,7 +63,11 @@ void WaveFlow::EnableNextGame() {
 }
 
 void WaveFlow::RefreshStateShooter(int state) {
-    if (shooterState_) shooterState_(state);
+    if (shooterState_) {
+        shooterState_(state);
+    } else if (GameManager* board = GameManager::Instance()) {
+        board->RefreshStateShooter(state == 1);
+    }
 }
 
 Amount WaveFlow::TakeWavePenalty() {

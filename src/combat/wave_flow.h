@@ -23,7 +23,7 @@ class WaveFlow : public Singleton<WaveFlow> {
     platform::ObjectRef<platform::TriggerCollider> trigger_collider_box_death;
     ScreenBounds bounds;
 
-    // Lets the board pause (0) and release (1) its front-row guns; without it the guns are left alone.
+    // Who pauses (0) and releases (1) the front-row guns instead of the board's controller.
     void SetShooterState(std::function<void(int state)> shooterState) {
         shooterState_ = std::move(shooterState);
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/game_manager.h"
+#include "board/board_scene.h"
 #include "combat/combat_scene.h"
 #include "core/action_event_dispatcher.h"
 #include "core/application_manager.h"
@@ -13,6 +13,7 @@
 #include "core/pool_recipes.h"
 #include "core/time_manager.h"
 #include "economy/game_data.h"
+#include "economy/level_scene.h"
 #include "economy/player_data.h"
 #include "platform/application_events.h"
 #include "platform/log.h"
@@ -72,6 +73,11 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     outlets.units = &units_;
     outlets.messages = &messages_;
     outlets.levels = levels_;
+    if (!outlets.levels.GetExpWithLevel) {
+        const LevelData& table = catalogue_.LevelData;
+        outlets.levels = {[&table](int level) { return table.GetExpWithLevel(level); },
+                          [&table] { return table.GetMaxLevel(); }};
+    }
     outlets.caches = &caches_;
     outlets.device = &device_;
     outlets.storeUrl = storeUrl_;
@@ -79,12 +85,11 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
-    engine.createObject("GameManager").addComponent<GameManager>();
     engine.createObject("GameData").addComponent<GameData>(catalogue_);
-    // The pool templates read their tuning from GameData, so the pools come after it.
-    platform::SceneObject& pools = engine.createObject("PoolManager");
-    pools.addComponent<PoolManager>();
-    AddPoolRegister(engine.createObject("GamePools", &pools), GamePoolRecipes());
+    engine.createObject("PoolManager").addComponent<PoolManager>();
+    AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
+    AddLevelAndRewards(engine);
+    AddBoard(engine);
     BuildCombatScene(engine);
 }
 

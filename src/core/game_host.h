@@ -39,7 +39,8 @@ class GameHost {
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    // Seams for the parts built elsewhere; set them before start.
+    // Seams for the parts built elsewhere; set them before start. The level table defaults to the
+    // catalogue's.
     void setLevelTable(LevelTableLookup levels) { levels_ = std::move(levels); }
     void setOpenUrl(std::function<void(std::string_view)> openUrl) { openUrl_ = std::move(openUrl); }
 

@@ -39,8 +39,9 @@ class TriggerEvent {
 };
 
 // Sits beside a trigger collider (a collider with isTrigger set) and passes on what the physics pass finds:
-// the enter event when another collider starts to overlap the trigger, the exit event when it stops or
-// leaves the world. With no subscriber nothing happens.
+// the enter event when a collider of another object (a trigger too) starts to overlap the trigger, the exit
+// event when it stops or leaves the world (at once when disabled or deactivated, with the frame's destroys
+// when destroyed). With no subscriber nothing happens.
 class TriggerCollider : public ComponentOf<TriggerCollider> {
   public:
     TriggerCollider() = default;

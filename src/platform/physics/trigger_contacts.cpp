@@ -79,15 +79,13 @@ void PhysicsWorld::deliverReports() {
 
     for (std::size_t i = 0; i < reports_.size(); ++i) {
         const Report report = reports_[i];
-        if (report.change == Change::Dropped) continue;
+        // A trigger being destroyed is out of play, like one that left; so is its whole scene on unload.
+        if (report.change == Change::Dropped || report.trigger->sceneObject().isDestroyPending()) continue;
         if (report.change == Change::Enter) {
             Contact* contact = findContact(report.trigger, report.other);
             if (contact == nullptr || contact->announced) continue;
-            // Destroyed by an earlier handler: out of play, and the next pass ends the contact unannounced.
-            if (report.other->sceneObject().isDestroyPending() ||
-                report.trigger->sceneObject().isDestroyPending()) {
-                continue;
-            }
+            // Destroyed by an earlier handler: the next pass ends the contact unannounced.
+            if (report.other->sceneObject().isDestroyPending()) continue;
             contact->announced = true;
         }
         auto* relay = report.trigger->sceneObject().getComponent<TriggerCollider>();

@@ -59,8 +59,9 @@ class TriggerTest : public ::testing::Test {
     TriggerCollider& deathBox() { return deathBox_; }
 
   private:
-    TestEngine t_;
+    // Before the engine: its teardown may still report exits.
     std::vector<std::string> journal_;
+    TestEngine t_;
     TriggerCollider& deathBox_;
 };
 
@@ -118,6 +119,16 @@ TEST_F(TriggerTest, ColliderLeavingTheWorldEndsItsContacts) {
         if (virus) virus->destroy();
         EXPECT_THAT(frame(), IsEmpty());
     }
+}
+
+TEST_F(TriggerTest, DestroyedTriggerReportsNothingMore) {
+    Rigidbody2D& rock = enemy("rock", kInside);
+    ASSERT_THAT(frame(), ElementsAre("deathBox enter rock"));
+    deathBox().sceneObject().destroy();
+    rock.setPosition(kOutside);
+    EXPECT_THAT(frame(), IsEmpty());
+    rock.sceneObject().setActive(false);
+    EXPECT_THAT(taken(), IsEmpty());
 }
 
 TEST_F(TriggerTest, TriggerThatLeavesReportsNothingUntilItReturns) {
