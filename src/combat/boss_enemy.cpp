@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/camera_manager.h"
 #include "combat/enemy_manager.h"
 #include "platform/services.h"
 
@@ -46,6 +47,7 @@ void BossEnemy::IRenderer() {
 
 void BossEnemy::OnBreak() {
     EnemyBehaviour::OnBreak();
+    if (CameraManager* camera = CameraManager::Instance()) camera->FxShakeCamera();
     ShowBreak(PoolEnums::PoolId::FxTrapExplode, AudioEnums::SoundId::FxBossEnemyExplode);
 }
 

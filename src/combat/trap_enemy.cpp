@@ -1,5 +1,6 @@
 #include "combat/trap_enemy.h"
 
+#include "combat/camera_manager.h"
 #include "combat/enemy_manager.h"
 
 namespace convoy {
@@ -22,6 +23,7 @@ void TrapEnemy::IRenderer() {
 
 void TrapEnemy::OnBreak() {
     EnemyBehaviour::OnBreak();
+    if (CameraManager* camera = CameraManager::Instance()) camera->FxShakeCamera();
     ShowBreak(PoolEnums::PoolId::FxTrapExplode, AudioEnums::SoundId::FxTrapEnemyExplode);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/game_manager.h"
+#include "combat/camera_manager.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
 #include "combat/wave_texts.h"
@@ -43,6 +44,7 @@ void WaveFlow::OnDeathBoxEnter(platform::Collider2D& other) {
     const platform::Vector3 at = enemy->Position();
     // Counted, but unpaid: it got through.
     enemy->AlterDestroy();
+    if (CameraManager* camera = CameraManager::Instance()) camera->FxShakeCamera();
     if (platform::SceneObject* blast = PoolExtension::GetPool(PoolEnums::PoolId::FxTrapExplode, true)) {
         blast->transform().setPosition(at);
     }

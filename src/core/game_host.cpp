@@ -4,6 +4,7 @@
 
 #include "board/board_scene.h"
 #include "combat/combat_scene.h"
+#include "combat/wave_scene.h"
 #include "core/action_event_dispatcher.h"
 #include "core/application_manager.h"
 #include "core/data_table.h"
@@ -87,10 +88,11 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("TimeManager").addComponent<TimeManager>();
     engine.createObject("GameData").addComponent<GameData>(catalogue_);
     engine.createObject("PoolManager").addComponent<PoolManager>();
+    AddCombat(engine);
     AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
     AddLevelAndRewards(engine);
     AddBoard(engine);
-    BuildCombatScene(engine);
+    BuildWaveScene(engine);
 }
 
 void GameHost::step(double seconds) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/game_manager.h"
+#include "combat/bullets_manager.h"
 #include "combat/enemy_manager.h"
 #include "core/application_manager.h"
 #include "core/i_dialog.h"
@@ -100,6 +101,8 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["player"] = engine != nullptr ? Player() : ordered_json(nullptr);
     state["board"] = engine != nullptr ? Board() : ordered_json(nullptr);
     state["wave"] = engine != nullptr ? Wave() : ordered_json(nullptr);
+    const BulletsManager* bullets = engine != nullptr ? BulletsManager::Instance() : nullptr;
+    state["bullets"] = bullets != nullptr ? ordered_json(bullets->size_bullets()) : ordered_json(nullptr);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "combat/bullet_data_group.h"
+#include "combat/weapon_data.h"
 #include "combat/enemy_data.h"
 #include "combat/wave_enemy_data.h"
 #include "economy/currency_image.h"
@@ -32,6 +34,8 @@ struct Catalogue {
     convoy::RandomReward RandomReward;    // the prize boxes
     convoy::RandomReward RandomTouchBox;  // the HUD's free box
     convoy::RewardIcon RewardIcon;
+    convoy::WeaponData WeaponData;
+    convoy::BulletDataGroup BulletsData;
     convoy::EnemyDataGroup EnemyDataGroup;
     convoy::WaveEnemyDataGroup WaveEnemyDataGroup;
 };

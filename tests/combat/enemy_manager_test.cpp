@@ -50,8 +50,8 @@ TEST(EnemyManager, SpawnsInsideTheSpawnAreaAndOnlyWhileReady) {
     field.spawnUntil(5);
     for (IEnemy* live : field.manager().LiveEnemies()) {
         const auto at = dynamic_cast<EnemyBehaviour*>(live)->Position();
-        EXPECT_LE(std::abs(at.x), CombatLayout::SpawnWidth / 2.0f + 0.5f);
-        EXPECT_GT(at.y, CombatLayout::SpawnCentreY - 3.0f) << "spawned near the top, then moved a little";
+        EXPECT_LE(std::abs(at.x), WaveLayout::SpawnWidth / 2.0f + 0.5f);
+        EXPECT_GT(at.y, WaveLayout::SpawnCentreY - 3.0f) << "spawned near the top, then moved a little";
     }
 }
 

@@ -105,7 +105,7 @@ class WaveFlowScene : public ::testing::Test {
 
     // Moves the live enemy onto the death box; the physics pass reports it.
     void intoDeathBox(EnemyBehaviour& enemy) {
-        field.place(enemy, {0.0f, CombatLayout::DeathBoxY, 0.0f});
+        field.place(enemy, {0.0f, WaveLayout::DeathBoxY, 0.0f});
         field.step(0.0);
     }
 
@@ -173,7 +173,7 @@ TEST_F(WaveFlowScene, OnlyOneEndOfWaveRoutineRunsAtATime) {
 TEST_F(WaveFlowScene, OnlyEnemiesSetTheDeathBoxOff) {
     platform::SceneObject& crate = field.engine().createObject("crate");
     crate.addComponent<platform::BoxCollider2D>(platform::Vector2{0.5f, 0.5f});
-    crate.transform().setPosition({0.0f, CombatLayout::DeathBoxY, 0.0f});
+    crate.transform().setPosition({0.0f, WaveLayout::DeathBoxY, 0.0f});
     field.step(0.0);
     EXPECT_FALSE(field.flow().IsGameOverLoading());
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "combat/combat_scene.h"
+#include "combat/wave_scene.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
 #include "combat/enemy_templates.h"
@@ -40,7 +40,7 @@ class EnemyField {
         platform::SceneObject& pools = engine().createObject("PoolManager");
         pools.addComponent<PoolManager>();
         if (withPools) AddPoolRegister(engine().createObject("EnemyPools", &pools), EnemyPoolRecipes());
-        BuildCombatScene(engine());
+        BuildWaveScene(engine());
         step(0.0);  // start
     }
 
