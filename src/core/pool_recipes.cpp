@@ -4,8 +4,8 @@
 
 #include "board/board_templates.h"
 #include "combat/combat_templates.h"
-#include "economy/effect_templates.h"
 #include "combat/enemy_templates.h"
+#include "economy/effect_templates.h"
 
 namespace convoy {
 

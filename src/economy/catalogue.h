@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "combat/bullet_data_group.h"
-#include "combat/weapon_data.h"
 #include "combat/enemy_data.h"
 #include "combat/wave_enemy_data.h"
+#include "combat/weapon_data.h"
 #include "economy/currency_image.h"
 #include "economy/item_node_group_data.h"
 #include "economy/item_node_image.h"

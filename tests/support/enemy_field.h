@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "combat/wave_scene.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
 #include "combat/enemy_templates.h"
 #include "combat/wave_flow.h"
+#include "combat/wave_scene.h"
 #include "core/data_table.h"
 #include "core/pool_manager.h"
 #include "economy/game_data.h"
