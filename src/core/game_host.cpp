@@ -4,6 +4,7 @@
 
 #include "board/board_scene.h"
 #include "combat/combat_scene.h"
+#include "combat/wave_scene.h"
 #include "core/action_event_dispatcher.h"
 #include "core/application_manager.h"
 #include "core/data_table.h"
@@ -106,6 +107,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
     AddLevelAndRewards(engine);
     AddBoard(engine);
+    BuildWaveScene(engine);
     SceneLooks::AddCamera(engine);
     SceneLooks::AddRoad(engine);
 }
