@@ -22,7 +22,12 @@ if(IS_DIRECTORY "${dir}/${name}.data")
   set(data "${WORK}/${name}-data")
   file(REMOVE_RECURSE "${data}")
   file(COPY "${shipped}/" DESTINATION "${data}")
-  file(COPY "${dir}/${name}.data/" DESTINATION "${data}")
+  # COPY skips a file whose time stamp matches the one it would replace, as a fresh checkout's do; the
+  # replacement tables must always win, so each one is copied explicitly.
+  file(GLOB_RECURSE replacements RELATIVE "${dir}/${name}.data" "${dir}/${name}.data/*")
+  foreach(replacement IN LISTS replacements)
+    file(COPY_FILE "${dir}/${name}.data/${replacement}" "${data}/${replacement}")
+  endforeach()
   set(run_with_data "${CMAKE_COMMAND}" -E env "CONVOY_DATA_DIR=${data}")
 endif()
 
