@@ -7,13 +7,13 @@
 #include "core/application_manager.h"
 #include "core/game_instance.h"
 #include "core/loading_manager.h"
+#include "core/scene_looks.h"
 #include "core/time_manager.h"
 #include "economy/player_data.h"
 #include "platform/application_events.h"
 #include "platform/log.h"
 #include "platform/profile.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/label.h"
 
 namespace convoy {
 
@@ -55,10 +55,11 @@ void GameHost::buildStartScene(platform::Engine& engine) {
     auto& loading = engine.createObject("LoadingManager");
     auto& screen = engine.createObject("LoadingScreen", &loading);
     screen.addComponent<platform::CanvasGroup>();
-    screen.addComponent<platform::Label>();
+    SceneLooks::DressLoadingScreen(engine, screen);
     screen.setActive(false);
     loading.addComponent<LoadingManager>()._IsPersistent = true;
     engine.createObject("GameInstance").addComponent<GameInstance>(GameScene);
+    SceneLooks::AddCamera(engine);
 }
 
 void GameHost::buildGameScene(platform::Engine& engine) {
@@ -74,6 +75,8 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
     engine.createObject("GameManager").addComponent<GameManager>();
+    SceneLooks::AddCamera(engine);
+    SceneLooks::AddRoad(engine);
 }
 
 void GameHost::step(double seconds) {

@@ -7,6 +7,7 @@
 
 #include "driver/state_json.h"
 #include "platform/date_time.h"
+#include "platform/render/camera_rig.h"
 #include "platform/ui/button.h"
 
 namespace convoy::driver {
@@ -60,9 +61,7 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         quit_ = true;
         return std::nullopt;
     }
-    if (name == "screenshot")
-        return Stop{kExitBadScript, "screenshot needs the renderer, which is not built yet"};
-    if (name.starts_with("touch") || name == "tap-cell" || name == "drag-cell") {
+    if (name == "tap-cell" || name == "drag-cell") {
         return Stop{kExitBadScript, Quoted(name) + " needs the board's touch input, which is not built yet"};
     }
     if (name == "buttons") {
@@ -80,6 +79,10 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         runFrames(command.integer(0));
     } else if (name == "press") {
         return press(command);
+    } else if (name.starts_with("touch")) {
+        return touch(command);
+    } else if (name == "screenshot") {
+        return screenshot(command);
     } else if (name == "pause") {
         host_->pause();
     } else if (name == "resume") {
@@ -132,6 +135,7 @@ HeadlessDriver::Outcome HeadlessDriver::clock(const ScriptCommand& command) {
 HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) {
     if (host_ && host_->isRunning()) return Stop{kExitBadScript, "the game is already running"};
     host_ = std::make_unique<GameHost>(*store_, clock_, seed_, journal_);
+    if (renderer_) host_->caches().add(*renderer_);
     host_->start();
     for (int frame = 0; frame < StartFrameLimit && !host_->isReady(); ++frame) runFrames(1);
     if (!host_->isReady()) {
@@ -147,6 +151,33 @@ HeadlessDriver::Outcome HeadlessDriver::press(const ScriptCommand& command) {
         return Stop{kExitBadScript, "no visible, interactable button named " + Quoted(command.args[0])};
     }
     button->click();
+    return std::nullopt;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::touch(const ScriptCommand& command) {
+    platform::Engine& engine = *host_->engine();
+    // Scripts speak in world points, as the board does; the router hears screen points, as from a finger.
+    const platform::Vec2 world{static_cast<float>(command.number(0)), static_cast<float>(command.number(1))};
+    const auto phase = command.name == "touch down"   ? platform::TouchPhase::Down
+                       : command.name == "touch move" ? platform::TouchPhase::Move
+                                                      : platform::TouchPhase::Up;
+    router_.route(engine, {phase, platform::MainCamera(engine).worldToScreen(world)});
+    return std::nullopt;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::screenshot(const ScriptCommand& command) {
+    const std::string& file = command.args[0];
+    if (!renderer_ && openRenderer_) {
+        renderer_ = openRenderer_();
+        if (renderer_) host_->caches().add(*renderer_);
+    }
+    if (!renderer_) return Stop{kExitRuntimeFailure, "no renderer to take the screenshot " + Quoted(file)};
+    platform::Engine& engine = *host_->engine();
+    renderer_->beginFrame(platform::BackgroundOf(engine));
+    renderer_->draw(scene_.build(engine));
+    renderer_->present();
+    if (!renderer_->writePng(file))
+        return Stop{kExitRuntimeFailure, "cannot write the screenshot " + Quoted(file)};
     return std::nullopt;
 }
 
@@ -180,6 +211,8 @@ void HeadlessDriver::advance(double seconds) {
 
 void HeadlessDriver::endGame(bool clean) {
     if (!host_) return;
+    router_ = {};
+    if (renderer_) host_->caches().remove(*renderer_);
     if (clean) {
         host_->quit();
     } else {
