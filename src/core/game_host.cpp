@@ -5,15 +5,24 @@
 #include "board/game_manager.h"
 #include "core/action_event_dispatcher.h"
 #include "core/application_manager.h"
+#include "core/data_table.h"
 #include "core/game_instance.h"
 #include "core/loading_manager.h"
 #include "core/scene_looks.h"
 #include "core/time_manager.h"
+#include "economy/coca_manager.h"
+#include "economy/diamond_manager.h"
+#include "economy/earning_manager.h"
+#include "economy/game_data.h"
 #include "economy/player_data.h"
 #include "platform/application_events.h"
 #include "platform/log.h"
 #include "platform/profile.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/label.h"
+#include "ui/application_language.h"
+#include "ui/message_manager.h"
+#include "ui/message_overlays.h"
 
 namespace convoy {
 
@@ -24,7 +33,6 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       random_(seed),
       services_({prefs_, clock_, random_}),
       journal_(journal),
-      messages_(journal_),
       units_(Unit::LoadShipped()),
       storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)) {}
 
@@ -35,6 +43,8 @@ void GameHost::start() {
         platform::LogWarning("the game is already running");
         return;
     }
+    // Read afresh at every start, as a new process would; a broken table stops here, before any scene.
+    catalogue_ = LoadCatalogue(DataDirectory());
     engine_ = std::make_unique<platform::Engine>();
     engineScope_.emplace(*engine_);
     registerScenes();
@@ -63,17 +73,32 @@ void GameHost::buildStartScene(platform::Engine& engine) {
 }
 
 void GameHost::buildGameScene(platform::Engine& engine) {
+    engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
+    const auto& data = engine.createObject("GameData").addComponent<GameData>(*catalogue_);
+    engine.createObject("ApplicationLanguage").addComponent<ApplicationLanguage>();
+    UIMessageManager& overlays = BuildMessageOverlays(engine);
+    auto& messages = engine.createObject("MessageManager")
+                         .addComponent<MessageManager>(overlays.sceneObject().refTo(overlays), &journal_);
+
     ApplicationOutlets outlets;
     outlets.units = &units_;
-    outlets.messages = &messages_;
-    outlets.levels = levels_;
+    outlets.messages = &messages;
+    // The tables live on the GameData object, which leaves with the scene as the manager does.
+    const LevelData* levels = &data.LevelData;
+    outlets.levels = {[levels](int level) { return levels->GetExpWithLevel(level); },
+                      [levels] { return levels->GetMaxLevel(); }};
+    outlets.randomReward = &data.RandomReward;
+    outlets.randomTouchBox = &data.RandomTouchBox;
+    outlets.rewardIcon = &data.RewardIcon;
     outlets.caches = &caches_;
     outlets.device = &device_;
     outlets.storeUrl = storeUrl_;
     outlets.openUrl = openUrl_;
-    engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
+    engine.createObject("EarningManager").addComponent<EarningManager>();
+    engine.createObject("CocaManager").addComponent<CocaManager>();
+    engine.createObject("DiamondManager").addComponent<DiamondManager>();
     engine.createObject("GameManager").addComponent<GameManager>();
     SceneLooks::AddCamera(engine);
     SceneLooks::AddRoad(engine);

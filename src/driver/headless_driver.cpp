@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "core/application_manager.h"
+#include "core/data_table.h"
+#include "driver/alert_command.h"
 #include "driver/state_json.h"
 #include "platform/date_time.h"
 #include "platform/render/camera_rig.h"
@@ -83,6 +86,8 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         return touch(command);
     } else if (name == "screenshot") {
         return screenshot(command);
+    } else if (name == "alert") {
+        return alert(command);
     } else if (name == "pause") {
         host_->pause();
     } else if (name == "resume") {
@@ -136,7 +141,11 @@ HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) 
     if (host_ && host_->isRunning()) return Stop{kExitBadScript, "the game is already running"};
     host_ = std::make_unique<GameHost>(*store_, clock_, seed_, journal_);
     if (renderer_) host_->caches().add(*renderer_);
-    host_->start();
+    try {
+        host_->start();
+    } catch (const DataTableError& broken) {
+        return Stop{kExitRuntimeFailure, Quoted(command.name) + ": " + broken.what()};
+    }
     for (int frame = 0; frame < StartFrameLimit && !host_->isReady(); ++frame) runFrames(1);
     if (!host_->isReady()) {
         return Stop{kExitRuntimeFailure, Quoted(command.name) + ": the game was not ready after " +
@@ -178,6 +187,13 @@ HeadlessDriver::Outcome HeadlessDriver::screenshot(const ScriptCommand& command)
     renderer_->present();
     if (!renderer_->writePng(file))
         return Stop{kExitRuntimeFailure, "cannot write the screenshot " + Quoted(file)};
+    return std::nullopt;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::alert(const ScriptCommand& command) {
+    ApplicationManager* application = host_->application();
+    if (application == nullptr) return Stop{kExitBadScript, "alert needs the game scene"};
+    if (auto problem = RunAlert(*application, command.args[0])) return Stop{kExitBadScript, *problem};
     return std::nullopt;
 }
 

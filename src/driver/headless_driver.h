@@ -66,6 +66,7 @@ class HeadlessDriver {
     Outcome press(const ScriptCommand& command);
     Outcome touch(const ScriptCommand& command);
     Outcome screenshot(const ScriptCommand& command);
+    Outcome alert(const ScriptCommand& command);
     void printButtons();
     void runFrames(long frames);
     void advance(double seconds);

@@ -6,8 +6,10 @@
 
 #include "core/application_manager.h"
 #include "core/i_dialog.h"
+#include "economy/earning_manager.h"
 #include "economy/player_data.h"
 #include "platform/date_time.h"
+#include "ui/application_language.h"
 
 namespace convoy::driver {
 namespace {
@@ -34,6 +36,19 @@ ordered_json Player() {
         {"levelRound", PlayerData::LevelRound},
         {"highLevelRound", PlayerData::HighLevelRound},
     };
+}
+
+ordered_json ProfitPerSec() {
+    const EarningManager* earning = EarningManager::Instance();
+    if (earning == nullptr) return nullptr;
+    return {{"value", {earning->ProfitPerSec(), earning->ProfitUnit()}},
+            {"text", earning->GetProfitPerSec()}};
+}
+
+ordered_json Language() {
+    const ApplicationLanguage* language = ApplicationLanguage::Instance();
+    if (language == nullptr) return nullptr;
+    return std::string(language->share_instance.currentLanguageCode());
 }
 
 ordered_json DialogName(const ApplicationManager* application) {
@@ -63,6 +78,8 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["timeScale"] =
         engine != nullptr ? ordered_json(ShortestFloat(engine->time().timeScale())) : nullptr;
     state["player"] = engine != nullptr ? Player() : ordered_json(nullptr);
+    state["profitPerSec"] = engine != nullptr ? ProfitPerSec() : ordered_json(nullptr);
+    state["language"] = engine != nullptr ? Language() : ordered_json(nullptr);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

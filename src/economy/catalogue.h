@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "economy/currency_image.h"
+#include "economy/equipment_group_data.h"
 #include "economy/item_node_group_data.h"
 #include "economy/item_node_image.h"
 #include "economy/item_shop_detail.h"
@@ -30,6 +31,8 @@ struct Catalogue {
     convoy::RandomReward RandomReward;    // the prize boxes
     convoy::RandomReward RandomTouchBox;  // the HUD's free box
     convoy::RewardIcon RewardIcon;
+    // Empty until an equipment table ships; LoadCatalogue leaves it so.
+    convoy::EquipmentGroupData EquipmentData;
 };
 
 // Reads every table under dir. A broken or missing table, or tables that disagree (a player level

@@ -11,6 +11,7 @@
 #include "economy/unit.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
+#include "ui/application_language.h"
 
 namespace convoy {
 namespace {
@@ -33,6 +34,27 @@ class CountingDialog final : public IDialog {
 
 constexpr int kHowToPlayGame = 1;
 
+// Puts recognisable texts into the text table for one test and restores what was there.
+class AlertTexts {
+  public:
+    AlertTexts() {
+        for (const auto& text : ApplicationLanguage::SingleTexts()) {
+            kept_.push_back(*text.field);
+            *text.field = "<" + std::string(text.key) + ">";
+        }
+        ApplicationLanguage::Text_description_require_level = "Reach level {0}!";
+    }
+    ~AlertTexts() {
+        auto kept = kept_.begin();
+        for (const auto& text : ApplicationLanguage::SingleTexts()) *text.field = *kept++;
+    }
+    AlertTexts(const AlertTexts&) = delete;
+    AlertTexts& operator=(const AlertTexts&) = delete;
+
+  private:
+    std::vector<std::string> kept_;
+};
+
 class ApplicationManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -47,6 +69,7 @@ class ApplicationManagerTest : public ::testing::Test {
     testing::TestEngine tester;
     Unit units{{{0, "K"}}};
     RecordingMessages messages;
+    AlertTexts texts;
     ApplicationManager* app = nullptr;
 };
 
@@ -86,7 +109,24 @@ TEST_F(ApplicationManagerTest, LevelRequirementAlertsOnlyBelowTheLevel) {
         EXPECT_EQ(app->AlertLevelRequire(c.required), c.alerted);
         EXPECT_EQ(messages.shown.size(), c.alerted ? 1U : 0U);
     }
-    EXPECT_EQ(messages.shown.at(0), "Text_description_require_level 3");
+    EXPECT_EQ(messages.shown.at(0), "Reach level 3!");
+}
+
+TEST_F(ApplicationManagerTest, EachAlertShowsItsOwnText) {
+    struct Case {
+        void (ApplicationManager::*alert)();
+        const char* text;
+    };
+    const Case cases[] = {
+        {&ApplicationManager::AlertNoAdsAvailable, "<Text_description_no_more_ads>"},
+        {&ApplicationManager::AlertNoMorePark, "<Text_description_no_more_park>"},
+        {&ApplicationManager::AlertCompletedMission, "<Text_description_mission_not_complete>"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        messages.shown.clear();
+        (app->*c.alert)();
+        EXPECT_EQ(messages.shown, std::vector<std::string>{c.text});
+    }
 }
 
 TEST_F(ApplicationManagerTest, NotEnoughCurrencyNamesTheCurrencyAndIsSilentForAds) {
@@ -95,10 +135,10 @@ TEST_F(ApplicationManagerTest, NotEnoughCurrencyNamesTheCurrencyAndIsSilentForAd
         CurrencyEnums::CurrencyId id;
         const char* text;
     };
-    const Case cases[] = {{Diamonds, "Text_description_not_enough_diamonds"},
-                          {Coca, "Text_description_not_enough_coca"},
-                          {Cash, "Text_description_not_enough_cash"},
-                          {Lock, "Text_description_locked"},
+    const Case cases[] = {{Diamonds, "<Text_description_not_enough_diamonds>"},
+                          {Coca, "<Text_description_not_enough_coca>"},
+                          {Cash, "<Text_description_not_enough_cash>"},
+                          {Lock, "<Text_description_locked>"},
                           {Ads, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
