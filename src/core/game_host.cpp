@@ -21,6 +21,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "ui/application_language.h"
+#include "ui/hud_layout.h"
 #include "ui/message_manager.h"
 #include "ui/message_overlays.h"
 
@@ -102,6 +103,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("GameManager").addComponent<GameManager>();
     SceneLooks::AddCamera(engine);
     SceneLooks::AddRoad(engine);
+    BuildHud(engine);
 }
 
 void GameHost::step(double seconds) {
