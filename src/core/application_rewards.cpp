@@ -1,29 +1,28 @@
 #include "core/application_manager.h"
+#include "economy/game_data.h"
 #include "economy/player_data.h"
-#include "economy/random_reward.h"
 #include "economy/reward_icon.h"
-#include "platform/log.h"
 
 namespace convoy {
 namespace {
 
-int DrawItemLevel(const RandomReward* table, std::string_view name) {
-    if (table == nullptr) {
-        platform::LogWarning(std::string(name) + " not loaded: the box holds level " +
-                             std::to_string(RandomReward::FallbackItemLevel));
-        return RandomReward::FallbackItemLevel;
+// The table the host handed over, else the scene's catalogue; the fallback level when neither has it.
+int DrawItemLevel(const RandomReward* given, RandomReward Catalogue::*table) {
+    if (given == nullptr) {
+        if (const GameData* data = GameData::InstanceAwake()) given = &(data->*table);
     }
-    return table->GetRandomItemLevel(PlayerData::LastLevelUnlocked);
+    return given != nullptr ? given->GetRandomItemLevel(PlayerData::LastLevelUnlocked)
+                            : RandomReward::FallbackItemLevel;
 }
 
 }  // namespace
 
 int ApplicationManager::GetRandomItemReward() const {
-    return DrawItemLevel(outlets_.randomReward, "prize box table");
+    return DrawItemLevel(outlets_.randomReward, &Catalogue::RandomReward);
 }
 
 int ApplicationManager::GetRandomItemTouchBox() const {
-    return DrawItemLevel(outlets_.randomTouchBox, "free box table");
+    return DrawItemLevel(outlets_.randomTouchBox, &Catalogue::RandomTouchBox);
 }
 
 const std::string* ApplicationManager::GetIconReward(RewardId id) const {

@@ -2,18 +2,21 @@
 
 #include <string>
 
-#include "board/game_manager.h"
+#include "board/board_scene.h"
 #include "core/action_event_dispatcher.h"
 #include "core/application_manager.h"
 #include "core/data_table.h"
 #include "core/game_instance.h"
 #include "core/loading_manager.h"
+#include "core/pool_manager.h"
+#include "core/pool_recipes.h"
 #include "core/scene_looks.h"
 #include "core/time_manager.h"
 #include "economy/coca_manager.h"
 #include "economy/diamond_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/game_data.h"
+#include "economy/level_scene.h"
 #include "economy/player_data.h"
 #include "platform/application_events.h"
 #include "platform/log.h"
@@ -24,6 +27,7 @@
 #include "ui/hud_layout.h"
 #include "ui/message_manager.h"
 #include "ui/message_overlays.h"
+#include "ui/ui_game_manager.h"
 
 namespace convoy {
 
@@ -100,10 +104,13 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("EarningManager").addComponent<EarningManager>();
     engine.createObject("CocaManager").addComponent<CocaManager>();
     engine.createObject("DiamondManager").addComponent<DiamondManager>();
-    engine.createObject("GameManager").addComponent<GameManager>();
+    engine.createObject("PoolManager").addComponent<PoolManager>();
+    AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
+    AddLevelAndRewards(engine);
+    AddBoard(engine);
     SceneLooks::AddCamera(engine);
     SceneLooks::AddRoad(engine);
-    BuildHud(engine);
+    BuildHud(engine).SetBoard(HudBoard::OfScene());
 }
 
 void GameHost::step(double seconds) {

@@ -30,8 +30,8 @@ class GameHost {
     static constexpr SceneEnums::SceneID StartScene = SceneEnums::SceneID::SceneInit;
     static constexpr SceneEnums::SceneID GameScene = SceneEnums::SceneID::SceneDev;
 
-    // The store, clock and journal must outlive the host. Reads the shipped unit table (a broken file
-    // throws DataTableError).
+    // The store, clock and journal must outlive the host. Reads the shipped unit table and catalogue (a
+    // broken file throws DataTableError).
     GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std::uint64_t seed,
              PlayJournal& journal);
     // Drops a running game as crash() does; call quit() first for a clean exit.

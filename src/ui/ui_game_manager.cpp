@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/game_manager.h"
 #include "core/action_manager_extension.h"
 #include "core/application_manager.h"
 #include "core/contains.h"
@@ -61,6 +62,11 @@ void UIGameManager::start() {
     UpdateTextExp();
     Subscribe();
     UpdateTextProfitPerSec();
+    // The board's stars and coins fly to the level and the coin balance.
+    if (GameManager* board = GameManager::Instance()) {
+        board->ExpDisplay = GetPositionHubExp();
+        board->CoinDisplay = GetPositionHubCoins();
+    }
 }
 
 void UIGameManager::onDestroy() {

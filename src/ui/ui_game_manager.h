@@ -42,6 +42,9 @@ struct HudBoard {
     std::function<bool()> IsFreeIndexGrid;
     std::function<void(int item_level)> SetBoxReward;  // a shop box holding a vehicle of that level
     std::function<void()> SetRandomTouchBoxReward;     // the free box with a random vehicle
+
+    // The scene's board controller, looked up at every call.
+    static HudBoard OfScene();
 };
 
 // The screen pieces the HUD drives, set by the layout. Every one may be missing; the HUD then skips it.

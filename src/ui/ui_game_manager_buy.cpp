@@ -2,6 +2,7 @@
 
 #include "core/action_manager_extension.h"
 #include "core/application_manager.h"
+#include "core/mission_manager_extension.h"
 #include "core/sound_manager_extension.h"
 #include "economy/game_data.h"
 #include "economy/helper.h"
@@ -13,6 +14,11 @@
 #include "ui/ui_game_manager.h"
 
 namespace convoy {
+namespace {
+
+constexpr std::string_view kBuyItemMission = "buy_item";
+
+}  // namespace
 
 void UIGameManager::InitDataBuy(int level) {
     if (level == 0) level = 1;
@@ -76,6 +82,7 @@ void UIGameManager::InteractBuyItems() {
     PlayerData::SaveItemProfitCoefficient(level_buying, number_buy_times);
     RenderPriceBuy();
     if (board_.SetBoxReward) board_.SetBoxReward(level_buying);
+    MissionManagerExtension::PostMissionEvent(this, kBuyItemMission);
     ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
 }
 
