@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board_scene.h"
+#include "combat/combat_scene.h"
 #include "core/action_event_dispatcher.h"
 #include "core/application_manager.h"
 #include "core/data_table.h"
@@ -105,6 +106,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("CocaManager").addComponent<CocaManager>();
     engine.createObject("DiamondManager").addComponent<DiamondManager>();
     engine.createObject("PoolManager").addComponent<PoolManager>();
+    AddCombat(engine);
     AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
     AddLevelAndRewards(engine);
     AddBoard(engine);
