@@ -55,6 +55,7 @@ void UIGameManager::start() {
     InitDataBuy(1);
     if (TimeManager* time = TimeManager::InstanceAwake())
         time->RegisterTimeUpdate(this, [this] { OnUpdateTime(); });
+    coinsShown_ = {PlayerData::Coins, PlayerData::CoinUnit};
     UpdateTextCoins();
     UpdateTextDiamonds();
     UpdateTextCoca();
@@ -93,8 +94,7 @@ void UIGameManager::UpdateTextCoins() {
 void UIGameManager::OnRefreshUICoins() {
     // Coins that arrive make the balance jump; coins spent only change the number.
     const Amount coins{PlayerData::Coins, PlayerData::CoinUnit};
-    const bool arrived = coinsShown_.value >= 0.0 &&
-                         Helper::IsSmaller(coins.value, coins.unit, coinsShown_.value, coinsShown_.unit);
+    const bool arrived = Helper::IsSmaller(coinsShown_.value, coinsShown_.unit, coins.value, coins.unit);
     coinsShown_ = coins;
     UpdateTextCoins();
     platform::TextLabel* label = parts_._TextCoins.get();

@@ -190,7 +190,7 @@ class UIGameManager : public Singleton<UIGameManager> {
     std::array<std::function<bool()>, HudPanelCount> doors_;
     std::vector<Subscription> subscriptions_;
     platform::Tween expBarTween_;
-    Amount coinsShown_{-1.0, 0};
+    Amount coinsShown_;  // the balance last shown, to tell coins arriving from coins spent
 
     // The design's field names, leading underscores included.
     // NOLINTBEGIN(bugprone-reserved-identifier)

@@ -295,6 +295,26 @@ TEST_F(HudTest, TextsFollowTheirRefreshEvents) {
     }
 }
 
+TEST_F(HudTest, TheCoinBalanceJumpsOnlyWhenCoinsArrive) {
+    struct Case {
+        const char* why;
+        double coins;
+        bool wantJump;
+    };
+    const Case cases[] = {
+        {"coins arrive", 500.0, true}, {"coins are spent", 200.0, false}, {"no change", 200.0, false}};
+    platform::SceneObject& coins = hud->Parts()._TextCoins->sceneObject();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        SetCoins(c.coins);
+        ActionManagerExtension::PostActionEvent(hud, ActionID::RefreshUICoins);
+        Run(kFrame * 3);
+        EXPECT_EQ(coins.transform().localScale().x != 1.0f, c.wantJump);
+        Run(1.0);
+        EXPECT_FLOAT_EQ(coins.transform().localScale().x, 1.0f);
+    }
+}
+
 TEST_F(HudTest, ExperienceShowsProgressOrMaxAtTheTopLevel) {
     Contains::ExpNeedReach = 10;
     PlayerData::Exp = 3;
