@@ -2,10 +2,10 @@
 
 #include "core/application_manager.h"
 #include "core/messages.h"
-#include "core/text_format.h"
 #include "economy/player_data.h"
 #include "platform/log.h"
 #include "ui/application_language.h"
+#include "ui/text_format.h"
 
 namespace convoy {
 namespace {
@@ -35,7 +35,7 @@ void ApplicationManager::ShowRatePrompt() {
 
 bool ApplicationManager::AlertLevelRequire(int level) {
     if (PlayerData::Level >= level) return false;
-    ShowMessage(FormatText(ApplicationLanguage::Text_description_require_level, {std::to_string(level)}));
+    ShowMessage(FormatText(ApplicationLanguage::Text_description_require_level, std::to_string(level)));
     return true;
 }
 

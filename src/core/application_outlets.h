@@ -11,8 +11,6 @@
 namespace convoy {
 
 class IMessages;
-class RandomReward;
-class RewardIcon;
 class Unit;
 
 // The player level table as the application manager reads it: the experience needed to leave a level
@@ -28,10 +26,6 @@ struct ApplicationOutlets {
     const Unit* units = nullptr;  // required: the suffixes of the balance texts
     IMessages* messages = nullptr;
     LevelTableLookup levels;
-    // The catalogue's box and prize-picture tables; they must outlive the manager.
-    const RandomReward* randomReward = nullptr;
-    const RandomReward* randomTouchBox = nullptr;
-    const RewardIcon* rewardIcon = nullptr;
     platform::AssetCaches* caches = nullptr;
     platform::DeviceSettings* device = nullptr;
     std::string storeUrl;

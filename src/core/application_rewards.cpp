@@ -1,32 +1,24 @@
 #include "core/application_manager.h"
 #include "economy/game_data.h"
 #include "economy/player_data.h"
-#include "economy/reward_icon.h"
 
 namespace convoy {
-namespace {
-
-// The table the host handed over, else the scene's catalogue; the fallback level when neither has it.
-int DrawItemLevel(const RandomReward* given, RandomReward Catalogue::*table) {
-    if (given == nullptr) {
-        if (const GameData* data = GameData::InstanceAwake()) given = &(data->*table);
-    }
-    return given != nullptr ? given->GetRandomItemLevel(PlayerData::LastLevelUnlocked)
-                            : RandomReward::FallbackItemLevel;
-}
-
-}  // namespace
 
 int ApplicationManager::GetRandomItemReward() const {
-    return DrawItemLevel(outlets_.randomReward, &Catalogue::RandomReward);
+    const GameData* data = GameData::InstanceAwake();
+    return data != nullptr ? data->RandomReward.GetRandomItemLevel(PlayerData::LastLevelUnlocked)
+                           : RandomReward::FallbackItemLevel;
 }
 
 int ApplicationManager::GetRandomItemTouchBox() const {
-    return DrawItemLevel(outlets_.randomTouchBox, &Catalogue::RandomTouchBox);
+    const GameData* data = GameData::InstanceAwake();
+    return data != nullptr ? data->RandomTouchBox.GetRandomItemLevel(PlayerData::LastLevelUnlocked)
+                           : RandomReward::FallbackItemLevel;
 }
 
 const std::string* ApplicationManager::GetIconReward(RewardId id) const {
-    return outlets_.rewardIcon != nullptr ? outlets_.rewardIcon->GetIcon(id) : nullptr;
+    const GameData* data = GameData::InstanceAwake();
+    return data != nullptr ? data->RewardIcon.GetIcon(id) : nullptr;
 }
 
 }  // namespace convoy

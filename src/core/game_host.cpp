@@ -4,6 +4,7 @@
 
 #include "board/board_scene.h"
 #include "combat/combat_scene.h"
+#include "combat/wave_scene.h"
 #include "core/action_event_dispatcher.h"
 #include "core/application_manager.h"
 #include "core/data_table.h"
@@ -40,6 +41,7 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       services_({prefs_, clock_, random_}),
       journal_(journal),
       units_(Unit::LoadShipped()),
+      catalogue_(LoadCatalogue(DataDirectory())),
       storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)) {}
 
 GameHost::~GameHost() { crash(); }
@@ -49,8 +51,6 @@ void GameHost::start() {
         platform::LogWarning("the game is already running");
         return;
     }
-    // Read afresh at every start, as a new process would; a broken table stops here, before any scene.
-    catalogue_ = LoadCatalogue(DataDirectory());
     engine_ = std::make_unique<platform::Engine>();
     engineScope_.emplace(*engine_);
     registerScenes();
@@ -79,8 +79,6 @@ void GameHost::buildStartScene(platform::Engine& engine) {
 }
 
 void GameHost::buildGameScene(platform::Engine& engine) {
-    engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
-    const auto& data = engine.createObject("GameData").addComponent<GameData>(*catalogue_);
     engine.createObject("ApplicationLanguage").addComponent<ApplicationLanguage>();
     UIMessageManager& overlays = BuildMessageOverlays(engine);
     auto& messages = engine.createObject("MessageManager")
@@ -89,19 +87,20 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     ApplicationOutlets outlets;
     outlets.units = &units_;
     outlets.messages = &messages;
-    // The tables live on the GameData object, which leaves with the scene as the manager does.
-    const LevelData* levels = &data.LevelData;
-    outlets.levels = {[levels](int level) { return levels->GetExpWithLevel(level); },
-                      [levels] { return levels->GetMaxLevel(); }};
-    outlets.randomReward = &data.RandomReward;
-    outlets.randomTouchBox = &data.RandomTouchBox;
-    outlets.rewardIcon = &data.RewardIcon;
+    outlets.levels = levels_;
+    if (!outlets.levels.GetExpWithLevel) {
+        const LevelData& table = catalogue_.LevelData;
+        outlets.levels = {[&table](int level) { return table.GetExpWithLevel(level); },
+                          [&table] { return table.GetMaxLevel(); }};
+    }
     outlets.caches = &caches_;
     outlets.device = &device_;
     outlets.storeUrl = storeUrl_;
     outlets.openUrl = openUrl_;
+    engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
+    engine.createObject("GameData").addComponent<GameData>(catalogue_);
     engine.createObject("EarningManager").addComponent<EarningManager>();
     engine.createObject("CocaManager").addComponent<CocaManager>();
     engine.createObject("DiamondManager").addComponent<DiamondManager>();
@@ -110,6 +109,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
     AddLevelAndRewards(engine);
     AddBoard(engine);
+    BuildWaveScene(engine);
     SceneLooks::AddCamera(engine);
     SceneLooks::AddRoad(engine);
     BuildHud(engine).SetBoard(HudBoard::OfScene());

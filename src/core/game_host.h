@@ -22,9 +22,9 @@ namespace convoy {
 class ApplicationManager;
 
 // Everything that starts the game, shared by the window and the headless driver. It installs the
-// services (the given store and clock, a seeded random source) for its lifetime; `start` reads the
-// catalogue, makes the engine, registers the scenes, loads the player's save and opens the start scene,
-// which loads the game scene. The caller then steps frames until `isReady`.
+// services (the given store and clock, a seeded random source) for its lifetime; `start` makes the engine,
+// registers the scenes, loads the player's save and opens the start scene, which loads the game scene.
+// The caller then steps frames until `isReady`.
 class GameHost {
   public:
     static constexpr SceneEnums::SceneID StartScene = SceneEnums::SceneID::SceneInit;
@@ -39,11 +39,12 @@ class GameHost {
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    // Where the store page opens; set it before start.
+    // Seams for the parts built elsewhere; set them before start. The level table defaults to the
+    // catalogue's.
+    void setLevelTable(LevelTableLookup levels) { levels_ = std::move(levels); }
     void setOpenUrl(std::function<void(std::string_view)> openUrl) { openUrl_ = std::move(openUrl); }
 
-    // Ignored (with a warning) while a game runs. A broken table under DataDirectory() throws
-    // DataTableError naming the file and the field, and no game starts.
+    // Ignored (with a warning) while a game runs.
     void start();
     // One frame of `seconds` real time; nothing when no game runs.
     void step(double seconds);
@@ -78,8 +79,9 @@ class GameHost {
     platform::ServicesScope services_;
     PlayJournal& journal_;
     Unit units_;
-    std::optional<Catalogue> catalogue_;
+    Catalogue catalogue_;
     std::string storeUrl_;
+    LevelTableLookup levels_;
     std::function<void(std::string_view)> openUrl_;
     platform::AssetCaches caches_;
     platform::DeviceSettings device_;

@@ -20,15 +20,15 @@ namespace {
 
 std::string Quoted(const std::string& word) { return "'" + word + "'"; }
 
-// Where a drag ends: the centre of the cell "C R" on the board, or the delete house.
+// Where a drag ends: the delete house, or where the centre of cell "C R" lies (or would lie: a cell off
+// the board or not yet usable is a drop the board refuses).
 std::optional<platform::Vector3> DragTarget(const GameManager& board, const std::string& words) {
     if (words == "delete") return board.DeleteHousePosition();
     std::istringstream parts(words);
     int column = 0;
     int row = 0;
     std::string extra;
-    if (!(parts >> column >> row) || (parts >> extra) || !board.IsUsableCell(column, row))
-        return std::nullopt;
+    if (!(parts >> column >> row) || (parts >> extra)) return std::nullopt;
     return board.GetPositionWithIndex(column, row);
 }
 
@@ -93,14 +93,14 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         runFrames(command.integer(0));
     } else if (name == "press") {
         return press(command);
-    } else if (name.starts_with("touch")) {
-        return touch(command);
-    } else if (name == "screenshot") {
-        return screenshot(command);
     } else if (name == "alert") {
         return alert(command);
     } else if (name == "tap-cell" || name == "drag-cell") {
         return handleCell(command);
+    } else if (name.starts_with("touch")) {
+        return touch(command);
+    } else if (name == "screenshot") {
+        return screenshot(command);
     } else if (name == "pause") {
         host_->pause();
     } else if (name == "resume") {
@@ -152,9 +152,9 @@ HeadlessDriver::Outcome HeadlessDriver::clock(const ScriptCommand& command) {
 
 HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) {
     if (host_ && host_->isRunning()) return Stop{kExitBadScript, "the game is already running"};
-    host_ = std::make_unique<GameHost>(*store_, clock_, seed_, journal_);
-    if (renderer_) host_->caches().add(*renderer_);
     try {
+        host_ = std::make_unique<GameHost>(*store_, clock_, seed_, journal_);
+        if (renderer_) host_->caches().add(*renderer_);
         host_->start();
     } catch (const DataTableError& broken) {
         return Stop{kExitRuntimeFailure, Quoted(command.name) + ": " + broken.what()};
@@ -174,6 +174,40 @@ HeadlessDriver::Outcome HeadlessDriver::press(const ScriptCommand& command) {
     }
     button->click();
     return std::nullopt;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::handleCell(const ScriptCommand& command) {
+    GameManager* board = GameManager::Instance();
+    if (board == nullptr) return Stop{kExitRuntimeFailure, Quoted(command.name) + ": the scene has no board"};
+    const int column = command.integer(0);
+    const int row = command.integer(1);
+    if (!board->IsUsableCell(column, row)) {
+        return Stop{kExitBadScript,
+                    "cell " + std::to_string(column) + " " + std::to_string(row) + " is not on the board"};
+    }
+    const platform::Vector3 from = board->GetPositionWithIndex(column, row);
+    if (command.name == "tap-cell") {
+        touchBoard(*board, platform::TouchPhase::Down, from);
+        touchBoard(*board, platform::TouchPhase::Up, from);
+        return std::nullopt;
+    }
+    const auto target = DragTarget(*board, command.args[2]);
+    if (!target) {
+        return Stop{kExitBadScript,
+                    "drag-cell needs a target cell 'C R' or 'delete', got " + Quoted(command.args[2])};
+    }
+    touchBoard(*board, platform::TouchPhase::Down, from);
+    for (int step = 1; step <= DragSteps; ++step) {
+        const float done = static_cast<float>(step) / static_cast<float>(DragSteps);
+        touchBoard(*board, platform::TouchPhase::Move, platform::Lerp(from, *target, done));
+    }
+    touchBoard(*board, platform::TouchPhase::Up, *target);
+    return std::nullopt;
+}
+
+void HeadlessDriver::touchBoard(GameManager& board, platform::TouchPhase phase, platform::Vector3 point) {
+    board.OnWorldTouch(phase, point);
+    runFrames(1);
 }
 
 HeadlessDriver::Outcome HeadlessDriver::touch(const ScriptCommand& command) {
@@ -208,40 +242,6 @@ HeadlessDriver::Outcome HeadlessDriver::alert(const ScriptCommand& command) {
     if (application == nullptr) return Stop{kExitBadScript, "alert needs the game scene"};
     if (auto problem = RunAlert(*application, command.args[0])) return Stop{kExitBadScript, *problem};
     return std::nullopt;
-}
-
-HeadlessDriver::Outcome HeadlessDriver::handleCell(const ScriptCommand& command) {
-    GameManager* board = GameManager::Instance();
-    if (board == nullptr) return Stop{kExitRuntimeFailure, Quoted(command.name) + ": the scene has no board"};
-    const int column = command.integer(0);
-    const int row = command.integer(1);
-    if (!board->IsUsableCell(column, row)) {
-        return Stop{kExitBadScript,
-                    "cell " + std::to_string(column) + " " + std::to_string(row) + " is not on the board"};
-    }
-    const platform::Vector3 from = board->GetPositionWithIndex(column, row);
-    if (command.name == "tap-cell") {
-        touch(*board, platform::TouchPhase::Down, from);
-        touch(*board, platform::TouchPhase::Up, from);
-        return std::nullopt;
-    }
-    const auto target = DragTarget(*board, command.args[2]);
-    if (!target) {
-        return Stop{kExitBadScript, "drag-cell needs a target cell 'C R' on the board or 'delete', got " +
-                                        Quoted(command.args[2])};
-    }
-    touch(*board, platform::TouchPhase::Down, from);
-    for (int step = 1; step <= DragSteps; ++step) {
-        const float done = static_cast<float>(step) / static_cast<float>(DragSteps);
-        touch(*board, platform::TouchPhase::Move, platform::Lerp(from, *target, done));
-    }
-    touch(*board, platform::TouchPhase::Up, *target);
-    return std::nullopt;
-}
-
-void HeadlessDriver::touch(GameManager& board, platform::TouchPhase phase, platform::Vector3 point) {
-    board.OnWorldTouch(phase, point);
-    runFrames(1);
 }
 
 void HeadlessDriver::printButtons() {

@@ -67,12 +67,12 @@ class HeadlessDriver {
     Outcome clock(const ScriptCommand& command);
     Outcome startGame(const ScriptCommand& command);
     Outcome press(const ScriptCommand& command);
+    // tap-cell C R, drag-cell C1 R1 C2 R2, drag-cell C R delete: one touch event a frame.
+    Outcome handleCell(const ScriptCommand& command);
+    void touchBoard(GameManager& board, platform::TouchPhase phase, platform::Vector3 point);
     Outcome touch(const ScriptCommand& command);
     Outcome screenshot(const ScriptCommand& command);
     Outcome alert(const ScriptCommand& command);
-    // tap-cell C R, drag-cell C1 R1 C2 R2, drag-cell C R delete: one touch event a frame.
-    Outcome handleCell(const ScriptCommand& command);
-    void touch(GameManager& board, platform::TouchPhase phase, platform::Vector3 point);
     void printButtons();
     void runFrames(long frames);
     void advance(double seconds);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "board/game_manager.h"
+#include "combat/bullets_manager.h"
+#include "combat/enemy_manager.h"
 #include "core/application_manager.h"
 #include "core/i_dialog.h"
 #include "economy/earning_manager.h"
@@ -72,6 +74,21 @@ ordered_json Board() {
             {"cells", cells}};
 }
 
+ordered_json Wave() {
+    const EnemyManager* enemies = EnemyManager::Instance();
+    if (enemies == nullptr) return nullptr;
+    return {
+        {"levelRound", PlayerData::LevelRound},
+        {"highLevelRound", PlayerData::HighLevelRound},
+        {"waveLevel", enemies->WaveLevel()},
+        {"waveIndex", enemies->WaveIndex()},
+        {"alive", enemies->Size()},
+        {"destroyed", enemies->Destroyed()},
+        {"total", enemies->TotalInWave()},
+        {"ready", enemies->Ready()},
+    };
+}
+
 ordered_json DialogName(const ApplicationManager* application) {
     if (application == nullptr) return nullptr;
     // Every dialog is a panel component; its object's name is the one scripts see.
@@ -125,6 +142,9 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["profitPerSec"] = engine != nullptr ? ProfitPerSec() : ordered_json(nullptr);
     state["language"] = engine != nullptr ? Language() : ordered_json(nullptr);
     state["hud"] = engine != nullptr ? Hud() : ordered_json(nullptr);
+    state["wave"] = engine != nullptr ? Wave() : ordered_json(nullptr);
+    const BulletsManager* bullets = engine != nullptr ? BulletsManager::Instance() : nullptr;
+    state["bullets"] = bullets != nullptr ? ordered_json(bullets->size_bullets()) : ordered_json(nullptr);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

@@ -1,5 +1,6 @@
 #include "economy/coca_manager.h"
 
+#include "board/game_manager.h"
 #include "core/action_manager_extension.h"
 #include "core/application_manager.h"
 #include "economy/helper.h"
@@ -7,17 +8,17 @@
 
 namespace convoy {
 
-// The board's touch switch joins opening and closing once the board has one.
-
 void CocaManager::EnableHud() {
     if (auto* application = ApplicationManager::InstanceAwake()) application->SetDialog(this);
     if (_UICocaManager != nullptr) _UICocaManager->EnableHud();
+    if (auto* board = GameManager::InstanceAwake()) board->DisableTouch();
     MinValue();
 }
 
 void CocaManager::DisableHud() {
     if (auto* application = ApplicationManager::InstanceAwake()) application->UnSetDialog(this);
     if (_UICocaManager != nullptr) _UICocaManager->Close();
+    if (auto* board = GameManager::InstanceAwake()) board->EnableTouch();
 }
 
 void CocaManager::MinValue() {

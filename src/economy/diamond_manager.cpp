@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "board/game_manager.h"
 #include "core/application_manager.h"
 #include "core/game_config.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"
 
 namespace convoy {
-
-// The board's touch switch joins opening and closing once the board has one.
 
 void DiamondManager::awake() {
     Singleton::awake();
@@ -29,6 +28,7 @@ void DiamondManager::onDestroy() {
 void DiamondManager::EnableHud() {
     if (auto* application = ApplicationManager::InstanceAwake()) application->SetDialog(this);
     if (_UIDiamondManager != nullptr) _UIDiamondManager->EnableHud();
+    if (auto* board = GameManager::InstanceAwake()) board->DisableTouch();
     RefreshTime();
     IsEnable = true;
 }
@@ -36,6 +36,7 @@ void DiamondManager::EnableHud() {
 void DiamondManager::DisableHud() {
     if (auto* application = ApplicationManager::InstanceAwake()) application->UnSetDialog(this);
     if (_UIDiamondManager != nullptr) _UIDiamondManager->DisableHud();
+    if (auto* board = GameManager::InstanceAwake()) board->EnableTouch();
     IsEnable = false;
 }
 

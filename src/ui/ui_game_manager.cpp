@@ -3,11 +3,11 @@
 #include <string>
 
 #include "board/game_manager.h"
+#include "combat/wave_flow.h"
 #include "core/action_manager_extension.h"
 #include "core/application_manager.h"
 #include "core/contains.h"
 #include "core/durations.h"
-#include "core/text_format.h"
 #include "core/time_manager.h"
 #include "core/vector.h"
 #include "economy/earning_manager.h"
@@ -18,6 +18,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_tweens.h"
 #include "ui/application_language.h"
+#include "ui/text_format.h"
 
 namespace convoy {
 namespace {
@@ -63,6 +64,7 @@ void UIGameManager::start() {
     UpdateTextExp();
     Subscribe();
     UpdateTextProfitPerSec();
+    if (WaveFlow* waves = WaveFlow::InstanceAwake()) waves->SetBanner(this);
     // The board's stars and coins fly to the level and the coin balance.
     if (GameManager* board = GameManager::Instance()) {
         board->ExpDisplay = GetPositionHubExp();
@@ -71,6 +73,7 @@ void UIGameManager::start() {
 }
 
 void UIGameManager::onDestroy() {
+    if (WaveFlow* waves = WaveFlow::Instance()) waves->SetBanner(nullptr);
     if (TimeManager* time = TimeManager::Instance()) time->UnregisterTimeUpdate(this);
     Unsubscribe();
     Singleton::onDestroy();
@@ -128,15 +131,14 @@ void UIGameManager::UpdateTextExp() {
         const float fill = static_cast<float>(PlayerData::Exp) / static_cast<float>(Contains::ExpNeedReach);
         expBarTween_ = platform::Fill(*bar, fill, Durations::DurationFillAmount);
     }
-    SetText(parts_._TextExp,
-            FormatText("{0}/{1}", {std::to_string(PlayerData::Exp), std::to_string(Contains::ExpNeedReach)}));
+    SetText(parts_._TextExp, std::to_string(PlayerData::Exp) + "/" + std::to_string(Contains::ExpNeedReach));
 }
 
 void UIGameManager::UpdateTextProfitPerSec() {
     const EarningManager* earning = EarningManager::Instance();
     const std::string profit = earning != nullptr ? earning->GetProfitPerSec() : "$0";
     SetText(parts_._TextProfitPerSec,
-            FormatText(ApplicationLanguage::Text_description_earning_each_sec, {profit}));
+            FormatText(ApplicationLanguage::Text_description_earning_each_sec, profit));
 }
 
 void UIGameManager::OnSetStateInteractUI(const EventPayload& payload) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/i_wave_banner.h"
 #include "core/event_callback.h"
 #include "core/singleton.h"
 #include "economy/amount.h"
@@ -87,7 +88,7 @@ struct HudParts {
 // free box every few seconds, the buttons of the feature panels with their level gates, the wave
 // banners, and where flying rewards land. Buy and free-box logic in ui_game_manager_buy.cpp, panel
 // buttons in ui_game_manager_panels.cpp, banners and effects in ui_game_manager_fx.cpp.
-class UIGameManager : public Singleton<UIGameManager> {
+class UIGameManager : public Singleton<UIGameManager>, public IWaveBanner {
   public:
     // Seconds between two free boxes.
     static constexpr float FreeBoxSeconds = 12.0f;
@@ -114,8 +115,8 @@ class UIGameManager : public Singleton<UIGameManager> {
     void RefreshRandomRewardCondition();
 
     // Routines the wave loop waits for.
-    platform::Routine EnableNewWave(std::string text);
-    platform::Routine EnableGameOver(std::string title, std::string description);
+    platform::Routine EnableNewWave(std::string text) override;
+    platform::Routine EnableGameOver(std::string title, std::string description) override;
 
     void EnableLuckyWheel();
     void DisableLuckyWheel();

@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "economy/player_data.h"
 #include "economy/unit.h"
+#include "support/scoped_texts.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
 #include "ui/application_language.h"
@@ -34,25 +35,12 @@ class CountingDialog final : public IDialog {
 
 constexpr int kHowToPlayGame = 1;
 
-// Puts recognisable texts into the text table for one test and restores what was there.
-class AlertTexts {
-  public:
+// Every alert text reads as its key; the level one fills its slot.
+struct AlertTexts : testing::ScopedTexts {
     AlertTexts() {
-        for (const auto& text : ApplicationLanguage::SingleTexts()) {
-            kept_.push_back(*text.field);
-            *text.field = "<" + std::string(text.key) + ">";
-        }
+        ShowKeys();
         ApplicationLanguage::Text_description_require_level = "Reach level {0}!";
     }
-    ~AlertTexts() {
-        auto kept = kept_.begin();
-        for (const auto& text : ApplicationLanguage::SingleTexts()) *text.field = *kept++;
-    }
-    AlertTexts(const AlertTexts&) = delete;
-    AlertTexts& operator=(const AlertTexts&) = delete;
-
-  private:
-    std::vector<std::string> kept_;
 };
 
 class ApplicationManagerTest : public ::testing::Test {
@@ -114,17 +102,18 @@ TEST_F(ApplicationManagerTest, LevelRequirementAlertsOnlyBelowTheLevel) {
 
 TEST_F(ApplicationManagerTest, EachAlertShowsItsOwnText) {
     struct Case {
-        void (ApplicationManager::*alert)();
+        void (*alert)(ApplicationManager&);
         const char* text;
     };
     const Case cases[] = {
-        {&ApplicationManager::AlertNoAdsAvailable, "<Text_description_no_more_ads>"},
-        {&ApplicationManager::AlertNoMorePark, "<Text_description_no_more_park>"},
-        {&ApplicationManager::AlertCompletedMission, "<Text_description_mission_not_complete>"}};
+        {[](ApplicationManager& a) { a.AlertNoAdsAvailable(); }, "<Text_description_no_more_ads>"},
+        {[](ApplicationManager& a) { a.AlertNoMorePark(); }, "<Text_description_no_more_park>"},
+        {[](ApplicationManager& a) { a.AlertCompletedMission(); },
+         "<Text_description_mission_not_complete>"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         messages.shown.clear();
-        (app->*c.alert)();
+        c.alert(*app);
         EXPECT_EQ(messages.shown, std::vector<std::string>{c.text});
     }
 }

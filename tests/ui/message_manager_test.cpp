@@ -12,6 +12,7 @@
 #include "economy/unit.h"
 #include "platform/audio_service.h"
 #include "platform/ui/button.h"
+#include "support/scoped_texts.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
 #include "ui/application_language.h"
@@ -183,6 +184,7 @@ TEST_F(MessageManagerTest, DisableForceHudHidesTheBlockingMessage) {
 }
 
 TEST_F(MessageManagerTest, AcceptingTheRatePromptOpensTheStoreAndStopsLaterPrompts) {
+    const testing::ScopedTexts texts;
     ApplicationLanguage::Text_description_rate_me = "Rate us?";
     messages->ShowRate(false);
     EXPECT_TRUE(Shown(MessageOverlay::Rate));
@@ -196,7 +198,6 @@ TEST_F(MessageManagerTest, AcceptingTheRatePromptOpensTheStoreAndStopsLaterPromp
     EXPECT_FALSE(Shown(MessageOverlay::Rate));
     messages->ShowRate(true);
     EXPECT_TRUE(Shown(MessageOverlay::Rate));
-    ApplicationLanguage::Text_description_rate_me.clear();
 }
 
 TEST_F(MessageManagerTest, ClosingTheRatePromptLetsItComeBack) {
