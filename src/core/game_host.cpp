@@ -26,8 +26,10 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "ui/application_language.h"
+#include "ui/hud_layout.h"
 #include "ui/message_manager.h"
 #include "ui/message_overlays.h"
+#include "ui/ui_game_manager.h"
 
 namespace convoy {
 
@@ -110,6 +112,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     BuildWaveScene(engine);
     SceneLooks::AddCamera(engine);
     SceneLooks::AddRoad(engine);
+    BuildHud(engine).SetBoard(HudBoard::OfScene());
 }
 
 void GameHost::step(double seconds) {

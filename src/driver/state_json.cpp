@@ -12,7 +12,9 @@
 #include "economy/earning_manager.h"
 #include "economy/player_data.h"
 #include "platform/date_time.h"
+#include "platform/ui/text_label.h"
 #include "ui/application_language.h"
+#include "ui/ui_game_manager.h"
 
 namespace convoy::driver {
 namespace {
@@ -96,6 +98,28 @@ ordered_json DialogName(const ApplicationManager* application) {
     return nullptr;
 }
 
+std::string Shown(const platform::ObjectRef<platform::TextLabel>& label) {
+    const platform::TextLabel* text = label.get();
+    return text != nullptr ? text->text() : std::string();
+}
+
+// The HUD's texts as the player reads them.
+ordered_json Hud() {
+    const UIGameManager* hud = UIGameManager::Instance();
+    if (hud == nullptr) return nullptr;
+    const HudParts& parts = hud->Parts();
+    return {
+        {"coins", Shown(parts._TextCoins)},
+        {"coca", Shown(parts._TextCoca)},
+        {"diamonds", Shown(parts._TextDiamonds)},
+        {"level", Shown(parts._TextLevel)},
+        {"exp", Shown(parts._TextExp)},
+        {"income", Shown(parts._TextProfitPerSec)},
+        {"buyLevel", Shown(parts.item_level_buy)},
+        {"buyPrice", Shown(parts.item_price_buy)},
+    };
+}
+
 }  // namespace
 
 ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> utc, PlayJournal& journal) {
@@ -117,6 +141,7 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["board"] = engine != nullptr ? Board() : ordered_json(nullptr);
     state["profitPerSec"] = engine != nullptr ? ProfitPerSec() : ordered_json(nullptr);
     state["language"] = engine != nullptr ? Language() : ordered_json(nullptr);
+    state["hud"] = engine != nullptr ? Hud() : ordered_json(nullptr);
     state["wave"] = engine != nullptr ? Wave() : ordered_json(nullptr);
     const BulletsManager* bullets = engine != nullptr ? BulletsManager::Instance() : nullptr;
     state["bullets"] = bullets != nullptr ? ordered_json(bullets->size_bullets()) : ordered_json(nullptr);

@@ -9,6 +9,7 @@
 #include "economy/game_data.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"
+#include "ui/ui_game_manager.h"
 
 namespace convoy {
 namespace {
@@ -81,6 +82,7 @@ void EarningManager::RefreshRealProfit() {
     _RealProfitPerSec = _ProfitPerSec;
     _RealProfitUnit = _ProfitUnit;
     GetRealEarning(_RealProfitPerSec, _RealProfitUnit);
+    if (UIGameManager* hud = UIGameManager::Instance()) hud->UpdateTextProfitPerSec();
 }
 
 void EarningManager::OnUpdateEarningCoins() {
@@ -89,7 +91,6 @@ void EarningManager::OnUpdateEarningCoins() {
     profit_data = bonus.value;
     profit_unit = bonus.unit;
     RefreshRealProfit();
-    // The HUD reads GetProfitPerSec for its income line; it joins this refresh once it exists.
 }
 
 std::string EarningManager::GetProfitPerSec() const {
