@@ -7,6 +7,7 @@
 #include <set>
 
 #include "economy/player_data_keys.h"
+#include "platform/application_events.h"
 #include "platform/audio_service.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
@@ -46,9 +47,10 @@ class SoundManagerTest : public ::testing::Test {
         const long frames = std::lround(seconds / kFrame);
         for (long frame = 0; frame < frames; ++frame) world.engine.step(kFrame);
     }
+    // As the application goes to the background: the game freezes and every listener hears of it.
     void setPaused(bool paused) {
         world.engine.time().setTimeScale(paused ? 0.0f : 1.0f);
-        manager->PauseStateSound(paused);
+        platform::NotifyApplicationPause(world.engine, paused);
     }
     float musicVolume() const { return audio.volume(AudioChannel::Music); }
     std::size_t musicStarts() const {
@@ -94,6 +96,23 @@ TEST_F(SoundManagerTest, CreationFollowsTheStoredFlags) {
         EXPECT_EQ(output.muted(AudioChannel::Music), c.musicMuted);
         EXPECT_FLOAT_EQ(output.volume(AudioChannel::Effects), c.soundMuted ? 0.0f : 0.7f);
         EXPECT_FLOAT_EQ(output.volume(AudioChannel::Music), c.musicMuted ? 0.0f : 1.0f);
+    }
+}
+
+TEST_F(SoundManagerTest, ASwitchedOffChannelIsSilentFromTheFirstFrame) {
+    storeFlags(0, 0);
+    create();
+    manager->RegisterSound(Sound::Coins, 101);
+    manager->PlaySound(Sound::Coins);
+    manager->PlayMusic(Music::Background, true, true);
+    world.engine.step(kFrame);
+    manager->PlaySound(Sound::Coins);
+    wait(1.2);
+
+    ASSERT_EQ(audio.played().size(), 3u);
+    for (const auto& played : audio.played()) {
+        EXPECT_TRUE(played.muted) << "clip " << played.clip;
+        EXPECT_FLOAT_EQ(played.loudness, 0.0f) << "clip " << played.clip;
     }
 }
 
@@ -253,6 +272,21 @@ TEST_F(SoundManagerTest, RemovedClipsNoLongerSound) {
     manager->PlaySound(Sound::Shoot);
     manager->PlaySound(Sound::TapOnButton);  // never registered
     EXPECT_TRUE(audio.played().empty());
+}
+
+TEST_F(SoundManagerTest, TheMusicEndsWithTheManagerNotWithADuplicate) {
+    createSettled();
+    manager->PlayMusic(Music::Background, true, false);
+    wait(1.1);
+    ASSERT_EQ(audio.currentMusic(), kTheme);
+
+    world.engine.createObject("second sound").addComponent<SoundManager>();
+    world.engine.step(kFrame);
+    EXPECT_EQ(audio.currentMusic(), kTheme) << "a rejected second manager leaves the music alone";
+
+    manager->sceneObject().destroy();
+    world.engine.step(kFrame);
+    EXPECT_EQ(audio.currentMusic(), 0);
 }
 
 TEST(SoundManagerWithoutOutput, PlaysOnInSilence) {
