@@ -125,7 +125,11 @@ void SoundManager::Enable(SoundChannel& channel, float fullVolume, bool IsUseAni
 }
 
 void SoundManager::Disable(SoundChannel& channel, bool IsUseAnimation) {
+    // Finishing a music switch sets its clip and its full volume; a channel going quiet keeps the lower of
+    // the two, so the new tune does not blare out as the game goes to the background.
+    const float quieter = channel.volume();
     channel.FinishFades();
+    channel.setVolume(std::min(quieter, channel.volume()));
     if (IsUseAnimation) {
         channel.FadeTo(0.0f, kFadeSeconds, true).onComplete([&channel] { channel.setMuted(true); });
     } else {

@@ -195,6 +195,26 @@ TEST_F(SoundManagerTest, PauseDuringAFadeInMutesBothAndResumeRestoresOnlyFlagged
     EXPECT_TRUE(audio.muted(AudioChannel::Effects));
 }
 
+TEST_F(SoundManagerTest, APauseDuringASwitchChangesTheClipWithoutRaisingTheVolume) {
+    createSettled();
+    manager->PlayMusic(Music::Background, true, false);
+    wait(0.25);  // fading out before the switch
+    const float fading = musicVolume();
+    ASSERT_LT(fading, 1.0f);
+
+    setPaused(true);
+    EXPECT_EQ(audio.currentMusic(), kTheme) << "the switch is done";
+    EXPECT_LE(musicVolume(), fading);
+    wait(0.6);
+    EXPECT_TRUE(audio.muted(AudioChannel::Music));
+
+    setPaused(false);
+    wait(0.6);
+    EXPECT_EQ(audio.currentMusic(), kTheme);
+    EXPECT_FLOAT_EQ(musicVolume(), 1.0f);
+    EXPECT_EQ(musicStarts(), 1u);
+}
+
 TEST_F(SoundManagerTest, AResumeBeforeThePauseFadeEndsStillUnmutes) {
     createSettled();
     setPaused(true);
