@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/sound_manager.h"
 #include "core/sound_register.h"
 
 namespace convoy {
@@ -21,15 +22,13 @@ std::vector<SoundProperties> EveryEffect() {
 
 }  // namespace
 
-SoundManager& AddSound(platform::Engine& engine) {
-    auto& manager = engine.createObject("SoundManager").addComponent<SoundManager>();
-    manager._IsPersistent = true;
+void AddSound(platform::Engine& engine) {
+    engine.createObject("SoundManager").addComponent<SoundManager>()._IsPersistent = true;
     // Clearing: a reloaded scene brings its own register, which would otherwise hand every clip over twice.
     engine.createObject("SoundRegister")
         .addComponent<SoundRegister>(
             EveryEffect(),
             std::vector<MusicProperties>{{Music::Background, static_cast<int>(Music::Background)}}, true);
-    return manager;
 }
 
 }  // namespace convoy

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_host.h"
+#include "core/sound_manager.h"
 #include "core/sound_manager_extension.h"
 #include "economy/player_data_keys.h"
 #include "platform/audio_service.h"
@@ -64,9 +65,12 @@ TEST_F(GameSoundTest, TheBackgroundMusicStartsOnceForEveryStartOfTheBoard) {
     expectHeard(AudioChannel::Music, SoundManager::kMusicVolume);
 
     speakers.clearPlayed();
+    const SoundManager* kept = SoundManager::Instance();
     host.engine()->scenes().loadScene(SceneEnums::SceneString(GameHost::GameScene));
     waitUntilReady();
     wait(1.5);
+    EXPECT_EQ(SoundManager::Instance(), kept) << "the manager outlives the scene";
+    EXPECT_EQ(host.engine()->findObjectsOfType<SoundManager>().size(), 1u);
     EXPECT_EQ(musicStarts(), 1) << "a reloaded scene";
 
     speakers.clearPlayed();
