@@ -279,6 +279,16 @@ TEST_F(SoundManagerTest, ASoundWithTwoClipsPlaysEitherOfThem) {
     EXPECT_FLOAT_EQ(audio.played().front().loudness, 0.7f);
 }
 
+TEST_F(SoundManagerTest, ALoneClipLeavesTheGameDiceAlone) {
+    createSettled();
+    manager->RegisterSound(Sound::Shoot, 201);
+    platform::Random before = services.random;
+    for (int play = 0; play < 5; ++play) manager->PlaySound(Sound::Shoot);
+    manager->PlayMusic(Music::Background, true, true);
+
+    EXPECT_EQ(services.random.next(), before.next()) << "the board and the waves draw what they would have";
+}
+
 TEST_F(SoundManagerTest, RemovedClipsNoLongerSound) {
     createSettled();
     manager->RegisterSound(Sound::Shoot, 201);
