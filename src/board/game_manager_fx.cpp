@@ -118,6 +118,7 @@ void GameManager::FxStarsExp(platform::Vector3 start, platform::Vector3 end, Cal
 void GameManager::FXSunshine(platform::Vector3 position) {
     platform::SceneObject* sunshine = PoolExtension::GetPool(PoolEnums::PoolId::FxSunshine, false);
     if (sunshine == nullptr) return;
+    SizeSunshine(*sunshine);
     sunshine->transform().setPosition(position);
     sunshine->setActive(true);
 }
