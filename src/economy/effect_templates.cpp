@@ -18,29 +18,33 @@ constexpr float kFloatingTextLifetime = 1.0f;
 constexpr float kFloatingTextFont = 30.0f;
 constexpr platform::Color kGold{255, 210, 74, 255};
 
-// The pictures of the rewards and the taps around the board, in world units.
+// The pictures of the rewards and the taps around the board, in world units. Rewards fly over
+// everything; the rings of a tap spread behind the vehicles, around the one that was touched.
 struct EffectLook {
     Id pool;
     const char* picture;
     float size;
+    int order;
 };
+constexpr int kFlying = BoardSorting::TapEffect;
+constexpr int kRing = BoardSorting::Glow;
 constexpr std::array kLooks{
-    EffectLook{Id::FxItem_Diamond, "diamond", 0.6f},
-    EffectLook{Id::FxItem_Coins, "coin", 0.6f},
-    EffectLook{Id::FxExplode_Firework, "fx_sunshine", 1.0f},
-    EffectLook{Id::FxTapUpgrade, "fx_tap", 1.2f},
-    EffectLook{Id::FxTapFlower, "fx_tap", 1.4f},
-    EffectLook{Id::FxTapCoins, "fx_coins", 1.2f},
-    EffectLook{Id::FxTapBox, "fx_tap", 1.6f},
-    EffectLook{Id::FxTapDiamonds, "fx_tap", 1.2f},
-    EffectLook{Id::FxLevelUp, "fx_level_up", 2.0f},
+    EffectLook{Id::FxItem_Diamond, "diamond", 0.6f, kFlying},
+    EffectLook{Id::FxItem_Coins, "coin", 0.6f, kFlying},
+    EffectLook{Id::FxExplode_Firework, "fx_tap", 0.8f, kFlying},
+    EffectLook{Id::FxTapUpgrade, "fx_tap", 1.4f, kRing},
+    EffectLook{Id::FxTapFlower, "fx_tap", 1.6f, kRing},
+    EffectLook{Id::FxTapCoins, "fx_coins", 1.4f, kRing},
+    EffectLook{Id::FxTapBox, "fx_tap", 1.6f, kRing},
+    EffectLook{Id::FxTapDiamonds, "fx_tap", 1.4f, kRing},
+    EffectLook{Id::FxLevelUp, "fx_level_up", 2.0f, kFlying},
 };
 
 void AddLook(platform::SceneObject& made, Id pool) {
     for (const EffectLook& look : kLooks) {
         if (look.pool != pool) continue;
         made.addComponent<platform::SpriteRenderer>(look.picture, platform::Vec2{look.size, look.size})
-            .sortingOrder = BoardSorting::TapEffect;
+            .sortingOrder = look.order;
     }
 }
 
