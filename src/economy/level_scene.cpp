@@ -183,7 +183,7 @@ UnlockManager& AddUnlockPanel(platform::Engine& engine) {
     SceneObject& picture = Place(window, "Picture", kTop, {0.0f, -190.0f}, {150.0f, 150.0f});
     parts.picture = picture.refTo(Picture(picture, ""));
     parts.text_level =
-        AddText(window, "Level", kTop, {-150.0f, -120.0f}, {80.0f, 30.0f}, {22.0f, kSlate, true});
+        AddText(window, "Level", kTop, {-150.0f, -140.0f}, {80.0f, 30.0f}, {22.0f, kSlate, true});
     parts.text_earning =
         AddText(window, "Earning", kTop, {0.0f, -292.0f}, {360.0f, 32.0f}, {24.0f, kSlate, true});
     parts.label_earning = AddBar(window, "BarEarning", "coin", -334.0f, parts.bar_earning);
