@@ -194,7 +194,7 @@ class GameManager : public Singleton<GameManager>,
     // Looks: a node's picture and size in its cell, the vehicle under the finger over everything else, the
     // sunshine's size, and the delete house only where it can delete.
     float CellSpan() const;
-    void DressNode(NodeComponent& node) const;
+    void DressNode(NodeComponent& node);
     // Lifts the node over the board (none: puts the lifted one back among the others).
     void LiftNode(NodeComponent* node);
     void SizeSunshine(platform::SceneObject& sunshine) const;

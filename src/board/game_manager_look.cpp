@@ -27,7 +27,9 @@ void ShiftSortingOrders(platform::SceneObject& object, int by) {
 
 float GameManager::CellSpan() const { return std::min(_WidthOffset, _HeightOffset); }
 
-void GameManager::DressNode(NodeComponent& node) const {
+void GameManager::DressNode(NodeComponent& node) {
+    // A vehicle that left the board while lifted comes back among the others.
+    if (liftedNode_.get() == &node) LiftNode(nullptr);
     auto* sprite = node.getComponent<platform::SpriteRenderer>();
     if (sprite == nullptr) return;
     float share = kVehicleShare;
