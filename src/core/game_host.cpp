@@ -109,12 +109,14 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("PoolManager").addComponent<PoolManager>();
     AddCombat(engine);
     AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
-    AddLevelAndRewards(engine);
     AddBoard(engine);
     BuildWaveScene(engine);
     SceneLooks::AddCamera(engine);
     SceneLooks::AddRoad(engine);
     BuildHud(engine).SetBoard(HudBoard::OfScene());
+    AddLevelAndRewards(engine);
+    // Notices must read over the HUD and any open panel: the interface draws in the order it was made.
+    overlays.sceneObject().setParent(&engine.createObject("MessagesOnTop"));
 }
 
 void GameHost::step(double seconds) {
