@@ -113,6 +113,8 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     SceneLooks::AddCamera(engine);
     SceneLooks::AddRoad(engine);
     BuildHud(engine).SetBoard(HudBoard::OfScene());
+    // The interface draws in the order its roots were made: the messages go last, over every screen.
+    overlays.sceneObject().setParent(&engine.createObject("Overlays"));
 }
 
 void GameHost::step(double seconds) {
