@@ -6,7 +6,6 @@
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/label.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "ui/panel_layout.h"
@@ -27,7 +26,7 @@ constexpr Vec2 kToastSize{500.0f, 84.0f};
 constexpr Vec2 kNoticeSize{480.0f, 92.0f};
 constexpr Vec2 kForceWindow{460.0f, 320.0f};
 constexpr Vec2 kRateWindow{460.0f, 370.0f};
-constexpr Vec2 kWideButton{250.0f, 78.0f};
+constexpr Vec2 kWideButton{280.0f, 78.0f};
 constexpr float kCloseButton = 64.0f;
 constexpr float kStar = 46.0f;
 constexpr int kStars = 5;
@@ -51,19 +50,18 @@ SceneObject& AddCloseButton(platform::Engine& engine, SceneObject& window, Scene
                      {-22.0f, -22.0f}, {kCloseButton, kCloseButton}, handler);
 }
 
-platform::ObjectRef<platform::Label> AddButtonLabel(platform::Engine& engine, SceneObject& button) {
-    // The button's face sits above its lip.
-    SceneObject& face = Cover(engine, button, "Label");
-    face.getComponent<platform::UiRect>()->anchoredPosition = {0.0f, 3.0f};
-    return face.refTo(Text(face, 28.0f, platform::kWhite, true));
-}
-
 platform::ObjectRef<WrappedLabel> Wrapped(platform::Engine& engine, SceneObject& parent, std::string name,
                                           Vec2 anchor, Vec2 position, float width, int lines,
                                           WrappedLabel::Look look) {
     WrappedLabel& label =
         AddWrappedText(engine, parent, std::move(name), anchor, position, width, lines, look);
     return label.sceneObject().refTo(label);
+}
+
+// One line on the button's face, which sits above its lip; a long word shrinks to fit.
+platform::ObjectRef<WrappedLabel> AddButtonLabel(platform::Engine& engine, SceneObject& button) {
+    return Wrapped(engine, button, "Label", kCentre, {0.0f, 3.0f}, kWideButton.x - 30.0f, 1,
+                   {28.0f, platform::kWhite, true});
 }
 
 void BuildToast(platform::Engine& engine, SceneObject& layer, MessageOverlayParts& parts) {

@@ -74,7 +74,9 @@ void UILanguageManager::CreateButtons() {
         if (auto* flag = ChildComponent<platform::UiImage>(copy, FlagPart)) {
             const std::string* icon =
                 _LanguageIcon.GetIcon(LanguageEnums::GetLanguageId(supported.languageCode));
-            flag->picture = icon != nullptr ? *icon : std::string();
+            // A picture without a name would draw as a plain white card.
+            if (icon != nullptr) flag->picture = *icon;
+            flag->sceneObject().setActive(icon != nullptr);
         }
         if (auto* name = ChildComponent<platform::TextLabel>(copy, NamePart))
             name->setText(supported.displayName);

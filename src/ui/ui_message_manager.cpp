@@ -56,7 +56,11 @@ void UIMessageManager::SetMessageText(std::string_view text) { SetText(parts_._M
 void UIMessageManager::SetNotice(std::string_view text, std::string_view icon) {
     SetText(parts_._NoticeText, text);
     noticeIcon_ = icon;
-    if (parts_._NoticeIcon) parts_._NoticeIcon->picture = noticeIcon_;
+    if (platform::UiImage* image = parts_._NoticeIcon.get()) {
+        // A picture without a name would draw as a plain white square.
+        image->picture = noticeIcon_;
+        image->sceneObject().setActive(!noticeIcon_.empty());
+    }
 }
 
 void UIMessageManager::SetForceMessage(std::string_view text, bool can_close) {

@@ -5,7 +5,6 @@
 
 #include "platform/component.h"
 #include "platform/object_ref.h"
-#include "platform/ui/label.h"
 
 namespace convoy {
 
@@ -32,9 +31,9 @@ struct MessageOverlayParts {
     platform::ObjectRef<WrappedLabel> _ForceText;
     platform::ObjectRef<platform::SceneObject> transform_close_update;  // the blocking message's close button
     platform::ObjectRef<WrappedLabel> _Description_Rate;
-    platform::ObjectRef<platform::Label> label_rate_now;
+    platform::ObjectRef<WrappedLabel> label_rate_now;
     // NOLINTEND(bugprone-reserved-identifier)
-    platform::ObjectRef<platform::Label> label_update_now;  // the blocking message's accept button
+    platform::ObjectRef<WrappedLabel> label_update_now;  // the blocking message's accept button
 };
 
 // The message layer's view: it shows and hides the overlays, fills their texts and holds the button

@@ -16,6 +16,7 @@
 #include "ui/application_language.h"
 #include "ui/message_manager.h"
 #include "ui/ui_message_manager.h"
+#include "ui/wrapped_label.h"
 
 namespace convoy {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(MessageOverlaysTest, TheBlockingMessageStopsEveryTouchButItsButtons) {
     EXPECT_EQ(board->downs, 0);
     EXPECT_EQ(platform::FindPressableButton(tester.engine, "message.accept")
                   ->sceneObject()
-                  .getComponentInChildren<platform::Label>()
+                  .getComponentInChildren<WrappedLabel>()
                   ->text(),
               "Update now");
     Tap("message.accept");
