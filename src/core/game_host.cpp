@@ -28,6 +28,7 @@
 #include "platform/ui/label.h"
 #include "ui/application_language.h"
 #include "ui/hud_layout.h"
+#include "ui/language_picker_layout.h"
 #include "ui/message_manager.h"
 #include "ui/message_overlays.h"
 #include "ui/ui_game_manager.h"
@@ -115,8 +116,9 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     SceneLooks::AddRoad(engine);
     BuildHud(engine).SetBoard(HudBoard::OfScene());
     AddLevelAndRewards(engine);
-    // Notices must read over the HUD and any open panel: the interface draws in the order it was made.
-    overlays.sceneObject().setParent(&engine.createObject("MessagesOnTop"));
+    BuildLanguagePicker(engine);
+    // The interface draws in the order its roots were made: the messages go last, over every screen.
+    overlays.sceneObject().setParent(&engine.createObject("Overlays"));
 }
 
 void GameHost::step(double seconds) {
