@@ -133,8 +133,9 @@ TEST_F(UILanguageManagerTest, ListsEveryShippedLanguageWithItsFlagAndNameAndMark
         const char* name;
         bool current;
     };
-    const Want rows[] = {{"de", "language.de", "flag_de", "Deutsch", false},
-                         {"en", "language.en", "flag_en", "English", true}};
+    // English leads as the fallback; the others follow in file order.
+    const Want rows[] = {{"en", "language.en", "flag_en", "English", true},
+                         {"de", "language.de", "flag_de", "Deutsch", false}};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Want& want = rows[i];
         SCOPED_TRACE(want.code);
@@ -188,8 +189,8 @@ TEST_F(UILanguageManagerTest, ChoosingALanguageKeepsItAndReTextsTheScreensAtOnce
     EXPECT_EQ(picker->CurrentLanguageCode(), "de");
     EXPECT_EQ(Pressable("language.de"), nullptr);
     EXPECT_NE(Pressable("language.en"), nullptr);
-    EXPECT_TRUE(picker->Buttons()[0].mark->activeSelf());
-    EXPECT_FALSE(picker->Buttons()[1].mark->activeSelf());
+    EXPECT_FALSE(picker->Buttons()[0].mark->activeSelf());
+    EXPECT_TRUE(picker->Buttons()[1].mark->activeSelf());
     EXPECT_TRUE(picker->IsOpen());
     EXPECT_EQ(Taps(), 1);
 }
@@ -206,10 +207,10 @@ TEST_F(UILanguageManagerTest, AStoredLanguageNoLongerShippedMarksTheOneShownInst
     services.prefs.setString("PlayerLanguage", "fr");
     Build();
     picker->EnableHud();
-    // The package falls back to its first language, and that is the one checked.
-    EXPECT_EQ(picker->CurrentLanguageCode(), "de");
-    EXPECT_EQ(Pressable("language.de"), nullptr);
-    EXPECT_NE(Pressable("language.en"), nullptr);
+    // The game falls back to English, and that is the one checked.
+    EXPECT_EQ(picker->CurrentLanguageCode(), "en");
+    EXPECT_EQ(Pressable("language.en"), nullptr);
+    EXPECT_NE(Pressable("language.de"), nullptr);
 }
 
 }  // namespace
