@@ -27,8 +27,6 @@ class EnemyLook {
     void RestartThrob();
     void Advance(float seconds);
 
-    bool IsFlashing() const { return hitLeft_ > 0.0f; }
-
   private:
     void Apply();
 
