@@ -14,6 +14,7 @@
 
 #include "core/game_host.h"
 #include "driver/headless_driver.h"
+#include "platform/audio_service.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/profile.h"
@@ -122,6 +123,7 @@ class WindowGame {
   public:
     WindowGame(convoy::platform::sdl::SdlFrontEnd& frontEnd, const Options& options)
         : frontEnd_(frontEnd),
+          speakers_(frontEnd_.audio()),
           store_(ProfileStoreOpener(options)()),
           host_(*store_, clock_, options.seed, journal_),
           frameLimit_(options.frames) {
@@ -143,7 +145,6 @@ class WindowGame {
             last = now;
             host_.step(std::clamp(seconds, 0.0, kLongestFrameSeconds));
             journal_.TakeMessages();  // already logged; nobody reads them back in the window
-            journal_.TakeSounds();
             draw();
         }
     }
@@ -178,6 +179,8 @@ class WindowGame {
     }
 
     convoy::platform::sdl::SdlFrontEnd& frontEnd_;
+    // Installed before the game starts and kept until it is gone: the sound manager plays through it.
+    convoy::platform::AudioServiceScope speakers_;
     convoy::platform::SystemClock clock_;
     std::unique_ptr<convoy::platform::PreferenceStore> store_;
     convoy::PlayJournal journal_;
