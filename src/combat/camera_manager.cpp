@@ -3,27 +3,38 @@
 #include <cmath>
 
 #include "core/contains.h"
+#include "platform/engine.h"
+#include "platform/render/camera_rig.h"
 
 namespace convoy {
 
 void CameraManager::awake() {
     Singleton::awake();
-    rest_ = transform().position();
+    // A shake of any object but the rig's would not move the view.
+    if (getComponent<platform::CameraRig>() == nullptr) {
+        if (auto* rig = engine().findObjectOfType<platform::CameraRig>()) view_ = rig->sceneObject().ref();
+    }
+    rest_ = View().transform().position();
+}
+
+platform::SceneObject& CameraManager::View() const {
+    platform::SceneObject* view = view_.get();
+    return view != nullptr ? *view : sceneObject();
 }
 
 void CameraManager::FxShakeCamera() {
+    platform::SceneObject& view = View();
     if (animation_controller.isActive()) {
         animation_controller.kill();
-        transform().setPosition(rest_);
+        view.transform().setPosition(rest_);
     }
-    rest_ = transform().position();
+    rest_ = view.transform().position();
     const platform::Vector3 strength{Contains::ShakeScale, Contains::ShakeScale, 0.0F};
-    animation_controller =
-        engine().tweens().shakePosition(sceneObject(), ShakeSeconds, strength, ShakeVibrato);
+    animation_controller = engine().tweens().shakePosition(view, ShakeSeconds, strength, ShakeVibrato);
 }
 
 bool CameraManager::IsInView(platform::Vector2 centre, platform::Vector2 halfSize) const {
-    const platform::Vector2 camera = platform::OnPlane(transform().position());
+    const platform::Vector2 camera = platform::OnPlane(View().transform().position());
     const float halfWidth = halfHeight * aspect;
     return std::abs(centre.x - camera.x) <= halfWidth + halfSize.x &&
            std::abs(centre.y - camera.y) <= halfHeight + halfSize.y;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "platform/object_ref.h"
 #include "platform/tween.h"
 #include "platform/vector2.h"
 #include "platform/vector3.h"
@@ -8,7 +9,8 @@
 namespace convoy {
 
 // Sits on the game camera: shakes it when something big breaks or reaches the death box, and tells what
-// the camera shows.
+// the camera shows. When the scene draws through a camera rig on another object, that object is the one
+// shaken and measured.
 class CameraManager : public Singleton<CameraManager> {
   public:
     static constexpr float ShakeSeconds = 0.3F;
@@ -31,8 +33,11 @@ class CameraManager : public Singleton<CameraManager> {
     void awake() override;
 
   private:
+    platform::SceneObject& View() const;
+
     platform::Tween animation_controller;
     platform::Vector3 rest_;
+    platform::ObjectRef<platform::SceneObject> view_;
 };
 
 }  // namespace convoy

@@ -8,7 +8,9 @@
 #include "core/sound_manager_extension.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"
+#include "platform/engine.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/services.h"
 #include "platform/transform.h"
 #include "platform/ui/label.h"
@@ -26,7 +28,12 @@ void EnemyBehaviour::Init(EnemyManager& manager, platform::Vector3 startPosition
     // can be hit.
     IsActiveHit = false;
     target_speed_moving = platform::Dice().range(enemy_data.SpeedMoving / 3.0f, enemy_data.SpeedMoving);
+    look_.Bind(getComponent<platform::SpriteRenderer>());
+    // Looked up while the enemy is still in its pool, before it wakes.
+    value_ = sceneObject().getComponentInChildren<platform::Label>(true);
 }
+
+void EnemyBehaviour::AdvanceLook() { look_.Advance(engine().time().deltaTime()); }
 
 void EnemyBehaviour::SetLevelRoundRandomBelow() {
     const int round = std::max(1, PlayerData::LevelRound);
@@ -46,9 +53,13 @@ void EnemyBehaviour::ShowHp() {
     hp = scaled;
     hp_unit = enemy_data.HpUnit;
     Helper::FixUnit(hp, hp_unit);
-    auto* label = getComponent<platform::Label>();
+    WriteHp();
+}
+
+void EnemyBehaviour::WriteHp() {
     auto* application = ApplicationManager::Instance();
-    if (label != nullptr && application != nullptr) label->setText(application->AppendFromUnit(hp, hp_unit));
+    if (value_ != nullptr && application != nullptr)
+        value_->setText(application->AppendFromUnit(hp, hp_unit));
 }
 
 void EnemyBehaviour::OnHit(double damage, int damageUnit) {
@@ -58,9 +69,7 @@ void EnemyBehaviour::OnHit(double damage, int damageUnit) {
         OnBreak();
         return;
     }
-    auto* label = getComponent<platform::Label>();
-    auto* application = ApplicationManager::Instance();
-    if (label != nullptr && application != nullptr) label->setText(application->AppendFromUnit(hp, hp_unit));
+    WriteHp();
 }
 
 void EnemyBehaviour::OnBreak() {
@@ -121,8 +130,11 @@ bool EnemyBehaviour::ApplyStep() {
 }
 
 void EnemyBehaviour::ShowBreak(PoolEnums::PoolId effect, AudioEnums::SoundId sound) const {
-    if (platform::SceneObject* shown = PoolExtension::GetPool(effect, true))
+    // Placed before it wakes, so the effect starts where the enemy broke.
+    if (platform::SceneObject* shown = PoolExtension::GetPool(effect, false)) {
         shown->transform().setPosition(position);
+        shown->setActive(true);
+    }
     SoundManagerExtension::PlayAudioSound(this, sound);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/enemy_data.h"
+#include "combat/enemy_look.h"
 #include "combat/i_enemy.h"
 #include "combat/i_hit.h"
 #include "core/audio_enums.h"
@@ -10,12 +11,16 @@
 
 namespace convoy {
 
+namespace platform {
+class TextLabel;
+}  // namespace platform
+
 class EnemyManager;
 
 // What every enemy kind shares: hit points scaled by the level round, taking hits, breaking with a coin
 // reward, and going back to its pool. The manager steps it (IUpdate) and then moves it (IRenderer); no
 // enemy has an engine update of its own. The object carries a Rigidbody2D and a collider tagged "Enemy",
-// and may carry a Label that shows the hit points.
+// and may carry a SpriteRenderer (its picture) and, on itself or a child, a Label that shows the hit points.
 class EnemyBehaviour : public platform::Component, public IEnemy, public IHit {
   public:
     explicit EnemyBehaviour(const EnemyData& data) : enemy_data(data) {}
@@ -64,6 +69,10 @@ class EnemyBehaviour : public platform::Component, public IEnemy, public IHit {
     bool ApplyStep();
     // The pool the object goes back to.
     virtual PoolEnums::PoolId PoolOf() const = 0;
+    // The picture's answer to hits, set back at rest by every spawn; a kind that animates it advances it
+    // in its drawing pass.
+    EnemyLook& Look() { return look_; }
+    void AdvanceLook();
     // A one-shot effect from its pool at the enemy, and a sound.
     void ShowBreak(PoolEnums::PoolId effect, AudioEnums::SoundId sound) const;
     EnemyManager* Manager() const { return manager_; }
@@ -80,9 +89,12 @@ class EnemyBehaviour : public platform::Component, public IEnemy, public IHit {
 
   private:
     void ShowHp();
+    void WriteHp();
     void PayReward() const;
 
     EnemyManager* manager_ = nullptr;
+    EnemyLook look_;
+    platform::TextLabel* value_ = nullptr;
 };
 
 }  // namespace convoy

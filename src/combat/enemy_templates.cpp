@@ -1,10 +1,12 @@
 #include "combat/enemy_templates.h"
 
 #include <array>
+#include <cctype>
 #include <string>
 #include <utility>
 
 #include "combat/boss_enemy.h"
+#include "combat/combat_layers.h"
 #include "combat/rock_enemy.h"
 #include "combat/trap_enemy.h"
 #include "combat/virus_enemy.h"
@@ -12,6 +14,7 @@
 #include "economy/game_data.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/label.h"
 
 namespace convoy {
@@ -23,6 +26,41 @@ using EnemyId = EnemyEnums::EnemyId;
 constexpr int kCopiesPerVariant = 2;
 constexpr float kEnemyRadius = 0.4f;
 constexpr float kBossRadius = 0.9f;
+// The pictures leave a margin round the body for spikes and shadow: the body fills the collider.
+constexpr float kPictureOverCollider = 1.25f;
+// The hit points ride on a tag just under the body.
+constexpr platform::Vec2 kValueTag{0.8f, 0.3f};
+constexpr platform::Vec2 kBossValueTag{1.2f, 0.45f};
+constexpr float kValueFontSize = 15.0f;
+constexpr float kBossValueFontSize = 22.0f;
+constexpr float kValueGap = 0.05f;
+
+// "enemy_virus_3": the kind in lower case and the variant from 1.
+std::string PictureOf(EnemyId kind, int variant) {
+    std::string name = "enemy_";
+    for (char letter : EnemyEnums::GetKey(kind))
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return name + "_" + std::to_string(variant + 1);
+}
+
+void Dress(platform::Engine& engine, platform::SceneObject& enemy, EnemyId kind, int variant, float radius) {
+    const float side = 2.0f * radius * kPictureOverCollider;
+    auto& picture =
+        enemy.addComponent<platform::SpriteRenderer>(PictureOf(kind, variant), platform::Vec2{side, side});
+    picture.sortingOrder = CombatLayers::Enemy;
+
+    const bool boss = kind == EnemyId::Boss;
+    const platform::Vec2 tagSize = boss ? kBossValueTag : kValueTag;
+    platform::SceneObject& value = engine.createObject("Value", &enemy);
+    value.transform().setLocalPosition({0.0f, -(radius + kValueGap + tagSize.y / 2.0f), 0.0f});
+    value.addComponent<platform::SpriteRenderer>("enemy_value_tag", tagSize).sortingOrder =
+        CombatLayers::EnemyValueTag;
+    auto& text = value.addComponent<platform::Label>();
+    text.space = platform::DrawSpace::World;
+    text.fontSize = boss ? kBossValueFontSize : kValueFontSize;
+    text.bold = true;
+    text.sortingOrder = CombatLayers::EnemyValue;
+}
 
 EnemyData TuningOf(EnemyId kind, int variant) {
     const GameData* data = GameData::InstanceAwake();
@@ -35,8 +73,9 @@ platform::SceneObject& MakeEnemy(platform::Engine& engine) {
         engine.createTemplate(std::string(EnemyEnums::GetKey(Kind)) + "_" + std::to_string(Variant + 1));
     made.setTag(std::string(TagEnums::GetKey(TagEnums::TagId::Enemy)));
     made.addComponent<platform::Rigidbody2D>();
-    made.addComponent<platform::CircleCollider2D>(Kind == EnemyId::Boss ? kBossRadius : kEnemyRadius);
-    made.addComponent<platform::Label>();
+    const float radius = Kind == EnemyId::Boss ? kBossRadius : kEnemyRadius;
+    made.addComponent<platform::CircleCollider2D>(radius);
+    Dress(engine, made, Kind, Variant, radius);
     const EnemyData tuning = TuningOf(Kind, Variant);
     if constexpr (Kind == EnemyId::Virus) {
         made.addComponent<VirusEnemy>(tuning, static_cast<EnemyEnums::VirusEnemyId>(Variant));

@@ -8,6 +8,7 @@ namespace convoy {
 void TrapEnemy::Init(EnemyManager& manager, platform::Vector3 startPosition) {
     EnemyBehaviour::Init(manager, startPosition);
     SetLevelRoundFull();
+    Look().RestartThrob();
 }
 
 void TrapEnemy::IUpdate() {
@@ -17,8 +18,14 @@ void TrapEnemy::IUpdate() {
 }
 
 void TrapEnemy::IRenderer() {
+    AdvanceLook();
     if (!IsRenderer || !ApplyStep()) return;
     if (Manager()->Bounds().IsOutsideBottom(position.y)) AlterRefresh();
+}
+
+void TrapEnemy::OnHit(double damage, int damageUnit) {
+    EnemyBehaviour::OnHit(damage, damageUnit);
+    Look().RestartThrob();
 }
 
 void TrapEnemy::OnBreak() {

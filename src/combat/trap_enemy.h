@@ -14,6 +14,8 @@ class TrapEnemy : public platform::ComponentOf<TrapEnemy, EnemyBehaviour> {
     void Init(EnemyManager& manager, platform::Vector3 startPosition) override;
     void IUpdate() override;
     void IRenderer() override;
+    // Its throb starts again at every hit, even one it ignores.
+    void OnHit(double damage, int damageUnit) override;
 
     EnemyEnums::TrapEnemyId _TrapEnemyId;  // NOLINT(bugprone-reserved-identifier): the design's name
 

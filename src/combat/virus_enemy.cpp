@@ -33,8 +33,14 @@ void VirusEnemy::IUpdate() {
 }
 
 void VirusEnemy::IRenderer() {
+    AdvanceLook();
     if (!IsRenderer || !ApplyStep()) return;
     if (Manager()->Bounds().IsOutsideBottom(position.y)) AlterRefresh();
+}
+
+void VirusEnemy::OnHit(double damage, int damageUnit) {
+    EnemyBehaviour::OnHit(damage, damageUnit);
+    Look().PlayHit();
 }
 
 void VirusEnemy::OnBreak() {

@@ -16,6 +16,8 @@ class VirusEnemy : public platform::ComponentOf<VirusEnemy, EnemyBehaviour> {
     void Init(EnemyManager& manager, platform::Vector3 startPosition) override;
     void IUpdate() override;
     void IRenderer() override;
+    // The hit clip plays even when the hit itself is ignored.
+    void OnHit(double damage, int damageUnit) override;
 
     Direction VerticalDirection() const { return direction_up_down; }
     Direction SidewaysDirection() const { return direction_left_right; }

@@ -76,7 +76,7 @@ platform::SceneObject& MakeFloatingText(platform::Engine& engine) {
     return text;
 }
 
-// Enough pieces for two rewards at once; the effects grow with the fighting.
+// Enough pieces for two rewards at once. The fight's sparks and blasts are combat's own pools.
 constexpr std::array kRecipes{
     PoolRecipe{Id::FxItem_Diamond, 20, true, &MakePiece<Id::FxItem_Diamond>},
     PoolRecipe{Id::FxItem_Coins, 12, true, &MakePiece<Id::FxItem_Coins>},
@@ -88,10 +88,6 @@ constexpr std::array kRecipes{
     PoolRecipe{Id::FxTapBox, 2, true, &MakeEffect<Id::FxTapBox>},
     PoolRecipe{Id::FxTapDiamonds, 2, true, &MakeEffect<Id::FxTapDiamonds>},
     PoolRecipe{Id::FxLevelUp, 1, true, &MakeEffect<Id::FxLevelUp>},
-    PoolRecipe{Id::FxExplodeNormalBullet, 8, true, &MakeEffect<Id::FxExplodeNormalBullet>},
-    PoolRecipe{Id::FxVirusExplode, 4, true, &MakeEffect<Id::FxVirusExplode>},
-    PoolRecipe{Id::FxTrapExplode, 4, true, &MakeEffect<Id::FxTrapExplode>},
-    PoolRecipe{Id::FxRocketExplode, 4, true, &MakeEffect<Id::FxRocketExplode>},
 };
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "combat/boss_enemy.h"
 #include "combat/rock_enemy.h"
 #include "combat/virus_enemy.h"
+#include "core/application_manager.h"
 #include "core/pool_manager.h"
+#include "economy/unit.h"
+#include "platform/ui/label.h"
 #include "support/enemy_field.h"
 
 namespace convoy {
@@ -71,6 +74,24 @@ TEST(EnemyBehaviour, HitsLandOnlyInViewAndBreakingPaysOnce) {
     trap.OnHit(full * 10, 0);
     EXPECT_DOUBLE_EQ(PlayerData::Coins, want_coins) << "a second bullet in the same tick pays nothing";
     EXPECT_EQ(field.manager().Destroyed(), 1);
+}
+
+TEST(EnemyBehaviour, TheTagUnderTheEnemyShowsTheHitPointsLeft) {
+    EnemyField field = OneKind(EnemyId::Trap, 2);
+    const Unit units{{{0, ""}, {1, "K"}}};
+    ApplicationOutlets outlets;
+    outlets.units = &units;
+    auto& app = field.engine().createObject("ApplicationManager").addComponent<ApplicationManager>(outlets);
+    field.spawnUntil(1);
+    field.bringIntoView();
+    EnemyBehaviour& trap = field.enemy(0);
+    const auto* value = trap.sceneObject().getComponentInChildren<platform::Label>();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->text(), app.AppendFromUnit(trap.Hp(), trap.HpUnit()));
+    ASSERT_GT(trap.Hp(), 1.0);
+
+    trap.OnHit(1.0, 0);
+    EXPECT_EQ(value->text(), app.AppendFromUnit(trap.Hp(), trap.HpUnit()));
 }
 
 TEST(EnemyBehaviour, ARoundOneVirusBreaksOnTheFirstHitAndPaysNothing) {

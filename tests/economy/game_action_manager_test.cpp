@@ -236,6 +236,7 @@ struct EffectCase {
     Spawner spawn;
     Id pool;
 };
+// The fight's sparks and blasts are combat's pools, tested with them.
 const EffectCase kEffects[] = {
     {&GameActionManager::InstanceFxFireWork, Id::FxExplode_Firework},
     {&GameActionManager::InstanceFxTap, Id::FxTapUpgrade},
@@ -244,10 +245,6 @@ const EffectCase kEffects[] = {
     {&GameActionManager::InstanceFxTapBox, Id::FxTapBox},
     {&GameActionManager::InstanceFxTapDiamonds, Id::FxTapDiamonds},
     {&GameActionManager::InstanceFxLevelUp, Id::FxLevelUp},
-    {&GameActionManager::InstanceFxHitDamage, Id::FxExplodeNormalBullet},
-    {&GameActionManager::InstanceFxExplodeVirus, Id::FxVirusExplode},
-    {&GameActionManager::InstanceFxExplodeTrap, Id::FxTrapExplode},
-    {&GameActionManager::InstanceFxExplodeRocket, Id::FxRocketExplode},
 };
 
 TEST(GameActionManagerEffects, EachEffectPlaysFromItsPoolAtThePointAndGoesBack) {

@@ -194,8 +194,16 @@ def boss_picture(index):
     return svg
 
 
+def value_tag():
+    """The dark pill an enemy's hit points are written on, so the number reads over any road or spike."""
+    svg = Svg(64, 24)
+    svg.rect(1, 1, 62, 22, 11, fill=pal.INK, opacity=0.72)
+    svg.rect(1, 1, 62, 22, 11, fill="none", stroke="#ffffff", stroke_width=1.5, opacity=0.2)
+    return svg
+
+
 def pictures():
-    result = {}
+    result = {"enemy_value_tag": value_tag()}
     result.update({f"enemy_virus_{i}": virus_picture(i) for i in range(1, 9)})
     result.update({f"enemy_rock_{i}": rock_picture(i) for i in range(1, 4)})
     result.update({f"enemy_trap_{i}": trap_picture(i) for i in range(1, 15)})
