@@ -24,7 +24,7 @@ constexpr int kBulletsPerPool = 8;
 template <int level>
 platform::SceneObject& MakeBullet(platform::Engine& engine) {
     // The tables are in the scene before the pools fill; a scene without them flies default bullets.
-    const GameData* data = GameData::Instance();
+    const GameData* data = GameData::InstanceAwake();
     return MakeBulletTemplate(engine, data != nullptr ? data->BulletsData.GetBullets(level) : BulletsData{});
 }
 
