@@ -5,6 +5,7 @@
 #include "board/base_plane_component.h"
 #include "board/box_behaviour.h"
 #include "board/node_grid_component.h"
+#include "combat/weapon_behaviour.h"
 #include "core/pool_component.h"
 #include "platform/ui/label.h"
 
@@ -41,6 +42,7 @@ platform::SceneObject& MakeCellTemplate(platform::Engine& engine) {
 platform::SceneObject& MakeVehicleTemplate(platform::Engine& engine) {
     platform::SceneObject& vehicle = engine.createTemplate("Vehicle");
     vehicle.addComponent<BasePlaneComponent>();
+    MountWeapon(engine, vehicle);
     return vehicle;
 }
 
