@@ -7,8 +7,9 @@
 namespace convoy::platform {
 namespace {
 
+// Frames are kept in steps of 64 bytes up to 2 KiB; bigger ones are rare and go straight to the heap.
 constexpr std::size_t kGrain = 64;
-constexpr std::size_t kClasses = 32;  // frames up to 2 KiB are kept; larger ones are rare and not
+constexpr std::size_t kClasses = 32;
 
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer must see every frame freed, or a routine used after its end would go unnoticed.
@@ -18,6 +19,7 @@ constexpr bool kKeepFrames = true;
 #endif
 
 std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+bool IsKept(std::size_t sizeClass) { return kKeepFrames && sizeClass <= kClasses; }
 
 // Per thread, and never torn down: a frame may end after the thread's other objects are gone.
 std::array<std::vector<void*>, kClasses + 1>& Kept() {
@@ -29,25 +31,27 @@ std::array<std::vector<void*>, kClasses + 1>& Kept() {
 
 void* TakeRoutineFrame(std::size_t size) {
     const std::size_t sizeClass = ClassOf(size);
-    if (!kKeepFrames || sizeClass > kClasses) return ::operator new(size);
-    std::vector<void*>& free = Kept()[sizeClass];
-    if (free.empty()) return ::operator new(sizeClass* kGrain);
-    void* frame = free.back();
-    free.pop_back();
+    if (!IsKept(sizeClass)) return ::operator new(size);
+    std::vector<void*>& kept = Kept()[sizeClass];
+    if (kept.empty()) {
+        const std::size_t bytes = sizeClass * kGrain;
+        return ::operator new(bytes);
+    }
+    void* frame = kept.back();
+    kept.pop_back();
     return frame;
 }
 
 void GiveBackRoutineFrame(void* frame, std::size_t size) noexcept {
     const std::size_t sizeClass = ClassOf(size);
-    if (!kKeepFrames || sizeClass > kClasses) {
-        ::operator delete(frame, size);
+    if (!IsKept(sizeClass)) {
+        ::operator delete(frame);
         return;
     }
-    std::vector<void*>& free = Kept()[sizeClass];
     try {
-        free.push_back(frame);
+        Kept()[sizeClass].push_back(frame);
     } catch (const std::bad_alloc&) {
-        ::operator delete(frame, sizeClass* kGrain);
+        ::operator delete(frame);
     }
 }
 
