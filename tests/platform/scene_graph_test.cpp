@@ -175,8 +175,8 @@ class Domino : public ComponentOf<Domino> {
 };
 
 TEST(SceneGraph, ATreeSwitchedOffFromAHookFinishesBeforeTheOuterTreeGoesOn) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still writes to it
     TestEngine world;
-    std::vector<std::string> journal;
     Engine& engine = world.engine;
     SceneObject& second = engine.createObject("second");
     second.addComponent<convoy::testing::Probe>(journal, "second", false);
