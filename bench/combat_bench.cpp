@@ -1,15 +1,24 @@
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "allocation_counter.h"
+#include "board/board_scene.h"
+#include "board/game_manager.h"
 #include "combat/bullets_manager.h"
-#include "combat/combat_templates.h"
+#include "combat/combat_scene.h"
+#include "combat/game_idle_action.h"
 #include "combat/i_hit.h"
-#include "combat/weapon_behaviour.h"
+#include "core/action_event_dispatcher.h"
 #include "core/contains.h"
 #include "core/data_table.h"
 #include "core/pool_manager.h"
+#include "core/pool_recipes.h"
 #include "core/sound_manager.h"
+#include "economy/earning_manager.h"
 #include "economy/game_data.h"
+#include "economy/player_data.h"
+#include "economy/player_data_keys.h"
 #include "platform/clock.h"
 #include "platform/date_time.h"
 #include "platform/engine.h"
@@ -29,31 +38,40 @@ class Target : public platform::ComponentOf<Target>, public IHit {
     double taken = 0.0;
 };
 
-// Goal: 30 level-30 vehicles firing full volleys with a speed-up on, 10 enemies in the way: at most 50 µs of
-// simulation per frame and no allocation once the pools are warm.
+constexpr int kColumns = 6;
+constexpr int kRows = 5;
+constexpr int kTopLevel = 30;
+constexpr int kEnemies = 10;
+
+// Goal: a full board of 30 cells of level-30 vehicles on the real board (the front six fire full volleys,
+// the other 24 mine), 10 enemies in the way and a speed-up on: at most 50 µs of simulation per frame and
+// no allocation once the pools are warm.
 struct WorstFight {
     WorstFight() {
         Contains::SpeedUpTimes = 0.25F;
-        engine.createObject("GameData").addComponent<GameData>(LoadCatalogue(DataDirectory()));
+        for (int x = 0; x < kColumns; ++x) {
+            for (int y = 0; y < kRows; ++y) prefs.setInt(CellKey(x, y), kTopLevel);
+        }
+        PlayerData::Load();
+        Catalogue catalogue = LoadCatalogue(DataDirectory());
+        catalogue.LevelData = LevelData({{1, 0, kColumns * kRows}});
+        engine.createObject("GameData").addComponent<GameData>(std::move(catalogue));
+        engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
+        engine.createObject("EarningManager").addComponent<EarningManager>();
         engine.createObject("PoolManager").addComponent<PoolManager>();
-        engine.createObject("BulletsManager").addComponent<BulletsManager>();
         // Without one every sound would search the whole scene for it.
         engine.createObject("SoundManager").addComponent<SoundManager>();
-        AddPoolRegister(engine.createObject("Pools"), CombatPoolRecipes());
-        const auto& record = GameData::Instance()->WeaponData.GetWeapon(30);
-        for (int cell = 0; cell < 30; ++cell) {
-            auto& vehicle = engine.createObject("vehicle");
-            vehicle.transform().setPosition(
-                {-2.5F + static_cast<float>(cell % 6), -6.0F + static_cast<float>(cell / 6), 0});
-            auto& weapon = vehicle.addComponent<WeaponBehaviour>();
-            weapon.Init(record, "Enemy");
-            weapon.Active();
-        }
-        for (int i = 0; i < 10; ++i) {
+        AddCombat(engine);
+        AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
+        GameManager& board = AddBoard(engine);
+        board._MaxColumn = kColumns;
+        board._MaxRow = kRows;
+        // Across the whole width, above the front row, where the volleys pass.
+        for (int i = 0; i < kEnemies; ++i) {
             auto& enemy = engine.createObject("enemy");
             enemy.setTag("Enemy");
             enemy.transform().setPosition(
-                {-3.0F + 0.66F * static_cast<float>(i), 4.0F + static_cast<float>(i % 3), 0});
+                {-4.5F + static_cast<float>(i), 4.0F + static_cast<float>(i % 3), 0});
             enemy.addComponent<platform::CircleCollider2D>(0.5F);
             enemy.addComponent<Target>();
         }
@@ -74,7 +92,8 @@ struct WorstFight {
 
 void RunWorstFight(benchmark::State& state, double frame) {
     WorstFight fight;
-    fight.Run(5.0, frame);  // pools grow to the fight's size
+    // Long enough for every pool to grow to the fight's size and every miner to pay a few cycles.
+    fight.Run(60.0, frame);
     const long long before = bench::AllocationCount();
     long frames = 0;
     for (auto _ : state) {
@@ -84,6 +103,11 @@ void RunWorstFight(benchmark::State& state, double frame) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
     state.counters["live_bullets"] = BulletsManager::Instance()->size_bullets();
+    state.counters["idle_vehicles"] = GameIdleAction::Instance()->Count();
+    int struck = 0;
+    for (const Target* target : fight.engine.findObjectsOfType<Target>())
+        struck += target->taken > 0.0 ? 1 : 0;
+    state.counters["enemies_struck"] = struck;
 }
 
 // At 60 frames a second a 0.0167 s tick comes every other frame; at 30 every frame steps the bullets.

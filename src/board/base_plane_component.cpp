@@ -1,13 +1,14 @@
 #include "board/base_plane_component.h"
 
-#include <cmath>
-
 #include "board/game_manager.h"
-#include "core/game_config.h"
+#include "board/vehicle_earnings.h"
+#include "combat/game_idle_action.h"
+#include "combat/weapon_behaviour.h"
 #include "core/sound_manager_extension.h"
+#include "core/tag_enums.h"
+#include "economy/earning_manager.h"
 #include "economy/game_action_manager.h"
 #include "economy/game_data.h"
-#include "economy/helper.h"
 #include "platform/services.h"
 
 namespace convoy {
@@ -18,37 +19,57 @@ constexpr float kTalkChanceOnTap = 0.25f;
 
 }  // namespace
 
+void BasePlaneComponent::awake() {
+    NodeComponent::awake();
+    weapon_behaviour = getComponentInChildren<WeaponBehaviour>(true);
+}
+
 NodeComponent* BasePlaneComponent::Init(const ItemNodeData* item_node_data) {
     NodeComponent::Init(item_node_data);
     const GameData* data = GameData::InstanceAwake();
     const std::string* icon = data != nullptr ? data->ItemNodeIdleImage.GetIcon(GetLevel()) : nullptr;
     picture_ = icon != nullptr ? *icon : std::string();
+    if (weapon_behaviour != nullptr && data != nullptr) {
+        weapon_behaviour->Init(data->WeaponData.GetWeapon(GetLevel()),
+                               TagEnums::GetKey(TagEnums::TagId::Enemy));
+    }
     SetStatePause(true, false);
+    if (weapon_behaviour != nullptr) weapon_behaviour->OnShooter = [this] { PlayTapEffect(); };
     RefreshLevel();
     return this;
 }
 
+void BasePlaneComponent::RefreshLevel() {
+    NodeComponent::RefreshLevel();
+    if (weapon_behaviour != nullptr) weapon_behaviour->RefreshLevelUpdated(level_upgrade);
+}
+
+void BasePlaneComponent::PlayTapEffect() {
+    if (GameManager* board = GameManager::Instance()) board->FxTapNode(sceneObject(), nullptr);
+}
+
 void BasePlaneComponent::TouchHit() {
     if (_ItemNodeData == nullptr) return;
-    const ItemNodeData& record = *_ItemNodeData;
-    double value = record.ProfitPerSec * record.PerCircleTime * GameConfig::PercentCoinEarnFromHitItem;
-    int unit = record.ProfitPerSecUnit;
-    Helper::FixNumber(value, unit);
-    value *= std::pow(record.ProfitPerUpgradeCoefficient, static_cast<float>(level_upgrade));
-    Helper::FixUnit(value, unit);
-    // A tap is always worth at least a coin.
-    if (unit == 0 && value < 1.0) value = 1.0;
-
+    const Amount reward = TapReward(*_ItemNodeData, level_upgrade);
     const platform::Vector3 position = GetPosition();
-    if (GameManager* board = GameManager::Instance()) {
-        board->FxEarnCoin(value, unit, position);
-        board->FxTapNode(sceneObject(), nullptr);
-    }
+    if (GameManager* board = GameManager::Instance()) board->FxEarnCoin(reward.value, reward.unit, position);
+    PlayTapEffect();
     if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxTapCoins(position);
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnItem);
     // Tap progress for missions is posted here once missions exist.
     if (platform::Dice().range(0.0f, 1.0f) < kTalkChanceOnTap)
         SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
+}
+
+void BasePlaneComponent::EarnCoins() {
+    if (!IsIdleMinerGold || _ItemNodeData == nullptr) return;
+    Amount coins = CycleProfit(*_ItemNodeData, level_upgrade);
+    if (const EarningManager* earnings = EarningManager::Instance())
+        earnings->GetRealEarning(coins.value, coins.unit);
+    coins = AtLeastOneCoin(coins);
+    if (GameManager* board = GameManager::Instance())
+        board->FxDisplayEarnCoin(coins.value, coins.unit, GetPosition());
+    PlayTapEffect();
 }
 
 void BasePlaneComponent::SetEnable() {
@@ -95,14 +116,19 @@ void BasePlaneComponent::SetStatePause(bool state, bool force_resume_state) {
 }
 
 void BasePlaneComponent::IdleRegister() {
-    if (IsIdleGold) return;
+    if (IsIdleGold || _ItemNodeData == nullptr) return;
     IsIdleGold = true;
-    // The idle-earning routine and the profit-per-second sum take the vehicle here once they exist.
+    if (GameIdleAction* idle = GameIdleAction::Instance())
+        idle->RegisterIdle(*this, _ItemNodeData->PerCircleTime);
+    // The earnings manager refreshes the HUD's income line with every change of the sum.
+    if (EarningManager* earnings = EarningManager::Instance()) earnings->RegisterData(*_ItemNodeData);
 }
 
 void BasePlaneComponent::IdleUnRegister() {
     if (!IsIdleGold) return;
     IsIdleGold = false;
+    if (GameIdleAction* idle = GameIdleAction::Instance()) idle->UnRegisterIdle(*this);
+    if (EarningManager* earnings = EarningManager::Instance()) earnings->UnRegisterData(*_ItemNodeData);
 }
 
 }  // namespace convoy

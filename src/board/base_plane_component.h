@@ -3,17 +3,18 @@
 #include <string>
 
 #include "board/i_idle.h"
-#include "board/i_shooter.h"
 #include "board/node_component.h"
 
 namespace convoy {
 
+class WeaponBehaviour;
+
 // A vehicle on the board. In the front row it is a weapon; in any other row it mines coins every cycle.
-// Its weapon and the idle-earning routine plug in through IShooter and IIdle.
+// Every enabled vehicle, gun or miner, runs an idle-earning routine and counts in the profit per second.
 class BasePlaneComponent : public platform::ComponentOf<BasePlaneComponent, NodeComponent>, public IIdle {
   public:
     BasePlaneComponent() = default;
-    // A copy shares no weapon with its template and is not registered anywhere.
+    // A copy finds the weapon of its own tree when it wakes and is not registered anywhere.
     BasePlaneComponent(const BasePlaneComponent& other) : ComponentOf(other), IIdle(other) {}
 
     NodeComponent* Init(const ItemNodeData* item_node_data) override;
@@ -24,25 +25,35 @@ class BasePlaneComponent : public platform::ComponentOf<BasePlaneComponent, Node
     void SetDisable() override;
     void SetBusy(bool isBusy) override { IsMinerGold = isBusy; }
     void SetStatePause(bool state, bool force_resume_state) override;
+    // Also hands the upgrade count to the weapon, whose bullets hit harder with it.
+    void RefreshLevel() override;
     bool IsBusy() const override { return IsMinerGold; }
 
     void IdleRegister() override;
     void IdleUnRegister() override;
-    // The cycle's earnings come with the earnings manager; until then a cycle earns nothing.
-    void EarnCoins() override {}
+    // One mining cycle's coins with the boosts, shown rising over the vehicle. Guns earn nothing here.
+    void EarnCoins() override;
     bool IsStop() const override { return !IsIdleGold; }
 
     void RefreshIndexActiveWeapon(int row);
-    // The weapon it drives; none until weapons are fitted.
-    void SetWeapon(IShooter* weapon) { weapon_behaviour = weapon; }
 
+    // None for a vehicle built without a gun.
+    WeaponBehaviour* Weapon() const { return weapon_behaviour; }
     const std::string& Picture() const { return picture_; }
     bool IsShown() const { return isShown_; }
     bool IsRunning() const { return IsIdlePause; }
     bool IsMiner() const { return IsIdleMinerGold; }
+    bool IsIdleRegistered() const { return IsIdleGold; }
+
+  protected:
+    void awake() override;
+    // Put away or torn down without being taken off the board first: nothing may keep earning for it.
+    void onDisable() override { IdleUnRegister(); }
 
   private:
-    IShooter* weapon_behaviour = nullptr;
+    void PlayTapEffect();
+
+    WeaponBehaviour* weapon_behaviour = nullptr;
     bool IsMinerGold = false;
     bool IsIdleGold = false;
     bool IsIdlePause = false;

@@ -6,6 +6,7 @@
 #include "board/board_sorting.h"
 #include "board/box_behaviour.h"
 #include "board/node_grid_component.h"
+#include "combat/weapon_behaviour.h"
 #include "core/pool_component.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text_label.h"
@@ -86,6 +87,7 @@ platform::SceneObject& MakeVehicleTemplate(platform::Engine& engine) {
     platform::SceneObject& vehicle = engine.createTemplate("Vehicle");
     vehicle.addComponent<BasePlaneComponent>();
     AddNodeSprite(vehicle);
+    MountWeapon(engine, vehicle);
     return vehicle;
 }
 

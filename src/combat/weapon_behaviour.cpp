@@ -16,6 +16,10 @@ void LayMuzzles(std::vector<MuzzlePoint>& points, int count) {
     }
 }
 
+WeaponBehaviour& MountWeapon(platform::Engine& engine, platform::SceneObject& vehicle) {
+    return engine.createObject("Weapon", &vehicle).addComponent<WeaponBehaviour>();
+}
+
 WeaponBehaviour::WeaponBehaviour(const WeaponBehaviour& other)
     : ComponentOf(other),
       IShooter(other),

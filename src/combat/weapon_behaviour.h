@@ -8,6 +8,7 @@
 #include "board/i_shooter.h"
 #include "combat/weapon_data.h"
 #include "platform/component.h"
+#include "platform/engine.h"
 #include "platform/routine.h"
 #include "platform/vector3.h"
 
@@ -69,5 +70,9 @@ class WeaponBehaviour : public platform::ComponentOf<WeaponBehaviour>, public IS
 
 // Muzzle points for a vehicle carrying `count` of them, centred on its nose, all aiming straight up.
 void LayMuzzles(std::vector<MuzzlePoint>& points, int count);
+
+// Fits a vehicle template with its gun: a child object carrying the weapon, copied with every vehicle the
+// pools make, so each vehicle drives a weapon of its own.
+WeaponBehaviour& MountWeapon(platform::Engine& engine, platform::SceneObject& vehicle);
 
 }  // namespace convoy

@@ -8,10 +8,8 @@ namespace convoy {
 
 platform::SceneObject* PoolManager::GetPools(PoolEnums::PoolId poolID, bool IsEnable) {
     platform::SceneObject* object = nullptr;
-    if (auto found = poolSaver.find(PoolEnums::PoolKey(poolID));
-        found != poolSaver.end() && !found->second.empty()) {
-        object = found->second.front().get();
-        found->second.pop_front();
+    if (auto found = poolSaver.find(PoolEnums::PoolKey(poolID)); found != poolSaver.end()) {
+        object = found->second.Take().get();
         // One already on its way out counts as gone.
         if (object != nullptr && object->isDestroyPending()) object = nullptr;
     }
@@ -22,11 +20,9 @@ platform::SceneObject* PoolManager::GetPools(PoolEnums::PoolId poolID, bool IsEn
 }
 
 void PoolManager::SetPools(PoolEnums::PoolId poolID, platform::SceneObject& poolComponent) {
-    IdleList& idle = poolSaver[PoolEnums::PoolKey(poolID)];
+    PoolIdleQueue& idle = poolSaver[PoolEnums::PoolKey(poolID)];
     // Compared by the live object: a destroyed entry must not stand in for a new object at its address.
-    const bool filed =
-        std::ranges::any_of(idle, [&](const auto& entry) { return entry.get() == &poolComponent; });
-    if (!filed) idle.push_back(poolComponent.ref());
+    if (!idle.Holds(poolComponent)) idle.File(poolComponent.ref());
     if (poolComponent.activeSelf()) poolComponent.setActive(false);
 }
 
@@ -48,9 +44,9 @@ void PoolManager::RemovePoolKeys(PoolEnums::PoolId poolID, bool IsDestroy) {
     const auto found = poolSaver.find(PoolEnums::PoolKey(poolID));
     if (found == poolSaver.end()) return;
     if (IsDestroy) {
-        for (const auto& entry : found->second) {
+        found->second.ForEach([](const PoolIdleQueue::Entry& entry) {
             if (platform::SceneObject* object = entry.get()) object->destroy();
-        }
+        });
     }
     poolSaver.erase(found);
 }

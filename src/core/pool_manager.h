@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/pool_enums.h"
+#include "core/pool_idle_queue.h"
 #include "core/singleton.h"
 #include "platform/object_ref.h"
 
@@ -35,9 +35,7 @@ class PoolManager : public Singleton<PoolManager> {
     int RegisterCount() const { return m_Length; }
 
   private:
-    using IdleList = std::deque<platform::ObjectRef<platform::SceneObject>>;
-
-    std::unordered_map<std::string, IdleList> poolSaver;
+    std::unordered_map<std::string, PoolIdleQueue> poolSaver;
     std::vector<platform::ObjectRef<PoolRegister>> poolRegister;
     int m_Length = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/routine.h"
 
 #include "platform/frame_time.h"
+#include "platform/routine_frames.h"
 #include "platform/scheduler.h"
 
 namespace convoy::platform {
@@ -19,6 +20,10 @@ Routine::~Routine() {
 }
 
 using Promise = Routine::promise_type;
+
+void* Promise::operator new(std::size_t size) { return TakeRoutineFrame(size); }
+
+void Promise::operator delete(void* frame, std::size_t size) noexcept { GiveBackRoutineFrame(frame, size); }
 
 Promise::Suspend Promise::file(WaitKind kind) {
     wait = kind;

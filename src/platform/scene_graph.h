@@ -102,6 +102,8 @@ class SceneGraph {
     std::vector<Component*> pendingStarts_;
     std::vector<SceneObject*> pendingDestroys_;
     std::vector<SceneObject*> heldActivations_;
+    // The objects whose place in the hierarchy the running refreshes changed, innermost on top.
+    std::vector<SceneObject*> changed_;
     SceneSlot activeScene_{2};
     int holds_ = 0;
     int busy_ = 0;

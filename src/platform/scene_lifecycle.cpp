@@ -21,20 +21,30 @@ bool ParentAllows(const SceneObject* parent, bool isTemplate) {
 void SceneGraph::refresh(SceneObject& top) {
     // Flags first, over the whole subtree, so hooks see a consistent hierarchy; then the hooks, parents
     // before children. A hook may flip an object back: the nested refresh has then done the work.
-    std::vector<SceneObject*> changed;
-    auto mark = [&changed](auto& self, SceneObject& node) -> void {
+    // Pools flip objects every frame, so the changed objects go on one shared stack: a nested refresh
+    // stacks its own above ours and takes them off again before it returns.
+    const std::size_t first = changed_.size();
+    struct Unstack {
+        std::vector<SceneObject*>& stack;
+        std::size_t first;
+        ~Unstack() { stack.resize(first); }
+    } unstack{changed_, first};
+    auto mark = [this](auto& self, SceneObject& node) -> void {
         const bool want = node.activeSelf_ && !node.retired_ && ParentAllows(node.parent_, node.template_);
         if (want == node.inHierarchy_) return;
         node.inHierarchy_ = want;
-        changed.push_back(&node);
+        changed_.push_back(&node);
         for (SceneObject* child : node.children_) self(self, *child);
     };
     mark(mark, top);
-    for (SceneObject* node : changed) {
-        if (node->inHierarchy_) {
-            deliver(*node);
+    const std::size_t end = changed_.size();
+    // By index: the hooks' own refreshes may grow the stack and move it.
+    for (std::size_t i = first; i < end; ++i) {
+        SceneObject& node = *changed_[i];
+        if (node.inHierarchy_) {
+            deliver(node);
         } else {
-            withdraw(*node);
+            withdraw(node);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "support/test_engine.h"
 #include "support/test_services.h"
@@ -158,6 +160,37 @@ TEST(SceneGraph, MovingUnderAnInactiveParentDeactivatesInHierarchy) {
     EXPECT_TRUE(item.activeSelf());
     EXPECT_FALSE(item.activeInHierarchy());
     EXPECT_FALSE(health.isActiveAndEnabled());
+}
+
+// Switches another tree off from inside its own object's switch-off.
+class Domino : public ComponentOf<Domino> {
+  public:
+    explicit Domino(SceneObject& next) : next_(&next) {}
+
+  protected:
+    void onDisable() override { next_->setActive(false); }
+
+  private:
+    SceneObject* next_;
+};
+
+TEST(SceneGraph, ATreeSwitchedOffFromAHookFinishesBeforeTheOuterTreeGoesOn) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still writes to it
+    TestEngine world;
+    Engine& engine = world.engine;
+    SceneObject& second = engine.createObject("second");
+    second.addComponent<convoy::testing::Probe>(journal, "second", false);
+    engine.createObject("second child", &second).addComponent<convoy::testing::Probe>(journal, "2c", false);
+    SceneObject& first = engine.createObject("first");
+    first.addComponent<Domino>(second);
+    first.addComponent<convoy::testing::Probe>(journal, "first", false);
+    engine.createObject("first child", &first).addComponent<convoy::testing::Probe>(journal, "1c", false);
+    journal.clear();
+
+    first.setActive(false);
+
+    EXPECT_THAT(journal, ::testing::ElementsAre("second:onDisable", "2c:onDisable", "first:onDisable",
+                                                "1c:onDisable"));
 }
 
 }  // namespace
