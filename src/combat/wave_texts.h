@@ -17,7 +17,4 @@ struct WaveTexts {
     static std::string NewWave(int levelRound);
 };
 
-// Replaces "{0}", "{1}", ... in `pattern` with the values in order; a slot without a value stays as it is.
-std::string FillSlots(std::string_view pattern, std::initializer_list<std::string_view> values);
-
 }  // namespace convoy

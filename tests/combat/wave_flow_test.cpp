@@ -45,12 +45,6 @@ TEST(WaveFlow, ALostWaveCostsTwoPerCentOfTheCoins) {
     }
 }
 
-TEST(WaveTexts, SlotsAreFilledInOrder) {
-    EXPECT_EQ(FillSlots("lost {0}%: -{1}", {"2", "$20"}), "lost 2%: -$20");
-    EXPECT_EQ(FillSlots("{0} and {0}", {"x"}), "x and x");
-    EXPECT_EQ(FillSlots("{1} stays", {"a"}), "{1} stays");
-}
-
 // Records the banners and holds each for one frame, as a HUD's animation would for longer.
 class RecordingBanner : public IWaveBanner {
   public:

@@ -26,5 +26,25 @@ TEST(FormatText, FillsEverySlotOfTheFirstArgument) {
     }
 }
 
+TEST(FormatText, FillsEachSlotWithTheValueOfItsPositionInOnePass) {
+    struct Case {
+        const char* text;
+        std::initializer_list<std::string_view> values;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"lost {0}%: -{1}", {"2", "$20"}, "lost 2%: -$20"},
+        {"{1} before {0}", {"a", "b"}, "b before a"},
+        {"{0}", {"{1}", "x"}, "{1}"},  // a value is not read again as a slot
+        {"{2} has no value", {"a"}, "{2} has no value"},
+        {"{} {x} {0", {"a"}, "{} {x} {0"},
+        {"{{0}}", {"a"}, "{a}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatText(c.text, c.values), c.want);
+    }
+}
+
 }  // namespace
 }  // namespace convoy
