@@ -59,6 +59,93 @@ def touch_box_base(highest):
 def prize_box_base(highest):
     return max(1, highest - 3)
 
+# Weapons and bullets. A front-row vehicle's damage per second grows by DPS_GROWTH per level, from
+# DPS_BASE at level 1; the bullet's base damage is what delivers it once crits and the miss range average out.
+DPS_BASE = 10.0
+DPS_GROWTH = 2.2
+FIRE_RATE_FIRST = 1.0  # seconds between volleys at level 1
+FIRE_RATE_LAST = 0.6  # and at level 30
+ROCKET_EVERY = 5  # every fifth level fires rockets that break every enemy in their blast
+ROCKET_RADIUS = 0.8
+BULLET_BOX = (0.4, 0.2)  # the swept box, before its quarter turn
+MISS_RANGE = 0.2  # a hit loses up to this share of its damage
+DAMAGE_PER_UPGRADE = 1.1
+FIRST_BULLET_POOL_ID = 74  # Bullet_2; Bullet_1 is 24, numbered before the others
+
+
+def share(level):
+    return (level - 1) / (MAX_ITEM_LEVEL - 1)
+
+
+def fire_rate(level):
+    return round(FIRE_RATE_FIRST + (FIRE_RATE_LAST - FIRE_RATE_FIRST) * share(level), 3)
+
+
+def bullets_per_volley(level):
+    return 1 if level < 10 else 2 if level < 20 else 3
+
+
+def muzzles(level):
+    return 1 if level < 15 else 2
+
+
+def crit_chance(level):
+    return round(0.05 + 0.15 * share(level), 3)
+
+
+def crit_amount(level):
+    return round(1.5 + 0.5 * share(level), 3)
+
+
+def is_rocket(level):
+    return level % ROCKET_EVERY == 0
+
+
+def dps(level):
+    return DPS_BASE * DPS_GROWTH ** (level - 1)
+
+
+def expected_hit_factor(level):
+    """What one hit averages over its base damage: crits up, the miss range down."""
+    return (1 + crit_chance(level) * (crit_amount(level) - 1)) * (1 - MISS_RANGE / 2)
+
+
+def bullet_damage(level):
+    per_second = bullets_per_volley(level) * muzzles(level) / fire_rate(level)
+    return dps(level) / (per_second * expected_hit_factor(level))
+
+
+def bullet_pool(level):
+    return 24 if level == 1 else FIRST_BULLET_POOL_ID + level - 2
+
+
+def weapons():
+    return [{"Level": level, "FireRate": fire_rate(level), "NumberBullets": bullets_per_volley(level),
+             "Muzzles": muzzles(level)} for level in range(1, MAX_ITEM_LEVEL + 1)]
+
+
+def bullets():
+    rows = []
+    for level in range(1, MAX_ITEM_LEVEL + 1):
+        damage, unit = compact(bullet_damage(level))
+        rows.append({
+            "BulletId": bullet_pool(level),
+            "Level": level,
+            "Kind": "Rocket" if is_rocket(level) else "Normal",
+            "Damage": damage,
+            "DamageUnit": unit,
+            "SpeedMoving": round(25.0 + 10.0 * share(level), 2),
+            "CritChange": crit_chance(level),
+            "CritAmount": crit_amount(level),
+            "DamageMissRange": MISS_RANGE,
+            "DamageCoefficient": DAMAGE_PER_UPGRADE,
+            "BoxCastWidth": BULLET_BOX[0],
+            "BoxCastHeight": BULLET_BOX[1],
+            "ExplodeRadius": ROCKET_RADIUS if is_rocket(level) else 0.0,
+        })
+    return rows
+
+
 FREE_BOX_SECONDS = 12.0
 FRONT_ROW_CELLS = 4
 TAP_SHARE = 0.1
@@ -208,6 +295,8 @@ def tables():
         "random_reward.json": box_table(PRIZE_BOX_WEIGHTS, prize_box_base),
         "touch_box.json": box_table(TOUCH_BOX_WEIGHTS, touch_box_base),
         "item_bars.json": bars(),
+        "weapons.json": weapons(),
+        "bullets.json": bullets(),
         "vehicle_images.json": pictures("Level", "vehicle"),
         "number_icons.json": pictures("Id", "number"),
         "currency_icons.json": named_pictures("CurrencyId", [
@@ -346,6 +435,10 @@ def report():
     milestones = Play().run(until=120 * 86400)
     for name, seconds in sorted(milestones.items(), key=lambda item: item[1]):
         print(f"{name:>12}: {clock(seconds)}")
+    print("damage per second of one front-row vehicle (upgrade 0, no boosts):")
+    for level in range(1, MAX_ITEM_LEVEL + 1):
+        value, unit = compact(dps(level))
+        print(f"{level:>12}: {value} unit {unit}")
 
 
 def main():

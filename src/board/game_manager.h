@@ -1,14 +1,232 @@
 #pragma once
 
-#include "platform/component.h"
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "board/board_layout.h"
+#include "board/box_enums.h"
+#include "board/i_node_grid.h"
+#include "board/node_component.h"
+#include "core/event_callback.h"
+#include "core/singleton.h"
+#include "economy/item_node_group_data.h"
+#include "economy/level_data.h"
+#include "platform/application_events.h"
+#include "platform/input.h"
+#include "platform/vector3.h"
 
 namespace convoy {
 
-// The board controller. For now it only marks the game ready when it starts; building the board from
-// the level table and the saved cells, the offline earnings and the first tutorial join it with the board.
-class GameManager : public platform::ComponentOf<GameManager> {
+class NodeGridComponent;
+
+// A cell of the board by column and row; (−1, −1) names none.
+struct CellIndex {
+    int x = -1;
+    int y = -1;
+    friend bool operator==(const CellIndex&, const CellIndex&) = default;
+};
+
+// The board controller: the grid of cells and the nodes in them, the free cells, the saved board, and
+// the player's hands on it (tap, drag, drop, merge, delete). Grid side in game_manager_grid.cpp, input in
+// game_manager_input.cpp, merging in game_manager_merge.cpp, the small effects in game_manager_fx.cpp.
+class GameManager : public Singleton<GameManager>, public platform::ApplicationPauseListener {
+  public:
+    using Callback = std::function<void()>;
+
+    // How far a held vehicle must move before it is dragged rather than tapped.
+    static constexpr float DragThreshold = 0.1f;
+    // Two vehicles of this level cannot merge any more.
+    static constexpr int MaxMergeLevel = 29;
+    // How far the armed delete house swells and shrinks.
+    static constexpr float DeleteHouseBreath = 1.1f;
+    // How often a merge makes the new vehicle say something.
+    static constexpr float TalkChanceOnMerge = 0.4f;
+
+    // The tables default to the scene's GameData when not given.
+    explicit GameManager(const ItemNodeGroupData* itemNodeGroupData = nullptr,
+                         const LevelData* levelData = nullptr)
+        : _ItemNodeGroupData(itemNodeGroupData), _LevelData(levelData) {}
+    GameManager(const GameManager&) = delete;
+
+    // Scene data, set before the board starts.
+    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
+    platform::SceneObject* _TransformNode = nullptr;           // the cell template
+    platform::SceneObject* _TransformStartPosition = nullptr;  // the anchor the cells are laid around
+    platform::SceneObject* _TransformDeleteHouse = nullptr;    // where vehicles are thrown away
+    platform::Vector3 _DeleteHouseSize{1.0f, 1.0f, 0.0f};      // its picture's size before scaling
+    int _MaxRow = 5;
+    int _MaxColumn = 4;
+    float _DistanceOffset = 0.2f;
+    float _WidthOffset = 1.6f;
+    float _HeightOffset = 1.6f;
+    // NOLINTEND(bugprone-reserved-identifier)
+    // The main camera: half its height in world units, and width over height.
+    float CameraHalfHeight = 8.0f;
+    float CameraAspect = 9.0f / 16.0f;
+    // Where the star and the coins fly to: the HUD's experience and coin displays.
+    platform::Vector3 ExpDisplay{0.0f, 7.5f, 0.0f};
+    platform::Vector3 CoinDisplay{1.5f, 7.5f, 0.0f};
+
+    // Grid side.
+    platform::Vector3 GetPositionWithIndex(int xColumn, int yRow) const;
+    int GetIndexXWithPositionX(float x) const;
+    int GetIndexYWithPositionY(float y) const;
+    NodeComponent* GetNodeInGrid(int xColumn, int yRow) const;
+    bool IsExistsNodeInGrid(int xColumn, int yRow) const { return GetNodeInGrid(xColumn, yRow) != nullptr; }
+    void SetNodeInGrid(int xColumn, int yRow, NodeComponent* node);
+    void SetStateInGrid(int xColumn, int yRow, bool isActive);
+    void SetEnableNodeIconItem(int level, int xColumn, int yRow, std::string_view key);
+    void SetDisableNodeIconItem(int xColumn, int yRow);
+    void SetEnableNodeIconBack(int xColumn, int yRow);
+    void SetDisableNodeIconBack(int xColumn, int yRow);
+    void SetFreeIndexGrid(int xColumn, int yRow);
+    void SetUnFreeIndexGrid(int xColumn, int yRow);
+    // A free cell drawn at random and taken out of the list; (−1, −1) when the board is full.
+    CellIndex GetFreeIndexGrid();
+    bool IsFreeIndexGrid() const { return !_FreeIndexXColumn.empty(); }
+    void UpdateFreeList();
+    // Lays the board out for the player's level: usable cells, rows, and every cell and node at its centre.
+    void InstanceBase();
+    // Puts the saved vehicles back on the board.
+    void LoadBase();
+    // A vehicle of the record into the cell, which the caller already took off the free list. False when
+    // no vehicle could be made: the cell keeps what it held (an empty cell goes back on the free list) and
+    // OnCompleted still runs.
+    bool SetBaseItemGrid(const ItemNodeData* itemNodeData, int xColumn, int yRow, Callback OnCompleted);
+    void SetRandomReward();
+    void SetRandomTouchBoxReward();
+    void SetBoxReward(int item_level);
+
+    // Board input on or off while a panel is open. Switching it off lets go of a held vehicle.
+    void EnableTouch() { _IsTouchReady = true; }
+    void DisableTouch();
+
+    bool IsBaseActiveWeapon(int row) const { return row == 0; }
+    bool IsOutSiteLeft(float x) const { return x < -XPosition_Range_Camera; }
+    bool IsOutSiteRight(float x) const { return x > XPosition_Range_Camera; }
+    bool IsOutSiteDown(float y) const { return y < -YPosition_Range_Camera; }
+    bool IsActiveGetHit(float y) const { return y < YPosition_Range_Camera; }
+    platform::Vector3 GetPositionBusyItemNode() const;
+    std::vector<platform::Vector3> GetRandomFreeToUseItemNode() const;
+    void ForceUnlockAllBoxes();
+
+    // Input side. Touches arrive in world units and are handled in the next update, in order.
+    void OnWorldTouch(platform::TouchPhase phase, platform::Vector3 worldPoint);
+    void RefreshStateShooter(bool state);
+    void SetUnlockHighItem(int level);
+
+    // Coins picked up at a position: flown to the coin display and saved, or shown rising and added.
+    void FxEarnCoin(double profit, int unit, platform::Vector3 position);
+    void FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position);
+    void FxMoveNode(platform::Vector3 position, platform::SceneObject& target, Callback OnCompleted);
+    void FxPutNode(platform::SceneObject& target, Callback OnCompleted);
+    void FxTapNode(platform::SceneObject& target, Callback OnCompleted) {
+        FxPutNode(target, std::move(OnCompleted));
+    }
+    void FxAppear(platform::SceneObject& target, Callback OnCompleted);
+    void FxDeAppear(platform::SceneObject& target, Callback OnCompleted);
+    void FxMergeTwo(NodeComponent& dropNode, NodeComponent& heldNode, platform::Vector3 centre,
+                    Callback OnCompleted);
+    void FxStarsExp(platform::Vector3 start, platform::Vector3 end, Callback OnCompleted);
+    void FXSunshine(platform::Vector3 position);
+    void FxShakeScale(platform::SceneObject& target);
+
+    // Read-outs for the HUD, the driver and tests.
+    int Columns() const { return Column; }
+    int Rows() const { return _Row; }
+    int MaxNodeActive() const { return _MaxNodeActive; }
+    int FreeCount() const { return static_cast<int>(_FreeIndexXColumn.size()); }
+    bool IsUsableCell(int xColumn, int yRow) const { return Layout().IsUsable(xColumn, yRow); }
+    NodeGridComponent* GetGridNode(int xColumn, int yRow) const;
+    bool IsBoardReady() const { return IsReady; }
+    bool IsHolding() const { return _IsBeginDrag; }
+    bool IsDeleteHouseArmed() const { return is_enable_delete_house; }
+    platform::Vector3 DeleteHousePosition() const { return position_delete_house; }
+
+    void onApplicationPause(bool paused) override;
+
   protected:
+    void awake() override;
     void start() override;
+    void update() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+
+  private:
+    struct PendingTouch {
+        platform::TouchPhase phase;
+        platform::Vector3 point;
+    };
+
+    BoardLayout Layout() const;
+    void BuildCells();
+    void MeasureScene();
+    void BuildFreeList();
+    const ItemNodeData* ItemWithLevel(int level) const;
+    void PlaceBox(int item_level, BoxEnums::BoxId box, bool cellActive);
+    void OnSetStateInteractGame(const EventPayload& payload);
+    void OnRefreshUpgradeItems(const EventPayload& payload);
+
+    void TouchDown(platform::Vector3 point);
+    void TouchHeld(platform::Vector3 point);
+    void TouchUp(platform::Vector3 point);
+    void DropOnNode(NodeComponent& held);
+    void DropOff(NodeComponent& held);
+    void ReturnToCell(NodeComponent& held, CellIndex cell);
+    bool IsOverDeleteHouse(platform::Vector3 position) const;
+    void ShowOutlines(const NodeComponent& held);
+    void HideOutlines();
+    void ArmDeleteHouse();
+    void DisarmDeleteHouse();
+    void LetGo();
+
+    void Merge(NodeComponent& held, NodeComponent& drop);
+    void Swap(NodeComponent& held, NodeComponent& drop);
+    void CompleteMerge(NodeComponent& held, NodeComponent& drop);
+
+    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
+    const ItemNodeGroupData* _ItemNodeGroupData;
+    const LevelData* _LevelData;
+    std::vector<std::vector<NodeComponent*>> _ItemNode;
+    std::vector<std::vector<NodeComponent*>> _GridNode;
+    std::vector<std::vector<INodeGrid*>> _INodeGrids;
+    int _Row = 0;
+    int Column = 0;
+    int _MaxNodeActive = 0;
+    std::vector<int> _FreeIndexXColumn;
+    std::vector<int> _FreeIndexYColumn;
+    CellIndex _FreeIndex;
+    platform::Vector3 _DefaultPosition;
+    float YPosition_Range_Camera = 0.0f;
+    float XPosition_Range_Camera = 0.0f;
+
+    bool IsReady = false;
+    bool _IsTouchReady = false;
+    bool _IsInteractGame = false;
+    bool _IsBeginDrag = false;
+    bool _IsDrag = false;
+    bool _IsRenderDrag = false;
+    bool _IsNodeInBusy = false;
+    bool _IsEnableOutline = false;
+    CellIndex _PreviousIndex;
+    CellIndex _LastIndex;
+    NodeComponent* _NodeComponentInDrag = nullptr;
+    NodeComponent* _NodeComponentMerge = nullptr;
+    platform::SceneObject* _TransformInDrag = nullptr;
+    platform::Vector3 SetPosition;
+    platform::Vector3 _DragPosition;
+    platform::Vector3 _OffsetPosition;
+    bool is_enable_delete_house = false;
+    float height_delete_house = 0.0f;
+    float width_delete_house = 0.0f;
+    platform::Vector3 position_delete_house;
+    bool Is_game_over_loading = false;
+    // NOLINTEND(bugprone-reserved-identifier)
+
+    platform::Vector3 deleteHouseScale_{1.0f, 1.0f, 1.0f};
+    std::deque<PendingTouch> touches_;
+    platform::Vector3 touchPoint_;
 };
 
 }  // namespace convoy

@@ -41,6 +41,9 @@ class ApplicationManager : public Singleton<ApplicationManager>, public platform
     void CheckPlayerLevelRate();
     void CheckUnlockLevelRate();
     void OpenUrlStore();
+    // A box's vehicle level for the player's highest vehicle level: prize boxes, and the HUD's free box.
+    int GetRandomItemReward() const;
+    int GetRandomItemTouchBox() const;
 
     std::string AppendFromUnit(int value, int unit) { return text_.AppendFromUnit(value, unit); }
     std::string AppendFromUnit(double value, int unit) { return text_.AppendFromUnit(value, unit); }

@@ -2,12 +2,18 @@
 
 #include <string>
 
-#include "board/game_manager.h"
+#include "board/board_scene.h"
+#include "combat/combat_scene.h"
 #include "core/action_event_dispatcher.h"
 #include "core/application_manager.h"
+#include "core/data_table.h"
 #include "core/game_instance.h"
 #include "core/loading_manager.h"
+#include "core/pool_manager.h"
+#include "core/pool_recipes.h"
 #include "core/time_manager.h"
+#include "economy/game_data.h"
+#include "economy/level_scene.h"
 #include "economy/player_data.h"
 #include "platform/application_events.h"
 #include "platform/log.h"
@@ -26,6 +32,7 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       journal_(journal),
       messages_(journal_),
       units_(Unit::LoadShipped()),
+      catalogue_(LoadCatalogue(DataDirectory())),
       storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)) {}
 
 GameHost::~GameHost() { crash(); }
@@ -66,6 +73,11 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     outlets.units = &units_;
     outlets.messages = &messages_;
     outlets.levels = levels_;
+    if (!outlets.levels.GetExpWithLevel) {
+        const LevelData& table = catalogue_.LevelData;
+        outlets.levels = {[&table](int level) { return table.GetExpWithLevel(level); },
+                          [&table] { return table.GetMaxLevel(); }};
+    }
     outlets.caches = &caches_;
     outlets.device = &device_;
     outlets.storeUrl = storeUrl_;
@@ -73,7 +85,12 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
-    engine.createObject("GameManager").addComponent<GameManager>();
+    engine.createObject("GameData").addComponent<GameData>(catalogue_);
+    engine.createObject("PoolManager").addComponent<PoolManager>();
+    AddCombat(engine);
+    AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
+    AddLevelAndRewards(engine);
+    AddBoard(engine);
 }
 
 void GameHost::step(double seconds) {

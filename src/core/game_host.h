@@ -7,6 +7,7 @@
 #include "core/application_outlets.h"
 #include "core/play_journal.h"
 #include "core/scene_enums.h"
+#include "economy/catalogue.h"
 #include "economy/unit.h"
 #include "platform/asset_caches.h"
 #include "platform/clock.h"
@@ -29,8 +30,8 @@ class GameHost {
     static constexpr SceneEnums::SceneID StartScene = SceneEnums::SceneID::SceneInit;
     static constexpr SceneEnums::SceneID GameScene = SceneEnums::SceneID::SceneDev;
 
-    // The store, clock and journal must outlive the host. Reads the shipped unit table (a broken file
-    // throws DataTableError).
+    // The store, clock and journal must outlive the host. Reads the shipped unit table and catalogue (a
+    // broken file throws DataTableError).
     GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std::uint64_t seed,
              PlayJournal& journal);
     // Drops a running game as crash() does; call quit() first for a clean exit.
@@ -38,7 +39,8 @@ class GameHost {
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    // Seams for the parts built elsewhere; set them before start.
+    // Seams for the parts built elsewhere; set them before start. The level table defaults to the
+    // catalogue's.
     void setLevelTable(LevelTableLookup levels) { levels_ = std::move(levels); }
     void setOpenUrl(std::function<void(std::string_view)> openUrl) { openUrl_ = std::move(openUrl); }
 
@@ -78,6 +80,7 @@ class GameHost {
     PlayJournal& journal_;
     JournalMessages messages_;
     Unit units_;
+    Catalogue catalogue_;
     std::string storeUrl_;
     LevelTableLookup levels_;
     std::function<void(std::string_view)> openUrl_;

@@ -2,11 +2,23 @@
 
 #include <vector>
 
+#include "board/board_templates.h"
+#include "combat/combat_templates.h"
+#include "economy/effect_templates.h"
+
 namespace convoy {
 
 std::span<const PoolRecipe> GamePoolRecipes() {
-    // No pooled object of the game exists yet; their rows join this table with them.
-    return {};
+    // Each family of pooled objects keeps its rows beside its templates.
+    static const std::vector<PoolRecipe> recipes = [] {
+        std::vector<PoolRecipe> all = BoardPoolRecipes();
+        const std::span<const PoolRecipe> effects = EffectPoolRecipes();
+        all.insert(all.end(), effects.begin(), effects.end());
+        const std::span<const PoolRecipe> combat = CombatPoolRecipes();
+        all.insert(all.end(), combat.begin(), combat.end());
+        return all;
+    }();
+    return recipes;
 }
 
 PoolRegister& AddPoolRegister(platform::SceneObject& holder, std::span<const PoolRecipe> recipes) {

@@ -4,7 +4,9 @@
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <sstream>
 
+#include "board/game_manager.h"
 #include "driver/state_json.h"
 #include "platform/date_time.h"
 #include "platform/ui/button.h"
@@ -13,6 +15,18 @@ namespace convoy::driver {
 namespace {
 
 std::string Quoted(const std::string& word) { return "'" + word + "'"; }
+
+// Where a drag ends: the centre of the cell "C R" on the board, or the delete house.
+std::optional<platform::Vector3> DragTarget(const GameManager& board, const std::string& words) {
+    if (words == "delete") return board.DeleteHousePosition();
+    std::istringstream parts(words);
+    int column = 0;
+    int row = 0;
+    std::string extra;
+    if (!(parts >> column >> row) || (parts >> extra) || !board.IsUsableCell(column, row))
+        return std::nullopt;
+    return board.GetPositionWithIndex(column, row);
+}
 
 }  // namespace
 
@@ -62,8 +76,9 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
     }
     if (name == "screenshot")
         return Stop{kExitBadScript, "screenshot needs the renderer, which is not built yet"};
-    if (name.starts_with("touch") || name == "tap-cell" || name == "drag-cell") {
-        return Stop{kExitBadScript, Quoted(name) + " needs the board's touch input, which is not built yet"};
+    if (name.starts_with("touch")) {
+        return Stop{kExitBadScript,
+                    Quoted(name) + " needs the screen's touch router, which is not built yet"};
     }
     if (name == "buttons") {
         printButtons();
@@ -80,6 +95,8 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         runFrames(command.integer(0));
     } else if (name == "press") {
         return press(command);
+    } else if (name == "tap-cell" || name == "drag-cell") {
+        return handleCell(command);
     } else if (name == "pause") {
         host_->pause();
     } else if (name == "resume") {
@@ -148,6 +165,40 @@ HeadlessDriver::Outcome HeadlessDriver::press(const ScriptCommand& command) {
     }
     button->click();
     return std::nullopt;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::handleCell(const ScriptCommand& command) {
+    GameManager* board = GameManager::Instance();
+    if (board == nullptr) return Stop{kExitRuntimeFailure, Quoted(command.name) + ": the scene has no board"};
+    const int column = command.integer(0);
+    const int row = command.integer(1);
+    if (!board->IsUsableCell(column, row)) {
+        return Stop{kExitBadScript,
+                    "cell " + std::to_string(column) + " " + std::to_string(row) + " is not on the board"};
+    }
+    const platform::Vector3 from = board->GetPositionWithIndex(column, row);
+    if (command.name == "tap-cell") {
+        touch(*board, platform::TouchPhase::Down, from);
+        touch(*board, platform::TouchPhase::Up, from);
+        return std::nullopt;
+    }
+    const auto target = DragTarget(*board, command.args[2]);
+    if (!target) {
+        return Stop{kExitBadScript, "drag-cell needs a target cell 'C R' on the board or 'delete', got " +
+                                        Quoted(command.args[2])};
+    }
+    touch(*board, platform::TouchPhase::Down, from);
+    for (int step = 1; step <= DragSteps; ++step) {
+        const float done = static_cast<float>(step) / static_cast<float>(DragSteps);
+        touch(*board, platform::TouchPhase::Move, platform::Lerp(from, *target, done));
+    }
+    touch(*board, platform::TouchPhase::Up, *target);
+    return std::nullopt;
+}
+
+void HeadlessDriver::touch(GameManager& board, platform::TouchPhase phase, platform::Vector3 point) {
+    board.OnWorldTouch(phase, point);
+    runFrames(1);
 }
 
 void HeadlessDriver::printButtons() {

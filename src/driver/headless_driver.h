@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "board/game_manager.h"
 #include "core/game_host.h"
 #include "core/play_journal.h"
 #include "driver/script_command.h"
@@ -33,6 +34,8 @@ class HeadlessDriver {
     static constexpr double FrameSeconds = 1.0 / 60.0;
     // How long `start` waits for the game to become ready.
     static constexpr int StartFrameLimit = 600;
+    // A drag-cell moves the finger over this many frames between touching down and lifting.
+    static constexpr int DragSteps = 6;
 
     HeadlessDriver(StoreOpener openStore, std::uint64_t seed, platform::UtcTime startUtc, std::ostream& out,
                    std::ostream& errors);
@@ -56,6 +59,9 @@ class HeadlessDriver {
     Outcome clock(const ScriptCommand& command);
     Outcome startGame(const ScriptCommand& command);
     Outcome press(const ScriptCommand& command);
+    // tap-cell C R, drag-cell C1 R1 C2 R2, drag-cell C R delete: one touch event a frame.
+    Outcome handleCell(const ScriptCommand& command);
+    void touch(GameManager& board, platform::TouchPhase phase, platform::Vector3 point);
     void printButtons();
     void runFrames(long frames);
     void advance(double seconds);

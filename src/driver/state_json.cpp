@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "board/game_manager.h"
 #include "core/application_manager.h"
 #include "core/i_dialog.h"
 #include "economy/player_data.h"
@@ -36,6 +37,24 @@ ordered_json Player() {
     };
 }
 
+ordered_json Board() {
+    const GameManager* board = GameManager::Instance();
+    if (board == nullptr) return nullptr;
+    ordered_json cells = ordered_json::array();
+    for (int x = 0; x < board->Columns(); ++x) {
+        for (int y = 0; y < board->Rows(); ++y) {
+            const NodeComponent* node = board->GetNodeInGrid(x, y);
+            if (node != nullptr)
+                cells.push_back({x, y, node->GetLevel(), node->IsUnbox() ? "vehicle" : "box"});
+        }
+    }
+    return {{"columns", board->Columns()},
+            {"rows", board->Rows()},
+            {"usable", board->MaxNodeActive()},
+            {"free", board->FreeCount()},
+            {"cells", cells}};
+}
+
 ordered_json DialogName(const ApplicationManager* application) {
     if (application == nullptr) return nullptr;
     // Every dialog is a panel component; its object's name is the one scripts see.
@@ -63,6 +82,7 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["timeScale"] =
         engine != nullptr ? ordered_json(ShortestFloat(engine->time().timeScale())) : nullptr;
     state["player"] = engine != nullptr ? Player() : ordered_json(nullptr);
+    state["board"] = engine != nullptr ? Board() : ordered_json(nullptr);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

@@ -19,6 +19,8 @@ Catalogue LoadCatalogue(const std::filesystem::path& dir) {
     catalogue.RandomReward = RandomReward::Load(dir / RandomReward::FileName);
     catalogue.RandomTouchBox = RandomReward::Load(dir / RandomReward::TouchBoxFileName);
     catalogue.RewardIcon = RewardIcon::Load(dir / RewardIcon::FileName);
+    catalogue.WeaponData = WeaponData::Load(dir / WeaponData::FileName);
+    catalogue.BulletsData = BulletDataGroup::Load(dir / BulletDataGroup::FileName);
 
     const auto rewards_file = dir / RewardLevelup::FileName;
     catalogue.RewardLevelup = RewardLevelup::Load(rewards_file);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "combat/bullet_data_group.h"
+#include "combat/weapon_data.h"
 #include "economy/currency_image.h"
 #include "economy/item_node_group_data.h"
 #include "economy/item_node_image.h"
@@ -30,6 +32,8 @@ struct Catalogue {
     convoy::RandomReward RandomReward;    // the prize boxes
     convoy::RandomReward RandomTouchBox;  // the HUD's free box
     convoy::RewardIcon RewardIcon;
+    convoy::WeaponData WeaponData;
+    convoy::BulletDataGroup BulletsData;
 };
 
 // Reads every table under dir. A broken or missing table, or tables that disagree (a player level

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "core/pool_recipes.h"
+#include "platform/engine.h"
+
+namespace convoy {
+
+// The board's objects as templates: a cell with its parts, a vehicle (one for every level: the record
+// makes the level), a box, the merge star, the merge sunshine and the rising coin text.
+platform::SceneObject& MakeCellTemplate(platform::Engine& engine);
+platform::SceneObject& MakeVehicleTemplate(platform::Engine& engine);
+platform::SceneObject& MakeBoxTemplate(platform::Engine& engine);
+platform::SceneObject& MakeStarTemplate(platform::Engine& engine);
+platform::SceneObject& MakeSunshineTemplate(platform::Engine& engine);
+platform::SceneObject& MakeRaiseGoldTemplate(platform::Engine& engine);
+
+// The board's pool rows: every vehicle level, the boxes and the merge effects.
+std::vector<PoolRecipe> BoardPoolRecipes();
+
+}  // namespace convoy

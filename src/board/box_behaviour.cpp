@@ -1,0 +1,45 @@
+#include "board/box_behaviour.h"
+
+#include "board/game_manager.h"
+#include "core/durations.h"
+#include "core/sound_manager_extension.h"
+#include "economy/game_action_manager.h"
+
+namespace convoy {
+
+void BoxBehaviour::SetPosition(platform::Vector3 position) {
+    IsReady = false;
+    platform::Transform& place = transform();
+    place.setPosition({position.x, position.y + DropHeight, position.z});
+    const platform::Vector3 landing{position.x, position.y, place.position().z};
+    engine()
+        .tweens()
+        .move(sceneObject(), landing, Durations::DurationDrop)
+        .setEase(platform::Ease::OutBack)
+        .onComplete([this] {
+            IsReady = true;
+            SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::BoxAppear);
+        });
+}
+
+void BoxBehaviour::SetIcon(BoxEnums::BoxId id) {
+    const std::string* icon = _BoxData.GetIcon(id);
+    picture_ = icon != nullptr ? *icon : std::string();
+}
+
+void BoxBehaviour::UnBox() {
+    if (!IsReady) return;
+    GameManager* board = GameManager::Instance();
+    if (board == nullptr || _ItemNodeData == nullptr) return;
+    // Box progress for missions is posted here once missions exist.
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::BoxOpen);
+    const platform::Vector3 position = GetPosition();
+    board->SetBaseItemGrid(_ItemNodeData, _XColumn, _YRow, nullptr);
+    ReturnToPool();
+    if (GameActionManager* effects = GameActionManager::Instance()) {
+        effects->InstanceFxTapBox(position);
+        effects->InstanceFxFireWork(position);
+    }
+}
+
+}  // namespace convoy

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "board/box_enums.h"
+#include "board/node_component.h"
+
+namespace convoy {
+
+// A closed box on the board, holding a vehicle of its record's level. It drops into its cell and opens
+// when tapped once it has landed. Boxes are always busy: they cannot be dragged.
+class BoxBehaviour : public platform::ComponentOf<BoxBehaviour, NodeComponent> {
+  public:
+    // How far above its cell a box starts its drop.
+    static constexpr float DropHeight = 3.0f;
+
+    explicit BoxBehaviour(BoxData boxData = ShippedBoxData()) : _BoxData(std::move(boxData)) {}
+    BoxBehaviour(const BoxBehaviour& other) : ComponentOf(other), _BoxData(other._BoxData) {}
+
+    void TouchBusy() override { UnBox(); }
+    // Drops in from above the position.
+    void SetPosition(platform::Vector3 position) override;
+    PoolEnums::PoolId GetPoolId() const override { return _PoolId; }
+
+    void SetIcon(BoxEnums::BoxId id);
+    // Opens into its vehicle, in its own cell; nothing while it is still dropping.
+    void UnBox();
+
+    bool IsLanded() const { return IsReady; }
+    const std::string& Picture() const { return picture_; }
+
+  private:
+    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
+    PoolEnums::PoolId _PoolId = PoolEnums::PoolId::BaseItemBox;
+    bool IsReady = false;
+    BoxData _BoxData;
+    // NOLINTEND(bugprone-reserved-identifier)
+    std::string picture_;
+};
+
+}  // namespace convoy

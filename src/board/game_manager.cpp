@@ -1,9 +1,0 @@
-#include "board/game_manager.h"
-
-#include "core/application_manager.h"
-
-namespace convoy {
-
-void GameManager::start() { ApplicationManager::IsGameReady = true; }
-
-}  // namespace convoy

@@ -1,0 +1,139 @@
+#include <string>
+
+#include "board/game_manager.h"
+#include "core/action_manager_extension.h"
+#include "core/application_manager.h"
+#include "core/durations.h"
+#include "core/pool_extension.h"
+#include "core/sound_manager_extension.h"
+#include "core/vector.h"
+#include "economy/game_action_manager.h"
+#include "economy/helper.h"
+#include "economy/player_data.h"
+#include "platform/services.h"
+#include "platform/ui/label.h"
+
+namespace convoy {
+namespace {
+
+// How much a put-down vehicle swells before it settles.
+constexpr float kPutScale = 1.3f;
+// How far a floating coin text rises.
+constexpr float kRaiseHeight = 1.0f;
+
+std::string IntegerText(double profit, int unit) {
+    if (ApplicationManager* application = ApplicationManager::Instance())
+        return application->AppendFromUnit(profit, unit);
+    return std::to_string(static_cast<long long>(profit));
+}
+
+void AddCoins(double profit, int unit) {
+    Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, profit, unit);
+}
+
+}  // namespace
+
+void GameManager::FxEarnCoin(double profit, int unit, platform::Vector3 position) {
+    GameActionManager* effects = GameActionManager::Instance();
+    if (effects == nullptr) {
+        AddCoins(profit, unit);
+        PlayerData::SaveCoins();
+        ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
+        return;
+    }
+    effects->InstanceFxCoins(position, CoinDisplay, profit, unit);
+    effects->FxDisplayGold(position, "+" + IntegerText(profit, unit));
+}
+
+void GameManager::FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position) {
+    if (platform::SceneObject* text = PoolExtension::GetPool(PoolEnums::PoolId::FxRaiseGold, false)) {
+        if (auto* label = text->getComponentInChildren<platform::Label>(true))
+            label->setText(IntegerText(profit, unit));
+        text->transform().setPosition(position);
+        text->setActive(true);
+        engine().tweens().move(*text, position + platform::Vector3{0.0f, kRaiseHeight, 0.0f},
+                               Durations::DurationMovingUpFx);
+    }
+    // Saved with the other balances when the game pauses: miners earn too often to write every cycle.
+    AddCoins(profit, unit);
+    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
+}
+
+void GameManager::FxMoveNode(platform::Vector3 position, platform::SceneObject& target,
+                             Callback OnCompleted) {
+    engine().tweens().completeTweensOf(target, true);
+    auto tween = engine().tweens().move(target, position, Durations::DurationMoving);
+    if (OnCompleted) tween.onComplete(std::move(OnCompleted));
+}
+
+void GameManager::FxPutNode(platform::SceneObject& target, Callback OnCompleted) {
+    engine().tweens().completeTweensOf(target, true);
+    target.transform().setLocalScale(Vector::Vector3One * kPutScale);
+    auto tween = engine()
+                     .tweens()
+                     .scale(target, Vector::Vector3One, Durations::DurationMoving)
+                     .setEase(platform::Ease::OutBack);
+    if (OnCompleted) tween.onComplete(std::move(OnCompleted));
+}
+
+void GameManager::FxAppear(platform::SceneObject& target, Callback OnCompleted) {
+    engine().tweens().completeTweensOf(target, true);
+    target.transform().setLocalScale(Vector::Vector3Zero);
+    auto tween = engine()
+                     .tweens()
+                     .scale(target, Vector::Vector3One, Durations::DurationMoving)
+                     .setEase(platform::Ease::OutBack);
+    if (OnCompleted) tween.onComplete(std::move(OnCompleted));
+}
+
+void GameManager::FxDeAppear(platform::SceneObject& target, Callback OnCompleted) {
+    engine().tweens().completeTweensOf(target, true);
+    auto tween = engine()
+                     .tweens()
+                     .scale(target, Vector::Vector3Zero, Durations::DurationMoving)
+                     .setEase(platform::Ease::InBack);
+    if (OnCompleted) tween.onComplete(std::move(OnCompleted));
+}
+
+void GameManager::FxStarsExp(platform::Vector3 start, platform::Vector3 end, Callback OnCompleted) {
+    platform::SceneObject* star = PoolExtension::GetPool(PoolEnums::PoolId::FxStarExp, false);
+    if (star == nullptr) {
+        // No star to fly: the experience must not be lost with it.
+        if (OnCompleted) OnCompleted();
+        return;
+    }
+    star->transform().setPosition(start);
+    star->setActive(true);
+    engine()
+        .tweens()
+        .move(*star, end, Durations::DurationMovingUpFx)
+        .onComplete([this, star, end, done = std::move(OnCompleted)] {
+            if (done) done();
+            SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::Stars);
+            PoolExtension::SetPool(PoolEnums::PoolId::FxStarExp, *star);
+            if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxFireWork(end);
+        });
+}
+
+void GameManager::FXSunshine(platform::Vector3 position) {
+    platform::SceneObject* sunshine = PoolExtension::GetPool(PoolEnums::PoolId::FxSunshine, false);
+    if (sunshine == nullptr) return;
+    sunshine->transform().setPosition(position);
+    sunshine->setActive(true);
+}
+
+void GameManager::FxShakeScale(platform::SceneObject& target) {
+    engine().tweens().completeTweensOf(target, true);
+    engine().tweens().punchScale(target, Vector::Vector3PunchScale, Durations::DurationShakeScale, 10, 1.0f);
+}
+
+void GameManager::onApplicationPause(bool paused) {
+    if (!paused) return;
+    // Miners and pick-ups add coins without writing them; a game killed in the background keeps them.
+    PlayerData::SaveCoins();
+    PlayerData::SaveCoca();
+    PlayerData::SaveDiamonds();
+    platform::Prefs().save();
+}
+
+}  // namespace convoy

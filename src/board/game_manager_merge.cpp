@@ -1,0 +1,87 @@
+#include "ads/ad_networks_manager_score.h"
+#include "board/game_manager.h"
+#include "board/unlock_manager.h"
+#include "core/application_manager.h"
+#include "core/durations.h"
+#include "core/sound_manager_extension.h"
+#include "economy/game_action_manager.h"
+#include "economy/player_data.h"
+#include "platform/services.h"
+
+namespace convoy {
+
+void GameManager::Merge(NodeComponent& held, NodeComponent& drop) {
+    SetNodeInGrid(_PreviousIndex.x, _PreviousIndex.y, nullptr);
+    SetFreeIndexGrid(_PreviousIndex.x, _PreviousIndex.y);
+    IsReady = false;
+    auto heldRef = held.sceneObject().refTo(held);
+    auto dropRef = drop.sceneObject().refTo(drop);
+    FxMergeTwo(drop, held, GetPositionWithIndex(_LastIndex.x, _LastIndex.y), [this, heldRef, dropRef] {
+        NodeComponent* heldNode = heldRef.get();
+        NodeComponent* dropNode = dropRef.get();
+        if (heldNode != nullptr && dropNode != nullptr) CompleteMerge(*heldNode, *dropNode);
+    });
+    SetDisableNodeIconItem(_PreviousIndex.x, _PreviousIndex.y);
+    // Merge progress for missions is posted here once missions exist.
+    DisarmDeleteHouse();
+}
+
+void GameManager::CompleteMerge(NodeComponent& held, NodeComponent& drop) {
+    const int level = drop.GetLevel();
+    const int exp = drop.GetExp();
+    held.ReturnToPool();
+    held.SetDisable();
+    drop.ReturnToPool();
+    drop.SetDisable();
+    _NodeComponentInDrag = nullptr;
+    _TransformInDrag = nullptr;
+    _NodeComponentMerge = nullptr;
+    // The drop cell is about to take the new vehicle; it must not keep pointing at a pooled one.
+    _ItemNode[_LastIndex.x][_LastIndex.y] = nullptr;
+
+    const int next = level + 1;
+    const platform::Vector3 centre = GetPositionWithIndex(_LastIndex.x, _LastIndex.y);
+    SetBaseItemGrid(ItemWithLevel(next), _LastIndex.x, _LastIndex.y, [this] { IsReady = true; });
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::MergeCompleted);
+    FxStarsExp(centre, ExpDisplay, [exp] {
+        if (GameActionManager* level_manager = GameActionManager::Instance()) level_manager->SetExp(exp);
+    });
+    if (PlayerData::LastLevelUnlocked < next) SetUnlockHighItem(next);
+
+    FXSunshine(centre);
+    // The tutorial hears here that a merge happened, once it exists.
+    if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxTapFlower(centre);
+    if (platform::Dice().range(0.0f, 1.0f) < TalkChanceOnMerge)
+        SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
+    // The HUD re-checks its free box here once it exists.
+}
+
+void GameManager::SetUnlockHighItem(int level) {
+    PlayerData::LastLevelUnlocked = level;
+    PlayerData::SaveUnlockItemLevel();
+    if (UnlockManager* unlock = UnlockManager::Instance()) unlock->UnlockItemLevel(level);
+    if (ApplicationManager* application = ApplicationManager::Instance()) application->CheckUnlockLevelRate();
+}
+
+void GameManager::FxMergeTwo(NodeComponent& dropNode, NodeComponent& heldNode, platform::Vector3 centre,
+                             Callback OnCompleted) {
+    if (AdNetworksManagerScore* ads = AdNetworksManagerScore::Instance()) ads->ShowInterstitial("");
+    platform::TweenRunner& tweens = engine().tweens();
+    platform::SceneObject& drop = dropNode.sceneObject();
+    platform::SceneObject& held = heldNode.sceneObject();
+    tweens.completeTweensOf(drop, true);
+    tweens.completeTweensOf(held, true);
+    drop.transform().setPosition(centre);
+    held.transform().setPosition(centre);
+    // The two vehicles step apart and run into each other.
+    const platform::Vector3 apart{1.0f, 0.0f, 0.0f};
+    tweens.move(drop, centre - apart, Durations::DurationMovingMerge).onComplete([&tweens, &drop, centre] {
+        tweens.move(drop, centre, Durations::DurationMovingMerge);
+    });
+    tweens.move(held, centre + apart, Durations::DurationMovingMerge)
+        .onComplete([&tweens, &held, centre, done = std::move(OnCompleted)]() mutable {
+            tweens.move(held, centre, Durations::DurationMovingMerge).onComplete(std::move(done));
+        });
+}
+
+}  // namespace convoy

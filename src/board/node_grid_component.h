@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "board/i_node_grid.h"
+#include "board/node_component.h"
+#include "economy/item_node_image.h"
+#include "economy/number_icon.h"
+
+namespace convoy {
+
+// A cell of the board as the player sees it. Its parts are child objects, found by name when it wakes:
+// the ghost of a lifted vehicle, the away marker, the merge outline, the lock marker with its price and
+// the level badge. Each part shows while its object is active; the ghost is the vehicle's own picture,
+// drawn white at 40 % opacity.
+class NodeGridComponent : public platform::ComponentOf<NodeGridComponent, NodeComponent>, public INodeGrid {
+  public:
+    static constexpr std::string_view IconItemPart = "IconItem";
+    static constexpr std::string_view IconBackPart = "IconBack";
+    static constexpr std::string_view OutlinePart = "OutlineSelect";
+    static constexpr std::string_view LockPart = "Lock";
+    static constexpr std::string_view LevelPart = "Level";
+
+    // Without tables (none given, no GameData) the ghost and the badge show no picture.
+    NodeGridComponent(const ItemNodeImage* itemNodeImage = nullptr, const NumberIcon* numberIcon = nullptr)
+        : _ItemNodeImage(itemNodeImage), numberIcon_(numberIcon) {}
+    NodeGridComponent(const NodeGridComponent& other)
+        : ComponentOf(other),
+          INodeGrid(other),
+          _ItemNodeImage(other._ItemNodeImage),
+          numberIcon_(other.numberIcon_) {}
+
+    void EnableIconItem(int level, std::string_view key) override;
+    void DisableIconItem() override;
+    void EnableIconBack() override;
+    void DisableIconBack() override;
+    void EnableOutline(int instanceId, int level) override;
+    void DisableOutline() override;
+    void SetInfo(int instanceId, int level) override;
+    void SetState(bool isActive) override { _IsActive = isActive; }
+    void EnableLevel(int level) override;
+    void DisableLevel() override;
+    void Enable() override { sceneObject().setActive(true); }
+    void Disable() override { sceneObject().setActive(false); }
+
+    bool IsShown() const { return sceneObject().activeSelf(); }
+    bool IsPartShown(std::string_view part) const;
+    const std::string& GhostPicture() const { return ghostPicture_; }
+    const std::string& BadgePicture() const { return badgePicture_; }
+    int InstanceId() const { return _InstanceId; }
+    int Level() const { return _Level; }
+    bool IsBusyCell() const { return _IsBusy; }
+    bool IsActiveCell() const { return _IsActive; }
+
+  protected:
+    void awake() override;
+
+  private:
+    platform::SceneObject* Part(std::string_view name) const;
+    void ShowPart(std::string_view name, bool shown) const;
+
+    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
+    const ItemNodeImage* _ItemNodeImage;
+    int _InstanceId = -1;
+    int _Level = -1;
+    bool _IsBusy = false;
+    bool _IsActive = false;
+    // NOLINTEND(bugprone-reserved-identifier)
+    const NumberIcon* numberIcon_;
+    std::string ghostPicture_;
+    std::string badgePicture_;
+};
+
+}  // namespace convoy

@@ -1,0 +1,112 @@
+#include "board/ui_unlock_manager.h"
+
+#include "board/unlock_manager.h"
+#include "core/application_manager.h"
+#include "core/audio_enums.h"
+#include "core/sound_manager_extension.h"
+#include "economy/game_action_manager.h"
+#include "platform/engine.h"
+#include "ui/application_language.h"
+#include "ui/text_format.h"
+
+namespace convoy {
+namespace {
+
+using platform::Vector3;
+
+// The double-reward button promises this many times the reward.
+constexpr std::string_view kDoubleTimes = "2";
+constexpr std::string_view kLevelArgument = "0";
+
+void SetText(const platform::ObjectRef<platform::Label>& label, std::string_view text) {
+    if (label) label->setText(text);
+}
+
+void SetFill(const platform::ObjectRef<platform::SceneObject>& bar, float fill) {
+    if (bar) bar->transform().setLocalScale({fill, 1.0f, 1.0f});
+}
+
+}  // namespace
+
+void UIUnlockManager::awake() {
+    if (parts_.panel) parts_.panel->setActive(false);
+    if (parts_.button_close) parts_.button_close->addOnClick([this] { Close(); });
+    if (parts_.button_double_reward)
+        parts_.button_double_reward->addOnClick([this] { WatchAdsDoubleReward(); });
+}
+
+bool UIUnlockManager::IsOpen() const { return parts_.panel && parts_.panel->activeSelf(); }
+
+void UIUnlockManager::Init(std::string_view icon, float speed, float earning, float damage,
+                           std::string_view name_item, const ItemNodeData& data) {
+    if (is_running_unlocked) return;
+    is_running_unlocked = true;
+    picture_ = icon;
+    SetFill(parts_.bar_earning, earning);
+    SetFill(parts_.bar_speed, speed);
+    SetFill(parts_.bar_damage, damage);
+    SetText(parts_.text_name, name_item);
+    SetText(parts_.text_level, FormatText(ApplicationLanguage::Text_description_lv, kLevelArgument));
+    if (ApplicationManager* app = ApplicationManager::Instance()) {
+        SetText(parts_.text_earning,
+                FormatText(ApplicationLanguage::Text_description_earning_each_sec,
+                           app->AppendFromCashUnit(data.ProfitPerSec, data.ProfitPerSecUnit)));
+    }
+    startRoutine(Reveal());
+}
+
+platform::Routine UIUnlockManager::Reveal() {
+    platform::SceneObject* picture = parts_.picture.get();
+    if (picture != nullptr) picture->transform().setLocalScale({});
+    co_await platform::WaitForSeconds{RevealDelay};
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::NewItems);
+    if (picture != nullptr) {
+        engine()
+            .tweens()
+            .scale(*picture, Vector3{1.0f, 1.0f, 1.0f} * RevealScale, RevealPopTime)
+            .setEase(platform::Ease::OutBack);
+    }
+    co_await platform::WaitForSeconds{RevealPopTime + RevealSettleTime};
+    if (GameActionManager* effects = GameActionManager::Instance();
+        effects != nullptr && picture != nullptr) {
+        effects->InstanceFxTapFlower(picture->transform().position());
+        effects->InstanceFxTapBox(picture->transform().position());
+    }
+    is_running_unlocked = false;
+}
+
+void UIUnlockManager::SetRewardText(std::string_view text) { SetText(parts_.text_reward, text); }
+
+void UIUnlockManager::EnableHud() {
+    if (parts_.panel) parts_.panel->setActive(true);
+    RefreshLanguage();
+}
+
+void UIUnlockManager::Disable() {
+    if (parts_.panel) parts_.panel->setActive(false);
+}
+
+void UIUnlockManager::RefreshLanguage() {
+    SetText(parts_.label_earning, ApplicationLanguage::Text_label_earning);
+    SetText(parts_.label_speed, ApplicationLanguage::Text_label_speed);
+    SetText(parts_.label_unlocked, ApplicationLanguage::Text_label_unlocked);
+    SetText(parts_.label_double_reward,
+            FormatText(ApplicationLanguage::Text_description_revenue_from_ads, kDoubleTimes));
+}
+
+void UIUnlockManager::Close() {
+    if (is_running_unlocked) return;
+    UnlockManager* manager = UnlockManager::Instance();
+    if (manager == nullptr) return;
+    manager->DisableHud();
+    manager->OnGetReward(1);
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
+}
+
+void UIUnlockManager::WatchAdsDoubleReward() {
+    if (is_running_unlocked) return;
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
+    if (UnlockManager* manager = UnlockManager::Instance()) manager->DoubleReward();
+}
+
+}  // namespace convoy

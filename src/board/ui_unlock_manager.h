@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/singleton.h"
+#include "economy/item_node_data.h"
+#include "economy/item_shop_detail.h"
+#include "platform/object_ref.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+
+namespace convoy {
+
+// The scene objects of the new-vehicle panel. A bar's fill is its fill object's x scale, 0 to 1.
+struct UnlockPanelParts {
+    platform::ObjectRef<platform::SceneObject> panel;  // the root, shown while open
+    platform::ObjectRef<platform::SceneObject> bar_earning;
+    platform::ObjectRef<platform::SceneObject> bar_speed;
+    platform::ObjectRef<platform::SceneObject> bar_damage;
+    platform::ObjectRef<platform::Label> text_name;
+    platform::ObjectRef<platform::Label> text_level;
+    platform::ObjectRef<platform::Label> text_earning;
+    platform::ObjectRef<platform::Label> text_damage;
+    platform::ObjectRef<platform::Label> text_reward;
+    platform::ObjectRef<platform::Label> label_unlocked;
+    platform::ObjectRef<platform::Label> label_speed;
+    platform::ObjectRef<platform::Label> label_earning;
+    platform::ObjectRef<platform::Label> label_double_reward;
+    platform::ObjectRef<platform::SceneObject> picture;
+    platform::ObjectRef<platform::Button> button_close;          // "unlock.close"
+    platform::ObjectRef<platform::Button> button_double_reward;  // "unlock.double"
+};
+
+// The new-vehicle panel: reveals the vehicle with its bars and earning, and hands its two buttons to the
+// unlock manager once the reveal has finished.
+class UIUnlockManager : public platform::ComponentOf<UIUnlockManager> {
+  public:
+    // The reveal: a pause, then the picture pops to this scale.
+    static constexpr float RevealDelay = 0.5f;
+    static constexpr float RevealPopTime = 0.2f;
+    static constexpr float RevealSettleTime = 0.2f;
+    static constexpr float RevealScale = 1.2f;
+
+    explicit UIUnlockManager(UnlockPanelParts parts) : parts_(std::move(parts)) {}
+
+    void Init(std::string_view icon, float speed, float earning, float damage, std::string_view name_item,
+              const ItemNodeData& data);
+    void EnableHud();
+    void Disable();
+    void RefreshLanguage();
+    void Close();
+    void WatchAdsDoubleReward();
+
+    void SetRewardText(std::string_view text);
+    bool IsRunningUnlocked() const { return is_running_unlocked; }
+    bool IsOpen() const;
+    const std::string& Picture() const { return picture_; }
+    const UnlockPanelParts& Parts() const { return parts_; }
+
+  protected:
+    void awake() override;
+
+  private:
+    platform::Routine Reveal();
+
+    UnlockPanelParts parts_;
+    std::string picture_;
+    bool is_running_unlocked = false;
+};
+
+}  // namespace convoy

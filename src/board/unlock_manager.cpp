@@ -1,0 +1,88 @@
+#include "board/unlock_manager.h"
+
+#include <string>
+
+#include "ads/ad_networks_manager.h"
+#include "ads/ad_networks_manager_score.h"
+#include "board/board_touch.h"
+#include "board/game_manager.h"
+#include "board/ui_unlock_manager.h"
+#include "core/application_manager.h"
+#include "core/mission_manager_extension.h"
+#include "economy/game_data.h"
+#include "economy/helper.h"
+#include "economy/player_data.h"
+#include "platform/log.h"
+#include "ui/application_language.h"
+
+namespace convoy {
+
+void UnlockManager::UnlockItemLevel(int item_level) {
+    const GameData* data = GameData::Instance();
+    UIUnlockManager* panel = _UiUnlockManager.get();
+    if (data == nullptr || panel == nullptr) {
+        platform::LogWarning("new vehicle level " + std::to_string(item_level) +
+                             " with no panel or tables to show it");
+        return;
+    }
+    _Level = item_level;
+    const std::string* icon = data->ItemNodeIdleImage.GetIcon(item_level);
+    const ItemShopDetail::ItemShopProperty* bars = data->ItemShopDetail.GetItem(item_level);
+    const ItemShopDetail::ItemShopProperty noBars{};
+    const ItemNodeData* record = data->ItemDataGroup.GetDataItemWithLevel(item_level);
+    const ItemNodeData noRecord{};
+    const ItemShopDetail::ItemShopProperty& shown = bars != nullptr ? *bars : noBars;
+    panel->Init(icon != nullptr ? *icon : std::string(), shown.Speed, shown.Earning, shown.Damage,
+                ApplicationLanguage::GetItemName(item_level), record != nullptr ? *record : noRecord);
+    if (ApplicationManager* app = ApplicationManager::Instance()) {
+        panel->SetRewardText(app->AppendFromUnit(data->ShareData.GetRewardValue(item_level),
+                                                 data->ShareData.GetRewardUnit(item_level)));
+    }
+    MissionManagerExtension::PostMissionEvent(this, MissionManagerExtension::ReachItems, item_level);
+    EnableHud();
+}
+
+void UnlockManager::EnableHud() {
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->SetDialog(this);
+    if (UIUnlockManager* panel = _UiUnlockManager.get()) panel->EnableHud();
+    SetBoardTouchReady(false);
+    ++opening_;
+    rewardPending_ = true;
+}
+
+void UnlockManager::DisableHud() {
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->UnSetDialog(this);
+    if (UIUnlockManager* panel = _UiUnlockManager.get()) panel->Disable();
+    SetBoardTouchReady(true);
+}
+
+void UnlockManager::DoubleReward() {
+    AdNetworksManagerScore* ads = AdNetworksManagerScore::Instance();
+    if (ads == nullptr || !AdNetworksManager::Current().IsRewardedVideoReady("")) {
+        if (ApplicationManager* app = ApplicationManager::Instance()) app->AlertNoAdsAvailable();
+        return;
+    }
+    // The answer may come late; it pays only the opening that asked for it.
+    ads->ShowRewardedVideo([self = sceneObject().refTo(*this), asked = opening_](bool watched) {
+        if (watched && self && self->opening_ == asked) self->OnGetReward(2);
+    });
+}
+
+void UnlockManager::OnGetReward(int time) {
+    if (!rewardPending_) return;
+    rewardPending_ = false;
+    const GameData* data = GameData::Instance();
+    double reward = data != nullptr ? data->ShareData.GetRewardValue(_Level) * time : 0.0;
+    int unit = data != nullptr ? data->ShareData.GetRewardUnit(_Level) : 0;
+    Helper::FixUnit(reward, unit);
+    DisableHud();
+    if (GameManager* board = GameManager::Instance()) {
+        board->FxEarnCoin(reward, unit, {});
+    } else {
+        // No board to fly the coins from: they go straight into the balance.
+        Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, reward, unit);
+        PlayerData::SaveCoins();
+    }
+}
+
+}  // namespace convoy

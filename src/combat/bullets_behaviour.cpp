@@ -1,0 +1,110 @@
+#include "combat/bullets_behaviour.h"
+
+#include "combat/bullets_manager.h"
+#include "combat/camera_manager.h"
+#include "combat/combat_spawns.h"
+#include "combat/i_hit.h"
+#include "core/application_manager.h"
+#include "core/contains.h"
+#include "core/pool_extension.h"
+#include "platform/engine.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/services.h"
+
+namespace convoy {
+
+IHit* FindHitReceiver(platform::SceneObject& struck) {
+    for (platform::SceneObject* object = &struck; object != nullptr; object = object->parent()) {
+        for (const auto& component : object->components()) {
+            if (auto* receiver = dynamic_cast<IHit*>(component.get())) return receiver;
+        }
+    }
+    return nullptr;
+}
+
+void BulletsBehaviour::Init(platform::Vector3 position_start, platform::Vector3 angle,
+                            std::string_view tag_enemy, int level_weapon_updated) {
+    position_ = position_start;
+    rotation_ = angle.z;
+    transform().setPosition(position_);
+    transform().setRotation(rotation_);
+    vector_forward_ = platform::RotatedZ({0.0F, 1.0F, 0.0F}, rotation_);
+    const float speed = bullets_property_.SpeedMoving;
+    speed_moving_ = (speed + Contains::SpeedUpTimes * speed) * StepPerSpeed;
+    enemy_tag_.assign(tag_enemy);
+    level_weapon_ = level_weapon_updated;
+    transform_enemy_ = {};
+    is_update_ = true;
+}
+
+void BulletsBehaviour::Register() {
+    if (is_register_) return;
+    BulletsManager* manager = BulletsManager::Instance();
+    if (manager == nullptr) return;
+    is_register_ = true;
+    manager->Register(*this);
+}
+
+void BulletsBehaviour::UnRegister() {
+    if (!is_register_) return;
+    is_register_ = false;
+    if (BulletsManager* manager = BulletsManager::Instance()) manager->UnRegister(*this);
+}
+
+void BulletsBehaviour::onDisable() { UnRegister(); }
+
+void BulletsBehaviour::IUpdate() {
+    if (!is_update_) return;
+    // Only enemies stop a bullet: a nearer collider of another kind must neither hide one nor swallow it.
+    const auto hit =
+        engine().physics().boxCast(platform::OnPlane(position_), box_cast_size_renderer_, SweepAngle,
+                                   {0.0F, 1.0F}, speed_moving_, platform::QueryFilter::tagged(enemy_tag_));
+    position_ += vector_forward_ * speed_moving_;
+    if (!hit) return;
+    transform_enemy_ = hit->collider->sceneObject().ref();
+    is_update_ = false;
+    ReturnToPool();
+    OnHit(position_);
+}
+
+void BulletsBehaviour::IRenderer() {
+    transform().setPosition(position_);
+    transform().setRotation(rotation_);
+    if (position_.y > TopOfPlay) {
+        ReturnToPool();
+        return;
+    }
+    const CameraManager* camera = CameraManager::Instance();
+    if (camera != nullptr &&
+        !camera->IsInView(platform::OnPlane(position_), box_cast_size_renderer_ * 0.5F)) {
+        ReturnToPool();
+    }
+}
+
+void BulletsBehaviour::OnHit(platform::Vector3 /*position_hit*/) {}
+
+void BulletsBehaviour::ReturnToPool() {
+    UnRegister();
+    PoolExtension::SetPool(bullets_property_.BulletId, sceneObject());
+}
+
+const HitDamage& BulletsBehaviour::ComputeDamage() {
+    hit_ =
+        ComputeHitDamage(bullets_property_, level_weapon_, EquipmentBonus::FromContains(), platform::Dice());
+    return hit_;
+}
+
+void BulletsBehaviour::ShowDamageNumber(platform::Vector3 position) const {
+    ApplicationManager* application = ApplicationManager::Instance();
+    const std::string text =
+        application != nullptr ? application->AppendFromUnit(hit_.damage, hit_.damage_unit) : std::string();
+    if (hit_.IsCritDamage) {
+        CombatSpawns::InstanceFxCritTextDamage(position, text);
+    } else {
+        CombatSpawns::InstanceFxTextDamage(position, text);
+    }
+}
+
+platform::SceneObject* BulletsBehaviour::EnemyHit() const { return transform_enemy_.get(); }
+
+}  // namespace convoy

@@ -1,0 +1,19 @@
+#include "core/application_manager.h"
+#include "economy/game_data.h"
+#include "economy/player_data.h"
+
+namespace convoy {
+
+int ApplicationManager::GetRandomItemReward() const {
+    const GameData* data = GameData::InstanceAwake();
+    return data != nullptr ? data->RandomReward.GetRandomItemLevel(PlayerData::LastLevelUnlocked)
+                           : RandomReward::FallbackItemLevel;
+}
+
+int ApplicationManager::GetRandomItemTouchBox() const {
+    const GameData* data = GameData::InstanceAwake();
+    return data != nullptr ? data->RandomTouchBox.GetRandomItemLevel(PlayerData::LastLevelUnlocked)
+                           : RandomReward::FallbackItemLevel;
+}
+
+}  // namespace convoy

@@ -1,0 +1,249 @@
+#include "economy/game_action_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/game_manager.h"
+#include "core/action_manager_extension.h"
+#include "core/audio_enums.h"
+#include "core/contains.h"
+#include "core/game_config.h"
+#include "core/mission_manager_extension.h"
+#include "core/pool_extension.h"
+#include "core/sound_manager_extension.h"
+#include "economy/game_data.h"
+#include "economy/helper.h"
+#include "economy/level_player_manager.h"
+#include "economy/player_data.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/ui/label.h"
+
+namespace convoy {
+namespace {
+
+using platform::Vector3;
+
+// How a piece appears and flies: it pops up near the start, waits, then heads for the display. Pieces of
+// one reward pop up one after the other.
+struct PieceMotion {
+    PoolEnums::PoolId poolID;
+    float popTime;
+    float moveTime;
+    AudioEnums::SoundId landSound;
+    ActionEnums::ActionID refresh;
+};
+constexpr PieceMotion kDiamondMotion{PoolEnums::PoolId::FxItem_Diamond, 0.2f, 1.0f,
+                                     AudioEnums::SoundId::Diamonds, ActionEnums::ActionID::RefreshUIDiamonds};
+constexpr PieceMotion kCoinMotion{PoolEnums::PoolId::FxItem_Coins, 0.1f, 0.5f, AudioEnums::SoundId::Coins,
+                                  ActionEnums::ActionID::RefreshUICoins};
+constexpr float kPieceStagger = 0.2f / 3.0f;
+constexpr float kScatter = 2.0f;
+// The equipment row that multiplies coin rewards.
+constexpr std::string_view kMultiRewardAbility = "multi_reward_coins";
+// The coin multiplier while the multiplied reward runs, before any equipment upgrade.
+constexpr float kMultiRewardBase = 1.0f;
+
+void ReloadExpNeedReach() {
+    if (const GameData* data = GameData::Instance()) {
+        Contains::ExpNeedReach = data->LevelData.GetExpWithLevel(PlayerData::Level);
+    } else {
+        Contains::ExpNeedReach = -1;
+        platform::LogWarning("level table not loaded: the experience needed falls back to -1");
+    }
+}
+
+}  // namespace
+
+void GameActionManager::SetExp(int exp) {
+    if (PlayerData::Level >= GameConfig::_MaxLevel) return;
+    PlayerData::Exp += exp;
+    // Without a known need (no level table) the experience only accumulates.
+    if (Contains::ExpNeedReach > 0 && PlayerData::Exp >= Contains::ExpNeedReach) {
+        PlayerData::Exp -= Contains::ExpNeedReach;
+        LevelUp();
+    }
+    PlayerData::SaveExp();
+}
+
+void GameActionManager::LevelUp() {
+    PlayerData::Level = std::min(PlayerData::Level + 1, GameConfig::_MaxLevel);
+    PlayerData::SaveLevel();
+    ReloadExpNeedReach();
+    if (GameManager* board = GameManager::Instance()) {
+        board->InstanceBase();
+        board->UpdateFreeList();
+    }
+    if (LevelPlayerManager* panel = LevelPlayerManager::InstanceAwake()) panel->Init(PlayerData::Level);
+    MissionManagerExtension::PostMissionEvent(this, MissionManagerExtension::ReachLevel, PlayerData::Level);
+}
+
+void GameActionManager::SetMultiRewardCoins(int time) {
+    const int recorded = PlayerData::TotalTimeMultiRewardCoins;
+    if (recorded <= 0) {
+        PlayerData::_LastTimeMultiRewardCoins = Helper::GetUtcTimeString();
+        PlayerData::SaveLastTimeMultiRewardCoins();
+    }
+    PlayerData::TotalTimeMultiRewardCoins =
+        std::clamp(time + std::max(recorded, 0), 0, GameConfig::MaxTimeMultiRewardCoins);
+    PlayerData::SaveTotalTimeMultiRewardCoins();
+    // The equipment upgrades that raise this bonus are not in the catalogue yet, so it is the base bonus.
+    Contains::MultiRewardFromLuckyWheel =
+        PlayerData::TotalTimeMultiRewardCoins >= 1 ? kMultiRewardBase : 0.0f;
+    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUIEquipments,
+                                            std::string(kMultiRewardAbility));
+}
+
+void GameActionManager::InstanceFxDiamonds(Vector3 start, Vector3 end, int diamonds) {
+    if (diamonds <= 0) return;
+    if (diamonds <= MaxDiamondPieces) {
+        LaunchPieces(Reward::Diamonds, start, end, diamonds, 1.0, 0);
+        return;
+    }
+    PlayerData::Diamonds += diamonds % MaxDiamondPieces;
+    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUIDiamonds);
+    LaunchPieces(Reward::Diamonds, start, end, MaxDiamondPieces, diamonds / MaxDiamondPieces, 0);
+}
+
+void GameActionManager::InstanceFxCoins(Vector3 start, Vector3 end, double coins, int unit) {
+    const int pieces = unit == 0 && coins < MaxCoinPieces
+                           ? std::min(MaxCoinPieces, static_cast<int>(std::trunc(coins)))
+                           : MaxCoinPieces;
+    if (pieces < 1) return;
+    double worth = coins / pieces;
+    int worthUnit = unit;
+    Helper::FixNumber(worth, worthUnit);
+    LaunchPieces(Reward::Coins, start, end, pieces, worth, worthUnit);
+}
+
+void GameActionManager::LaunchPieces(Reward reward, Vector3 start, Vector3 end, int count, double worth,
+                                     int unit) {
+    auto flight = std::make_shared<Flight>(Flight{reward, worth, unit, count});
+    flights_.push_back(flight);
+    const PieceMotion& motion = reward == Reward::Diamonds ? kDiamondMotion : kCoinMotion;
+    for (int i = 0; i < count; ++i) {
+        platform::SceneObject* piece = PoolExtension::GetPool(motion.poolID, false);
+        if (piece == nullptr) {
+            // Nothing to show, but the reward is still the player's.
+            CountPieces(*flight, 1);
+            continue;
+        }
+        platform::Random& dice = platform::Dice();
+        const Vector3 scatter{dice.range(-kScatter, kScatter), dice.range(-kScatter, kScatter), 0.0f};
+        piece->transform().setPosition(start + scatter);
+        piece->transform().setLocalScale({});
+        piece->setActive(true);
+        startRoutine(FlyPiece(flight, piece->ref(), end, i));
+    }
+}
+
+platform::Routine GameActionManager::FlyPiece(std::shared_ptr<Flight> flight,
+                                              platform::ObjectRef<platform::SceneObject> piece, Vector3 end,
+                                              int index) {
+    const PieceMotion& motion = flight->reward == Reward::Diamonds ? kDiamondMotion : kCoinMotion;
+    auto& tweens = engine().tweens();
+    const float popDelay = static_cast<float>(index) * kPieceStagger;
+    if (platform::SceneObject* popping = piece.get()) {
+        tweens.scale(*popping, {1.0f, 1.0f, 1.0f}, motion.popTime).setDelay(popDelay);
+    }
+    co_await platform::WaitForSeconds{popDelay + 2.0f * motion.popTime};
+    if (platform::SceneObject* moving = piece.get()) tweens.move(*moving, end, motion.moveTime);
+    co_await platform::WaitForSeconds{motion.moveTime};
+    if (platform::SceneObject* landed = piece.get()) {
+        tweens.killTweensOf(*landed);
+        PoolExtension::SetPool(motion.poolID, *landed);
+    }
+    if (flight->uncounted > 0) CountPieces(*flight, 1);
+    Land(*flight, end);
+}
+
+void GameActionManager::CountPieces(Flight& flight, int pieces) {
+    if (flight.reward == Reward::Diamonds) {
+        PlayerData::Diamonds += static_cast<int>(flight.worth) * pieces;
+    } else {
+        Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, flight.worth, flight.unit, pieces);
+    }
+    flight.uncounted -= pieces;
+    if (flight.uncounted > 0) return;
+    if (flight.reward == Reward::Diamonds) {
+        PlayerData::SaveDiamonds();
+    } else {
+        PlayerData::SaveCoins();
+    }
+    std::erase_if(flights_, [&](const std::shared_ptr<Flight>& kept) { return kept.get() == &flight; });
+}
+
+void GameActionManager::Land(const Flight& flight, Vector3 at) {
+    const PieceMotion& motion = flight.reward == Reward::Diamonds ? kDiamondMotion : kCoinMotion;
+    InstanceFxFireWork(at);
+    SoundManagerExtension::PlayAudioSound(this, motion.landSound);
+    ActionManagerExtension::PostActionEvent(this, motion.refresh);
+}
+
+int GameActionManager::PiecesInFlight() const {
+    int pieces = 0;
+    for (const auto& flight : flights_) pieces += flight->uncounted;
+    return pieces;
+}
+
+void GameActionManager::onApplicationPause(bool paused) {
+    if (!paused) return;
+    // Counting saves each reward; copies, since counting forgets the flight. The board saves the other
+    // balances; the store is written out here too, whichever of us hears the pause last.
+    for (const std::shared_ptr<Flight>& flight : std::vector(flights_))
+        CountPieces(*flight, flight->uncounted);
+    platform::Prefs().save();
+}
+
+void GameActionManager::FxDisplayGold(Vector3 position, std::string_view value) {
+    platform::SceneObject* text = PoolExtension::GetPool(PoolEnums::PoolId::FxUIRaiseGold, false);
+    if (text == nullptr) return;
+    text->transform().setPosition(position);
+    if (auto* label = text->getComponent<platform::Label>()) label->setText(value);
+    text->setActive(true);
+}
+
+void GameActionManager::InstanceFx(PoolEnums::PoolId poolID, Vector3 position) {
+    platform::SceneObject* effect = PoolExtension::GetPool(poolID, false);
+    if (effect == nullptr) return;
+    effect->transform().setPosition(position);
+    effect->setActive(true);
+}
+
+void GameActionManager::InstanceFxFireWork(Vector3 position) {
+    InstanceFx(PoolEnums::PoolId::FxExplode_Firework, position);
+}
+void GameActionManager::InstanceFxTap(Vector3 position) {
+    InstanceFx(PoolEnums::PoolId::FxTapUpgrade, position);
+}
+void GameActionManager::InstanceFxTapFlower(Vector3 position) {
+    InstanceFx(PoolEnums::PoolId::FxTapFlower, position);
+}
+void GameActionManager::InstanceFxTapCoins(Vector3 position) {
+    InstanceFx(PoolEnums::PoolId::FxTapCoins, position);
+}
+void GameActionManager::InstanceFxTapBox(Vector3 position) {
+    InstanceFx(PoolEnums::PoolId::FxTapBox, position);
+}
+void GameActionManager::InstanceFxTapDiamonds(Vector3 position) {
+    InstanceFx(PoolEnums::PoolId::FxTapDiamonds, position);
+}
+void GameActionManager::InstanceFxLevelUp(Vector3 position) {
+    InstanceFx(PoolEnums::PoolId::FxLevelUp, position);
+}
+void GameActionManager::InstanceFxHitDamage(Vector3 position) {
+    InstanceFx(PoolEnums::PoolId::FxExplodeNormalBullet, position);
+}
+void GameActionManager::InstanceFxExplodeVirus(Vector3 position) {
+    InstanceFx(PoolEnums::PoolId::FxVirusExplode, position);
+}
+void GameActionManager::InstanceFxExplodeTrap(Vector3 position) {
+    InstanceFx(PoolEnums::PoolId::FxTrapExplode, position);
+}
+void GameActionManager::InstanceFxExplodeRocket(Vector3 position) {
+    InstanceFx(PoolEnums::PoolId::FxRocketExplode, position);
+}
+
+}  // namespace convoy

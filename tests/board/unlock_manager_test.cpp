@@ -1,0 +1,140 @@
+#include "board/unlock_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "ads/ad_networks_manager.h"
+#include "ads/ad_networks_manager_score.h"
+#include "board/ui_unlock_manager.h"
+#include "economy/helper.h"
+#include "economy/level_scene.h"
+#include "platform/ui/button.h"
+#include "support/fake_ad_networks.h"
+#include "support/reward_scene.h"
+
+namespace convoy {
+namespace {
+
+// Past the half-second pause, the pop and the settle of the reveal.
+constexpr double kRevealed = 1.0;
+
+class UnlockManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto& engine = scene.world.engine;
+        ads = &engine.createObject("ads").addComponent<testing::FakeAdNetworks>();
+        AdNetworksManager::SetCurrentManager(*ads);
+        engine.createObject("facade").addComponent<AdNetworksManagerScore>();
+        unlock = &AddUnlockPanel(engine);
+        scene.Run(0.05);
+    }
+
+    bool Press(std::string_view name) {
+        platform::Button* button = platform::FindPressableButton(scene.world.engine, name);
+        return button != nullptr && button->click();
+    }
+    UIUnlockManager& Panel() { return *unlock->Panel(); }
+    static double Coins() {
+        double coins = PlayerData::Coins;
+        int unit = PlayerData::CoinUnit;
+        Helper::FixNumber(coins, unit);
+        return coins;
+    }
+
+    testing::RewardScene scene;
+    testing::FakeAdNetworks* ads = nullptr;
+    UnlockManager* unlock = nullptr;
+};
+
+TEST_F(UnlockManagerTest, ShowsTheVehicleWithItsBarsEarningAndReward) {
+    unlock->UnlockItemLevel(7);
+    EXPECT_TRUE(Panel().IsOpen());
+    EXPECT_EQ(scene.app->OpenDialog(), unlock);
+    EXPECT_EQ(Panel().Picture(), "vehicle_07");
+    EXPECT_FLOAT_EQ(Panel().Parts().bar_earning->transform().localScale().x, 0.25f);
+    EXPECT_FLOAT_EQ(Panel().Parts().bar_speed->transform().localScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(Panel().Parts().bar_damage->transform().localScale().x, 0.75f);
+    EXPECT_EQ(Panel().Parts().text_reward->text(), "500");
+    EXPECT_TRUE(Panel().IsRunningUnlocked());
+    scene.Run(kRevealed);
+    EXPECT_FALSE(Panel().IsRunningUnlocked());
+    EXPECT_FLOAT_EQ(Panel().Parts().picture->transform().localScale().x, UIUnlockManager::RevealScale);
+}
+
+TEST_F(UnlockManagerTest, CloseDuringTheRevealDoesNothing) {
+    unlock->UnlockItemLevel(7);
+    scene.Run(0.5);
+    EXPECT_TRUE(Press("unlock.close"));
+    EXPECT_TRUE(Panel().IsOpen());
+    EXPECT_EQ(Coins(), 0.0);
+    scene.Run(kRevealed);
+    Press("unlock.close");
+    EXPECT_FALSE(Panel().IsOpen());
+    EXPECT_EQ(scene.app->OpenDialog(), nullptr);
+    EXPECT_EQ(Coins(), 500.0);
+}
+
+struct VideoCase {
+    bool ready;
+    bool watched;
+    double coins;
+    bool staysOpen;
+    bool noAdsNotice;
+    const char* why;
+};
+const VideoCase kVideoCases[] = {
+    {true, true, 1000.0, false, false, "a watched video pays twice and closes"},
+    {true, false, 0.0, true, false, "a skipped video pays nothing and keeps the panel"},
+    {false, false, 0.0, true, true, "no video: the no-ads notice, the panel stays"},
+};
+
+TEST_F(UnlockManagerTest, TheDoubleRewardPaysOnlyForAWatchedVideo) {
+    for (const VideoCase& c : kVideoCases) {
+        SCOPED_TRACE(c.why);
+        PlayerData::Coins = 0.0;
+        scene.messages.shown.clear();
+        ads->rewardedLoaded = c.ready;
+        unlock->UnlockItemLevel(7);
+        scene.Run(kRevealed);
+        Press("unlock.double");
+        scene.Run(0.05);
+        if (!ads->pendingVideos.empty()) ads->Answer(c.watched);
+        EXPECT_EQ(Coins(), c.coins);
+        EXPECT_EQ(Panel().IsOpen(), c.staysOpen);
+        EXPECT_EQ(!scene.messages.shown.empty(), c.noAdsNotice);
+        if (Panel().IsOpen()) Press("unlock.close");
+    }
+}
+
+TEST_F(UnlockManagerTest, ALateWatchedAnswerPaysNeitherAClosedOpeningNorTheNextOne) {
+    ads->rewardedLoaded = true;
+    unlock->UnlockItemLevel(7);
+    scene.Run(kRevealed);
+    Press("unlock.double");
+    scene.Run(0.05);
+    Press("unlock.close");
+    EXPECT_EQ(Coins(), 500.0);
+
+    unlock->UnlockItemLevel(8);
+    scene.Run(kRevealed);
+    ads->Answer(true);  // the video asked for at level 7
+    EXPECT_EQ(Coins(), 500.0);
+    EXPECT_TRUE(Panel().IsOpen());
+
+    Press("unlock.double");
+    scene.Run(0.05);
+    ads->Answer(true);
+    EXPECT_EQ(Coins(), 500.0 + 3000.0);
+    EXPECT_FALSE(Panel().IsOpen());
+}
+
+TEST_F(UnlockManagerTest, ALevelWithoutADiscoveryRowPaysNothing) {
+    unlock->UnlockItemLevel(12);
+    scene.Run(kRevealed);
+    EXPECT_EQ(Panel().Parts().text_reward->text(), "0");
+    Press("unlock.close");
+    EXPECT_EQ(Coins(), 0.0);
+    EXPECT_FALSE(Panel().IsOpen());
+}
+
+}  // namespace
+}  // namespace convoy

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ads/i_adnetworks_manager.h"
+#include "platform/component.h"
+
+namespace convoy::testing {
+
+// An ad manager on a scene object whose ads are loaded or not as the test says, and whose rewarded
+// videos end when the test answers them.
+class FakeAdNetworks : public platform::ComponentOf<FakeAdNetworks>, public IAdnetworksManager {
+  public:
+    void ShowInterstitial(std::string_view name) override { interstitialsShown.emplace_back(name); }
+    void ShowRewardedVideo(RewardedCallback onRewardVideoWatched, std::string_view, bool, std::string_view,
+                           std::function<void()>) override {
+        pendingVideos.push_back(std::move(onRewardVideoWatched));
+    }
+    bool IsInterstitialLoaded(std::string_view) override { return interstitialLoaded; }
+    bool IsRewardedVideoReady(std::string_view) override { return rewardedLoaded; }
+    bool RewardedVideoLoaded(std::string_view) override { return rewardedLoaded; }
+
+    // Ends the oldest video still showing.
+    void Answer(bool watched) {
+        RewardedCallback callback = std::move(pendingVideos.front());
+        pendingVideos.erase(pendingVideos.begin());
+        callback(watched);
+    }
+
+    bool interstitialLoaded = false;
+    bool rewardedLoaded = false;
+    std::vector<std::string> interstitialsShown;
+    std::vector<RewardedCallback> pendingVideos;
+};
+
+}  // namespace convoy::testing
