@@ -16,15 +16,15 @@ namespace {
 
 std::string Quoted(const std::string& word) { return "'" + word + "'"; }
 
-// Where a drag ends: the centre of the cell "C R" on the board, or the delete house.
+// Where a drag ends: the delete house, or where the centre of cell "C R" lies (or would lie: a cell off
+// the board or not yet usable is a drop the board refuses).
 std::optional<platform::Vector3> DragTarget(const GameManager& board, const std::string& words) {
     if (words == "delete") return board.DeleteHousePosition();
     std::istringstream parts(words);
     int column = 0;
     int row = 0;
     std::string extra;
-    if (!(parts >> column >> row) || (parts >> extra) || !board.IsUsableCell(column, row))
-        return std::nullopt;
+    if (!(parts >> column >> row) || (parts >> extra)) return std::nullopt;
     return board.GetPositionWithIndex(column, row);
 }
 
@@ -184,8 +184,8 @@ HeadlessDriver::Outcome HeadlessDriver::handleCell(const ScriptCommand& command)
     }
     const auto target = DragTarget(*board, command.args[2]);
     if (!target) {
-        return Stop{kExitBadScript, "drag-cell needs a target cell 'C R' on the board or 'delete', got " +
-                                        Quoted(command.args[2])};
+        return Stop{kExitBadScript,
+                    "drag-cell needs a target cell 'C R' or 'delete', got " + Quoted(command.args[2])};
     }
     touch(*board, platform::TouchPhase::Down, from);
     for (int step = 1; step <= DragSteps; ++step) {

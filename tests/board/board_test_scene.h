@@ -4,7 +4,9 @@
 
 #include "board/board_scene.h"
 #include "board/game_manager.h"
+#include "core/contains.h"
 #include "core/data_table.h"
+#include "core/game_config.h"
 #include "core/pool_manager.h"
 #include "core/pool_recipes.h"
 #include "economy/game_action_manager.h"
@@ -14,6 +16,9 @@
 #include "support/test_services.h"
 
 namespace convoy::testing {
+
+// Positions after tweens and drags carry float noise.
+inline bool Near(platform::Vector3 a, platform::Vector3 b) { return (a - b).length() < 1e-4f; }
 
 // The game scene's board with the shipped tables, pools and the reward-effect manager. Set prefs (saved
 // cells, the player's level) before Start, which loads the player and runs the board's first frame.
@@ -25,15 +30,21 @@ class BoardScene {
         PlayerData::Load();
         Catalogue catalogue = Shipped();
         if (levels) catalogue.LevelData = std::move(*levels);
+        // What the application manager reads from the level table at start.
+        GameConfig::_MaxLevel = catalogue.LevelData.GetMaxLevel();
+        Contains::ExpNeedReach = catalogue.LevelData.GetExpWithLevel(PlayerData::Level);
         platform::Engine& engine = world.engine;
         engine.createObject("GameData").addComponent<GameData>(std::move(catalogue));
         engine.createObject("PoolManager").addComponent<PoolManager>();
         AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
-        engine.createObject("GameActionManager").addComponent<GameActionManager>();
+        if (withRewardEffects) engine.createObject("GameActionManager").addComponent<GameActionManager>();
         board_ = &AddBoard(engine);
         Frames(1);
         return *board_;
     }
+
+    // Without the reward-effect manager, picked-up coins are added and saved on the spot.
+    bool withRewardEffects = true;
 
     GameManager& board() { return *board_; }
     platform::MemoryPreferenceStore& prefs() { return services.prefs; }

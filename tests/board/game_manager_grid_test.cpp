@@ -146,8 +146,8 @@ TEST_F(GameManagerGridTest, ALevelUpAddsRowsMovesNodesToTheirNewCentresAndFreesT
     EXPECT_EQ(board.FreeCount(), 7);
     for (auto [x, y] : {std::pair{0, 0}, std::pair{1, 1}}) {
         const platform::Vector3 centre = board.GetPositionWithIndex(x, y);
-        EXPECT_EQ(board.GetNodeInGrid(x, y)->GetPosition(), centre) << x << "," << y;
-        EXPECT_EQ(board.GetGridNode(x, y)->GetPosition(), centre) << x << "," << y;
+        EXPECT_TRUE(testing::Near(board.GetNodeInGrid(x, y)->GetPosition(), centre)) << x << "," << y;
+        EXPECT_TRUE(testing::Near(board.GetGridNode(x, y)->GetPosition(), centre)) << x << "," << y;
     }
     EXPECT_NE(board.GetNodeInGrid(1, 1)->GetPosition(), before) << "a new row moves the centres";
     EXPECT_TRUE(board.GetGridNode(0, 2)->IsShown());
