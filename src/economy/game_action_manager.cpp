@@ -104,7 +104,9 @@ void GameActionManager::InstanceFxDiamonds(Vector3 start, Vector3 end, int diamo
     }
     PlayerData::Diamonds += diamonds % MaxDiamondPieces;
     ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUIDiamonds);
-    LaunchPieces(Reward::Diamonds, start, end, MaxDiamondPieces, diamonds / MaxDiamondPieces, 0);
+    // Whole diamonds a piece; the odd ones were counted above.
+    const int perPiece = diamonds / MaxDiamondPieces;
+    LaunchPieces(Reward::Diamonds, start, end, MaxDiamondPieces, perPiece, 0);
 }
 
 void GameActionManager::InstanceFxCoins(Vector3 start, Vector3 end, double coins, int unit) {
