@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/combat_spawns.h"
 #include "combat/combat_scene_fixture.h"
+#include "combat/combat_spawns.h"
 #include "combat/rock_bullet.h"
 #include "core/pool_extension.h"
 

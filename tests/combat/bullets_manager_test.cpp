@@ -36,12 +36,14 @@ TEST(BulletsManager, ABulletLeavingMidPassNeitherSkipsTheNextNorIsDrawn) {
     ScriptedBullet a(journal, "a", false);
     ScriptedBullet b(journal, "b", true);
     ScriptedBullet c(journal, "c", false);
-    for (IBullets* bullet : {static_cast<IBullets*>(&a), static_cast<IBullets*>(&b), static_cast<IBullets*>(&c)})
+    for (IBullets* bullet :
+         {static_cast<IBullets*>(&a), static_cast<IBullets*>(&b), static_cast<IBullets*>(&c)})
         bullet->Register();
 
     BulletsManager::Instance()->Tick();
 
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.update", "a.render", "b.update", "c.update", "c.render"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.update", "a.render", "b.update", "c.update", "c.render"}));
     EXPECT_EQ(BulletsManager::Instance()->size_bullets(), 2);
 }
 

@@ -44,7 +44,8 @@ struct CombatScene {
     BulletsManager& bullets() { return *BulletsManager::Instance(); }
 
     // A box collider at a place, tagged; an enemy when it carries a HitRecorder.
-    platform::SceneObject& AddCollider(platform::Vector3 at, const char* tag, platform::Vector2 size = {1, 1}) {
+    platform::SceneObject& AddCollider(platform::Vector3 at, const char* tag,
+                                       platform::Vector2 size = {1, 1}) {
         platform::SceneObject& object = engine().createObject(tag);
         object.setTag(tag);
         object.transform().setPosition(at);

@@ -33,10 +33,19 @@ TEST(HitDamage, FixedPipelineWithoutChance) {
         {Bullet(10, 0, 0, 2, 0, 1.5F), 0, {}, 10, 0, "upgrade level 0 is the base damage"},
         {Bullet(10, 0, 0, 2, 0, 1.5F), 2, {}, 22.5, 0, "coefficient to the power of the upgrades"},
         {Bullet(10, 0, 0, 2, 0, 1.0F), 0, {0.5F, 0, 0}, 15, 0, "equipment adds its percentage"},
-        {Bullet(10, 0, 0, 2, 0, 1.0F), 0, {0, 5.0F, 5.0F}, 10, 0,
+        {Bullet(10, 0, 0, 2, 0, 1.0F),
+         0,
+         {0, 5.0F, 5.0F},
+         10,
+         0,
          "a zero crit chance stays zero whatever the crit bonus"},
         {Bullet(2, 3, 0, 2, 0, 1.0F), 0, {}, 2'000'000, 1, "a damage in a high unit comes out expanded"},
-        {Bullet(999, 0, 1, 2000, 0, 1.0F), 0, {}, 1'998'000, 0, "a crit past a million stays in unit 0 expanded"},
+        {Bullet(999, 0, 1, 2000, 0, 1.0F),
+         0,
+         {},
+         1'998'000,
+         0,
+         "a crit past a million stays in unit 0 expanded"},
     };
     platform::Random dice(7);
     for (const Case& c : cases) {

@@ -64,7 +64,8 @@ TEST(WeaponBehaviour, EveryMuzzleFiresItsFanFromItsOwnPlace) {
     scene.weapon->Fire();
     EXPECT_EQ(scene.bullets().size_bullets(), 6);
     std::vector<float> xs;
-    for (auto* bullet : scene.engine().findObjectsOfType<BulletsBehaviour>()) xs.push_back(bullet->Position().x);
+    for (auto* bullet : scene.engine().findObjectsOfType<BulletsBehaviour>())
+        xs.push_back(bullet->Position().x);
     EXPECT_EQ(std::count(xs.begin(), xs.end(), -WeaponBehaviour::MuzzleSpacing / 2), 3);
     EXPECT_EQ(std::count(xs.begin(), xs.end(), WeaponBehaviour::MuzzleSpacing / 2), 3);
 }
