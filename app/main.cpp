@@ -87,6 +87,10 @@ long PeakMemoryKiB() {
 
 int RunAutoplay(const Options& options) {
     const auto started = std::chrono::steady_clock::now();
+    // A day of play says millions of debug lines; only warnings and errors reach the console.
+    const convoy::platform::ScopedLogSink quiet([](convoy::platform::LogLevel level, std::string_view line) {
+        if (level != convoy::platform::LogLevel::Debug) std::cerr << line << '\n';
+    });
     // A run without a profile plays a new player in memory and never touches the everyday save.
     auto store = options.profile.empty() ? std::make_unique<convoy::platform::MemoryPreferenceStore>()
                                          : convoy::platform::OpenProfileStore(options.profile);
