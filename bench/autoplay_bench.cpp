@@ -22,10 +22,10 @@ void BM_AutoplayHour(benchmark::State& state) {
         benchmark::DoNotOptimize(session.Run());
         frames += session.Frames();
     }
-    constexpr auto kPer = benchmark::Counter::kIsRate | benchmark::Counter::kInvert;
+    const auto per = benchmark::Counter::kIsRate | benchmark::Counter::kInvert;
     constexpr double kFramesPerDay = 24.0 * 3600.0 * 30.0;
-    state.counters["us_per_frame"] = benchmark::Counter(static_cast<double>(frames) * 1e-6, kPer);
-    state.counters["s_per_day"] = benchmark::Counter(static_cast<double>(frames) / kFramesPerDay, kPer);
+    state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames), per);
+    state.counters["s_per_day"] = benchmark::Counter(static_cast<double>(frames) / kFramesPerDay, per);
 }
 BENCHMARK(BM_AutoplayHour)->Unit(benchmark::kSecond)->Iterations(1);
 
