@@ -56,6 +56,7 @@ void GameManager::start() {
 }
 
 void GameManager::onDestroy() {
+    PlayerData::SaveTotalTimeMultiRewardCoins();
     ActionManagerExtension::RemoveActionEvent(
         this, ActionEnums::ActionID::SetStateInteractGame,
         EventCallback::Bind<&GameManager::OnSetStateInteractGame>(this));
