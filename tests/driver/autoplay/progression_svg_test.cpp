@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
-#include <regex>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,32 +19,63 @@ struct Markup {
     std::vector<std::string> badNumbers;
 };
 
+bool IsNumberChar(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+';
+}
+
+// Every number in an attribute value must read as a finite one; "nan" and "inf" count as numbers too.
+void CheckNumbers(const std::string& value, Markup& markup) {
+    if (value.starts_with("http") || value.starts_with("#")) return;
+    std::string lower;
+    for (char c : value) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* word : {"nan", "inf"}) {
+        if (lower.find(word) != std::string::npos) markup.badNumbers.push_back(value);
+    }
+    for (std::size_t i = 0; i < value.size();) {
+        if (!IsNumberChar(value[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < value.size() && (IsNumberChar(value[end]) || value[end] == 'e')) ++end;
+        const std::string text = value.substr(i, end - i);
+        if (text.find_first_of("0123456789") != std::string::npos &&
+            !std::isfinite(std::strtod(text.c_str(), nullptr)))
+            markup.badNumbers.push_back(text);
+        i = end;
+    }
+}
+
 Markup Read(const std::string& svg) {
     Markup markup;
     std::vector<std::string> open;
-    const std::regex tag(R"(<(/?)([a-zA-Z]+)([^>]*?)(/?)>)");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tag); it != std::sregex_iterator(); ++it) {
-        const std::smatch& match = *it;
-        const std::string name = match[2];
-        if (match[1] == "/") {
+    for (std::size_t start = svg.find('<'); start != std::string::npos; start = svg.find('<', start + 1)) {
+        const std::size_t end = svg.find('>', start);
+        if (end == std::string::npos) {
+            markup.balanced = false;
+            break;
+        }
+        const std::string tag = svg.substr(start + 1, end - start - 1);
+        const bool closing = tag.starts_with("/");
+        const std::size_t nameStart = closing ? 1 : 0;
+        std::size_t nameEnd = nameStart;
+        while (nameEnd < tag.size() && std::isalpha(static_cast<unsigned char>(tag[nameEnd]))) ++nameEnd;
+        const std::string name = tag.substr(nameStart, nameEnd - nameStart);
+        if (closing) {
             if (open.empty() || open.back() != name) markup.balanced = false;
             if (!open.empty()) open.pop_back();
             continue;
         }
         markup.elements.push_back(name);
-        if (match[4] != "/") open.push_back(name);
-        const std::string attributes = match[3];
-        const std::regex number(R"([-+]?[0-9]*\.?[0-9]+(e[-+]?[0-9]+)?|nan|inf)", std::regex::icase);
-        const std::regex quoted("\"([^\"]*)\"");
-        for (auto q = std::sregex_iterator(attributes.begin(), attributes.end(), quoted);
-             q != std::sregex_iterator(); ++q) {
-            const std::string value = (*q)[1];
-            if (value.starts_with("http") || value.starts_with("#")) continue;
-            for (auto n = std::sregex_iterator(value.begin(), value.end(), number);
-                 n != std::sregex_iterator(); ++n) {
-                const std::string text = (*n)[0];
-                if (!std::isfinite(std::stod(text))) markup.badNumbers.push_back(text);
+        if (!tag.ends_with("/")) open.push_back(name);
+        for (std::size_t quote = tag.find('"'); quote != std::string::npos;) {
+            const std::size_t close = tag.find('"', quote + 1);
+            if (close == std::string::npos) {
+                markup.balanced = false;
+                break;
             }
+            CheckNumbers(tag.substr(quote + 1, close - quote - 1), markup);
+            quote = tag.find('"', close + 1);
         }
     }
     if (!open.empty()) markup.balanced = false;
@@ -83,6 +115,31 @@ const RunCase kRuns[] = {
       Sample(86400, 1e40, 38, 21, false)}},
     {"a balance beyond any float", {Sample(0, 1e300, 40, 30, true), Sample(10, 1e308, 40, 30, true)}},
 };
+
+struct CheckerCase {
+    const char* svg;
+    bool balanced;
+    bool finite;
+    const char* why;
+};
+
+// The checker itself, so that a picture passing it means something.
+const CheckerCase kChecker[] = {
+    {R"(<svg><rect x="1.5" y="-2e3"/><text x="3">a</text></svg>)", true, true, "good markup"},
+    {R"(<svg><g></svg>)", false, true, "a tag left open"},
+    {R"(<svg><rect x="nan"/></svg>)", true, false, "a non-number"},
+    {R"(<svg><polyline points="1,2 inf,4"/></svg>)", true, false, "an infinite point"},
+    {R"(<svg><rect x="1e999"/></svg>)", true, false, "a number too big for a double"},
+};
+
+TEST(ProgressionSvg, CheckerCatchesBrokenMarkup) {
+    for (const auto& c : kChecker) {
+        SCOPED_TRACE(c.why);
+        const Markup markup = Read(c.svg);
+        EXPECT_EQ(markup.balanced, c.balanced);
+        EXPECT_EQ(markup.badNumbers.empty(), c.finite);
+    }
+}
 
 TEST(ProgressionSvg, IsBalancedMarkupWithFiniteNumbers) {
     for (const auto& c : kRuns) {
