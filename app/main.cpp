@@ -1,71 +1,139 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "core/game_host.h"
 #include "driver/autoplay/autoplay_report.h"
 #include "driver/autoplay/autoplay_session.h"
 #include "driver/headless_driver.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/profile.h"
+#include "platform/render/camera_rig.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/sdl/offscreen_renderer.h"
+#include "platform/sdl/sdl_front_end.h"
 #include "platform/sqlite/sqlite_preference_store.h"
+#include "platform/ui/touch_router.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: convoy [--headless [--profile DIR] [--seed N] [--script FILE | --autoplay HOURS [--report "
-    "FILE]]]\n";
+    "usage: convoy [--profile DIR] [--seed N]\n"
+    "              [--headless [--script FILE]]\n"
+    "              [--autoplay HOURS [--report FILE]]   (headless: play HOURS of game time, write the "
+    "report)\n"
+    "              [--screenshot FILE [--frames N]]   (headless: start, run N frames, write the picture)\n"
+    "              [--window --frames N [--screenshot FILE]]   (the window, closed after N frames)\n";
+
+// A frame that took longer than this (a stall, a breakpoint, a dragged window) counts as this long, so the
+// game never jumps ahead by seconds at once.
+constexpr double kLongestFrameSeconds = 0.1;
+
+// A year of play is more than any report needs, and keeps the frame count far from overflowing.
+constexpr double kLongestAutoplayHours = 24.0 * 365.0;
 
 struct Options {
     bool headless = false;
+    bool window = false;
     std::string profile;
     std::uint64_t seed = 1;
     std::optional<std::string> script;
+    std::optional<std::string> screenshot;
+    std::optional<long> frames;
     std::optional<double> autoplayHours;
-    std::string report = "autoplay.csv";
+    std::optional<std::string> report;
 };
 
-bool ParseHours(std::string_view text, double& hours) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hours);
-    return error == std::errc{} && end == text.data() + text.size() && hours > 0.0;
+// Why the arguments do not make sense, said before the usage.
+struct OptionError {
+    std::string what;
+};
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
 }
 
-// Nothing when the arguments do not make sense.
-std::optional<Options> ParseOptions(int argc, char** argv) {
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+std::optional<double> ParseHours(std::string_view text) {
+    double hours = 0.0;
+    if (!ParseNumber(text, hours) || !std::isfinite(hours) || hours <= 0.0 || hours > kLongestAutoplayHours)
+        return std::nullopt;
+    return hours;
+}
+
+// The combinations that cannot run together.
+std::optional<OptionError> CheckCombination(const Options& options) {
+    if (options.window && (options.headless || options.script || !options.frames))
+        return OptionError{"--window needs --frames and takes no --headless or --script"};
+    if (options.script && options.screenshot) return OptionError{"--script and --screenshot do not mix"};
+    if (options.autoplayHours && (options.window || options.script || options.screenshot || options.frames))
+        return OptionError{"--autoplay plays on its own: no --window, --script, --screenshot or --frames"};
+    if (options.report && !options.autoplayHours) return OptionError{"--report goes with --autoplay"};
+    return std::nullopt;
+}
+
+std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+        const bool takesValue = arg == "--profile" || arg == "--script" || arg == "--screenshot" ||
+                                arg == "--frames" || arg == "--seed" || arg == "--autoplay" ||
+                                arg == "--report";
+        if (takesValue && i + 1 >= argc) return OptionError{std::string(arg) + " needs a value"};
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--profile" && hasValue) {
+        } else if (arg == "--window") {
+            options.window = true;
+        } else if (arg == "--profile") {
             options.profile = argv[++i];
-        } else if (arg == "--script" && hasValue) {
+        } else if (arg == "--script") {
             options.script = argv[++i];
-        } else if (arg == "--autoplay" && hasValue) {
-            double hours = 0.0;
-            if (!ParseHours(argv[++i], hours)) return std::nullopt;
-            options.autoplayHours = hours;
-        } else if (arg == "--report" && hasValue) {
+        } else if (arg == "--screenshot") {
+            options.screenshot = argv[++i];
+        } else if (arg == "--report") {
             options.report = argv[++i];
-        } else if (arg == "--seed" && hasValue) {
+        } else if (arg == "--frames") {
+            long frames = 0;
             const std::string_view value = argv[++i];
-            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.seed);
-            if (error != std::errc{} || end != value.data() + value.size()) return std::nullopt;
+            if (!ParseNumber(value, frames) || frames < 0)
+                return OptionError{"--frames needs a whole number of frames, got " + Quoted(value)};
+            options.frames = frames;
+        } else if (arg == "--seed") {
+            const std::string_view value = argv[++i];
+            if (!ParseNumber(value, options.seed))
+                return OptionError{"--seed needs a whole number, got " + Quoted(value)};
+        } else if (arg == "--autoplay") {
+            const std::string_view value = argv[++i];
+            options.autoplayHours = ParseHours(value);
+            if (!options.autoplayHours) {
+                return OptionError{"--autoplay needs a number of game hours above 0 and at most " +
+                                   std::to_string(static_cast<int>(kLongestAutoplayHours)) + ", got " +
+                                   Quoted(value)};
+            }
         } else {
-            return std::nullopt;
+            return OptionError{"unknown argument " + Quoted(arg)};
         }
     }
-    if (options.script && options.autoplayHours) return std::nullopt;
+    if (auto error = CheckCombination(options)) return *error;
+    // A screenshot or an autoplay run without the window is headless.
+    if ((options.screenshot || options.autoplayHours) && !options.window) options.headless = true;
     return options;
 }
 
@@ -79,10 +147,10 @@ convoy::driver::HeadlessDriver::StoreOpener ProfileStoreOpener(const Options& op
     return [dir = *dir] { return convoy::platform::OpenProfileStore(dir); };
 }
 
-long PeakMemoryKiB() {
+long PeakMemoryMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return usage.ru_maxrss / 1024;  // the kernel counts KiB
 }
 
 int RunAutoplay(const Options& options) {
@@ -106,8 +174,9 @@ int RunAutoplay(const Options& options) {
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     convoy::driver::autoplay::WriteSummary(session.Recorder(), std::cout);
     std::cout << "autoplay: " << session.Frames() << " frames in " << wall.count()
-              << " s wall time, peak memory " << PeakMemoryKiB() / 1024 << " MiB\n";
-    if (!convoy::driver::autoplay::WriteReport(session.Recorder(), options.report, std::cerr))
+              << " s wall time, peak memory " << PeakMemoryMiB() << " MiB\n";
+    const std::string report = options.report.value_or("autoplay.csv");
+    if (!convoy::driver::autoplay::WriteReport(session.Recorder(), report, std::cerr))
         return convoy::driver::kExitRuntimeFailure;
     return convoy::driver::kExitOk;
 }
@@ -116,6 +185,16 @@ int RunHeadless(const Options& options) {
     if (options.autoplayHours) return RunAutoplay(options);
     convoy::driver::HeadlessDriver driver(ProfileStoreOpener(options), options.seed,
                                           convoy::platform::SystemClock().utcNow(), std::cout, std::cerr);
+    driver.setScreenshotRenderer([]() -> std::unique_ptr<convoy::platform::Renderer> {
+        auto renderer = std::make_unique<convoy::platform::sdl::OffscreenRenderer>();
+        if (!renderer->ready()) return nullptr;
+        return renderer;
+    });
+    if (options.screenshot) {
+        std::istringstream script("start\nframes " + std::to_string(options.frames.value_or(0)) +
+                                  "\nscreenshot " + *options.screenshot + "\nquit\n");
+        return driver.run(script);
+    }
     if (!options.script) return driver.run(std::cin);
     std::ifstream script(*options.script);
     if (!script) {
@@ -125,20 +204,104 @@ int RunHeadless(const Options& options) {
     return driver.run(script);
 }
 
+// The desktop game: the same host as the headless run, fed by the window's input and drawn into it.
+class WindowGame {
+  public:
+    WindowGame(convoy::platform::sdl::SdlFrontEnd& frontEnd, const Options& options)
+        : frontEnd_(frontEnd),
+          store_(ProfileStoreOpener(options)()),
+          host_(*store_, clock_, options.seed, journal_),
+          frameLimit_(options.frames) {
+        host_.caches().add(frontEnd_.renderer());
+    }
+    ~WindowGame() { host_.caches().remove(frontEnd_.renderer()); }
+    WindowGame(const WindowGame&) = delete;
+    WindowGame& operator=(const WindowGame&) = delete;
+
+    void run() {
+        host_.start();
+        auto last = std::chrono::steady_clock::now();
+        for (long frame = 0; !frontEnd_.quitRequested() && (!frameLimit_ || frame < *frameLimit_); ++frame) {
+            frontEnd_.waitForNextFrame();
+            handleInput();
+            if (frontEnd_.quitRequested()) break;
+            const auto now = std::chrono::steady_clock::now();
+            const double seconds = std::chrono::duration<double>(now - last).count();
+            last = now;
+            host_.step(std::clamp(seconds, 0.0, kLongestFrameSeconds));
+            journal_.TakeMessages();  // already logged; nobody reads them back in the window
+            journal_.TakeSounds();
+            draw();
+        }
+    }
+
+    bool screenshot(const std::string& file) { return frontEnd_.renderer().writePng(file); }
+    void quit() { host_.quit(); }
+
+  private:
+    void handleInput() {
+        for (const auto& event : frontEnd_.pollInput()) {
+            if (const auto* touch = std::get_if<convoy::platform::TouchEvent>(&event)) {
+                if (auto* engine = host_.engine()) router_.route(*engine, *touch);
+            } else if (std::get<convoy::platform::AppEvent>(event) == convoy::platform::AppEvent::Pause) {
+                host_.pause();
+            } else if (std::get<convoy::platform::AppEvent>(event) == convoy::platform::AppEvent::Resume) {
+                host_.resume();
+            }
+        }
+    }
+
+    void draw() {
+        auto* engine = host_.engine();
+        if (engine == nullptr) return;
+        // The game may ask for a slower beat (battery saving).
+        auto& pacer = frontEnd_.pacer();
+        if (pacer.target() != engine->time().targetFrameRate())
+            pacer.setTarget(engine->time().targetFrameRate());
+        auto& renderer = frontEnd_.renderer();
+        renderer.beginFrame(convoy::platform::BackgroundOf(*engine));
+        renderer.draw(scene_.build(*engine));
+        renderer.present();
+    }
+
+    convoy::platform::sdl::SdlFrontEnd& frontEnd_;
+    convoy::platform::SystemClock clock_;
+    std::unique_ptr<convoy::platform::PreferenceStore> store_;
+    convoy::PlayJournal journal_;
+    convoy::GameHost host_;
+    convoy::platform::SceneRenderer scene_;
+    convoy::platform::TouchRouter router_;
+    std::optional<long> frameLimit_;
+};
+
+int RunWindow(const Options& options) {
+    auto frontEnd = convoy::platform::sdl::SdlFrontEnd::Open();
+    if (!frontEnd) {
+        std::cerr << "convoy: no window could be opened; run with --headless\n";
+        return convoy::driver::kExitRuntimeFailure;
+    }
+    WindowGame game(*frontEnd, options);
+    game.run();
+    const bool shot = !options.screenshot || game.screenshot(*options.screenshot);
+    game.quit();
+    if (!shot) {
+        std::cerr << "convoy: cannot write the screenshot " << *options.screenshot << '\n';
+        return convoy::driver::kExitRuntimeFailure;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = ParseOptions(argc, argv);
-    if (!options) {
-        std::cerr << kUsage;
+    const auto parsed = ParseOptions(argc, argv);
+    if (const auto* error = std::get_if<OptionError>(&parsed)) {
+        std::cerr << "convoy: " << error->what << '\n' << kUsage;
         return convoy::driver::kExitBadScript;
     }
-    if (!options->headless) {
-        std::cout << "convoy: the game window is not built yet; run with --headless\n";
-        return 0;
-    }
+    const auto& options = std::get<Options>(parsed);
     try {
-        return RunHeadless(*options);
+        return options.headless ? RunHeadless(options) : RunWindow(options);
     } catch (const std::exception& failure) {
         std::cerr << "convoy: " << failure.what() << '\n';
         return convoy::driver::kExitRuntimeFailure;

@@ -29,7 +29,8 @@ struct CellIndex {
 
 // The board controller: the grid of cells and the nodes in them, the free cells, the saved board, and
 // the player's hands on it (tap, drag, drop, merge, delete). Grid side in game_manager_grid.cpp, input in
-// game_manager_input.cpp, merging in game_manager_merge.cpp, the small effects in game_manager_fx.cpp.
+// game_manager_input.cpp, merging in game_manager_merge.cpp, the small effects in game_manager_fx.cpp and
+// the questions other features ask of the board in game_manager_queries.cpp.
 class GameManager : public Singleton<GameManager>, public platform::ApplicationPauseListener {
   public:
     using Callback = std::function<void()>;

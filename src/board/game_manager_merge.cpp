@@ -7,6 +7,7 @@
 #include "economy/game_action_manager.h"
 #include "economy/player_data.h"
 #include "platform/services.h"
+#include "ui/ui_game_manager.h"
 
 namespace convoy {
 
@@ -53,7 +54,8 @@ void GameManager::CompleteMerge(NodeComponent& held, NodeComponent& drop) {
     if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxTapFlower(centre);
     if (platform::Dice().range(0.0f, 1.0f) < TalkChanceOnMerge)
         SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
-    // The HUD re-checks its free box here once it exists.
+    // A merge frees a cell: a free box held back by a full board may drop now.
+    if (UIGameManager* hud = UIGameManager::Instance()) hud->RefreshRandomRewardCondition();
 }
 
 void GameManager::SetUnlockHighItem(int level) {

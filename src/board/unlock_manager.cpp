@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "ads/ad_networks_manager.h"
-#include "ads/ad_networks_manager_score.h"
+#include "ads/rewarded_offer.h"
 #include "board/board_touch.h"
 #include "board/game_manager.h"
 #include "board/ui_unlock_manager.h"
@@ -57,13 +56,8 @@ void UnlockManager::DisableHud() {
 }
 
 void UnlockManager::DoubleReward() {
-    AdNetworksManagerScore* ads = AdNetworksManagerScore::Instance();
-    if (ads == nullptr || !AdNetworksManager::Current().IsRewardedVideoReady("")) {
-        if (ApplicationManager* app = ApplicationManager::Instance()) app->AlertNoAdsAvailable();
-        return;
-    }
     // The answer may come late; it pays only the opening that asked for it.
-    ads->ShowRewardedVideo([self = sceneObject().refTo(*this), asked = opening_](bool watched) {
+    OfferRewardedVideo([self = sceneObject().refTo(*this), asked = opening_](bool watched) {
         if (watched && self && self->opening_ == asked) self->OnGetReward(2);
     });
 }

@@ -4,6 +4,8 @@
 #include "core/messages.h"
 #include "economy/player_data.h"
 #include "platform/log.h"
+#include "ui/application_language.h"
+#include "ui/text_format.h"
 
 namespace convoy {
 namespace {
@@ -14,8 +16,6 @@ constexpr int kHowToPlayGameTutorial = 1;
 bool IsRateLevel(int level) { return level > 0 && level % 5 == 0; }
 
 }  // namespace
-
-// Until the text table lands, a message is its text key, followed by its argument when it has one.
 
 void ApplicationManager::ShowMessage(std::string_view text) {
     if (outlets_.messages != nullptr) {
@@ -35,30 +35,36 @@ void ApplicationManager::ShowRatePrompt() {
 
 bool ApplicationManager::AlertLevelRequire(int level) {
     if (PlayerData::Level >= level) return false;
-    ShowMessage("Text_description_require_level " + std::to_string(level));
+    ShowMessage(FormatText(ApplicationLanguage::Text_description_require_level, std::to_string(level)));
     return true;
 }
 
-void ApplicationManager::AlertNoAdsAvailable() { ShowMessage("Text_description_no_more_ads"); }
+void ApplicationManager::AlertNoAdsAvailable() {
+    ShowMessage(ApplicationLanguage::Text_description_no_more_ads);
+}
 
-void ApplicationManager::AlertNoMorePark() { ShowMessage("Text_description_no_more_park"); }
+void ApplicationManager::AlertNoMorePark() {
+    ShowMessage(ApplicationLanguage::Text_description_no_more_park);
+}
 
-void ApplicationManager::AlertCompletedMission() { ShowMessage("Text_description_mission_not_complete"); }
+void ApplicationManager::AlertCompletedMission() {
+    ShowMessage(ApplicationLanguage::Text_description_mission_not_complete);
+}
 
 void ApplicationManager::AlertNotEnoughCurrency(CurrencyEnums::CurrencyId id) {
     using enum CurrencyEnums::CurrencyId;
     switch (id) {
         case Diamonds:
-            ShowMessage("Text_description_not_enough_diamonds");
+            ShowMessage(ApplicationLanguage::Text_description_not_enough_diamonds);
             break;
         case Coca:
-            ShowMessage("Text_description_not_enough_coca");
+            ShowMessage(ApplicationLanguage::Text_description_not_enough_coca);
             break;
         case Cash:
-            ShowMessage("Text_description_not_enough_cash");
+            ShowMessage(ApplicationLanguage::Text_description_not_enough_cash);
             break;
         case Lock:
-            ShowMessage("Text_description_locked");
+            ShowMessage(ApplicationLanguage::Text_description_locked);
             break;
         case Ads:  // the price is a video; there is nothing to lack
             break;

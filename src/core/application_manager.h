@@ -4,6 +4,7 @@
 
 #include "core/application_outlets.h"
 #include "core/currency_enums.h"
+#include "core/reward_enums.h"
 #include "core/singleton.h"
 #include "economy/amount_text.h"
 #include "platform/application_events.h"
@@ -44,6 +45,13 @@ class ApplicationManager : public Singleton<ApplicationManager>, public platform
     // A box's vehicle level for the player's highest vehicle level: prize boxes, and the HUD's free box.
     int GetRandomItemReward() const;
     int GetRandomItemTouchBox() const;
+    // The picture of a prize kind; none when the table lacks it or no catalogue is loaded.
+    const std::string* GetIconReward(RewardId id) const;
+
+    // Pays a price in that currency: true when paid (or when the price is a video), false and nothing
+    // changed when the balance does not cover it or the item is locked. Callers post the refresh of coins
+    // and diamonds themselves; a coca payment posts RefreshUICoca here.
+    bool IsMinusCurrency(double value, int unit, CurrencyEnums::CurrencyId id);
 
     std::string AppendFromUnit(int value, int unit) { return text_.AppendFromUnit(value, unit); }
     std::string AppendFromUnit(double value, int unit) { return text_.AppendFromUnit(value, unit); }

@@ -16,4 +16,9 @@ int ApplicationManager::GetRandomItemTouchBox() const {
                            : RandomReward::FallbackItemLevel;
 }
 
+const std::string* ApplicationManager::GetIconReward(RewardId id) const {
+    const GameData* data = GameData::InstanceAwake();
+    return data != nullptr ? data->RewardIcon.GetIcon(id) : nullptr;
+}
+
 }  // namespace convoy

@@ -93,6 +93,12 @@ float DataEntry::Float(std::string_view field) const {
     return value.get<float>();
 }
 
+bool DataEntry::Bool(std::string_view field) const {
+    const nlohmann::json& value = Field(field);
+    if (!value.is_boolean()) Fail(Quoted(field) + " must be true or false, got " + value.dump());
+    return value.get<bool>();
+}
+
 std::string DataEntry::NonEmptyText(std::string_view field) const {
     const nlohmann::json& value = Field(field);
     if (!value.is_string() || value.get_ref<const std::string&>().empty()) {

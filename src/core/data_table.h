@@ -31,6 +31,7 @@ class DataEntry {
     // Any finite JSON number; Float also refuses what a float cannot hold.
     double Double(std::string_view field) const;
     float Float(std::string_view field) const;
+    bool Bool(std::string_view field) const;
     std::string NonEmptyText(std::string_view field) const;
 
     // Range-checked reads: "<field> must be within 1..30, got 31", "must be > 0, got 0", "must be >= 1".

@@ -4,6 +4,7 @@
 
 #include "board/board_scene.h"
 #include "combat/combat_scene.h"
+#include "combat/wave_scene.h"
 #include "core/action_event_dispatcher.h"
 #include "core/application_manager.h"
 #include "core/data_table.h"
@@ -11,7 +12,11 @@
 #include "core/loading_manager.h"
 #include "core/pool_manager.h"
 #include "core/pool_recipes.h"
+#include "core/scene_looks.h"
 #include "core/time_manager.h"
+#include "economy/coca_manager.h"
+#include "economy/diamond_manager.h"
+#include "economy/earning_manager.h"
 #include "economy/game_data.h"
 #include "economy/level_scene.h"
 #include "economy/player_data.h"
@@ -20,6 +25,11 @@
 #include "platform/profile.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
+#include "ui/application_language.h"
+#include "ui/hud_layout.h"
+#include "ui/message_manager.h"
+#include "ui/message_overlays.h"
+#include "ui/ui_game_manager.h"
 
 namespace convoy {
 
@@ -30,7 +40,6 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       random_(seed),
       services_({prefs_, clock_, random_}),
       journal_(journal),
-      messages_(journal_),
       units_(Unit::LoadShipped()),
       catalogue_(LoadCatalogue(DataDirectory())),
       storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)) {}
@@ -62,16 +71,22 @@ void GameHost::buildStartScene(platform::Engine& engine) {
     auto& loading = engine.createObject("LoadingManager");
     auto& screen = engine.createObject("LoadingScreen", &loading);
     screen.addComponent<platform::CanvasGroup>();
-    screen.addComponent<platform::Label>();
+    SceneLooks::DressLoadingScreen(engine, screen);
     screen.setActive(false);
     loading.addComponent<LoadingManager>()._IsPersistent = true;
     engine.createObject("GameInstance").addComponent<GameInstance>(GameScene);
+    SceneLooks::AddCamera(engine);
 }
 
 void GameHost::buildGameScene(platform::Engine& engine) {
+    engine.createObject("ApplicationLanguage").addComponent<ApplicationLanguage>();
+    UIMessageManager& overlays = BuildMessageOverlays(engine);
+    auto& messages = engine.createObject("MessageManager")
+                         .addComponent<MessageManager>(overlays.sceneObject().refTo(overlays), &journal_);
+
     ApplicationOutlets outlets;
     outlets.units = &units_;
-    outlets.messages = &messages_;
+    outlets.messages = &messages;
     outlets.levels = levels_;
     if (!outlets.levels.GetExpWithLevel) {
         const LevelData& table = catalogue_.LevelData;
@@ -86,11 +101,18 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
     engine.createObject("GameData").addComponent<GameData>(catalogue_);
+    engine.createObject("EarningManager").addComponent<EarningManager>();
+    engine.createObject("CocaManager").addComponent<CocaManager>();
+    engine.createObject("DiamondManager").addComponent<DiamondManager>();
     engine.createObject("PoolManager").addComponent<PoolManager>();
     AddCombat(engine);
     AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
     AddLevelAndRewards(engine);
     AddBoard(engine);
+    BuildWaveScene(engine);
+    SceneLooks::AddCamera(engine);
+    SceneLooks::AddRoad(engine);
+    BuildHud(engine).SetBoard(HudBoard::OfScene());
 }
 
 void GameHost::step(double seconds) {

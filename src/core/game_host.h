@@ -78,7 +78,6 @@ class GameHost {
     platform::Random random_;
     platform::ServicesScope services_;
     PlayJournal& journal_;
-    JournalMessages messages_;
     Unit units_;
     Catalogue catalogue_;
     std::string storeUrl_;

@@ -4,8 +4,8 @@
 
 namespace convoy {
 
-// Where the game's short messages and the rate prompt go. The message overlays implement it; until they
-// exist the host records what would have been shown.
+// Where the application manager's short messages and the rate prompt go; the message manager implements
+// it in the game scene.
 class IMessages {
   public:
     virtual ~IMessages() = default;

@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/messages.h"
-
 namespace convoy {
 
 // What the player would have seen and heard: message texts and sound ids, in order, kept until read.
@@ -23,18 +21,6 @@ class PlayJournal {
   private:
     std::vector<std::string> messages_;
     std::vector<int> sounds_;
-};
-
-// Messages with no overlay to show them: logged, and noted in the journal.
-class JournalMessages final : public IMessages {
-  public:
-    explicit JournalMessages(PlayJournal& journal) : journal_(&journal) {}
-
-    void ShowMessage(std::string_view text) override;
-    void ShowRate(bool is_force_open) override;
-
-  private:
-    PlayJournal* journal_;
 };
 
 }  // namespace convoy

@@ -4,6 +4,7 @@
 
 #include "board/board_templates.h"
 #include "combat/combat_templates.h"
+#include "combat/enemy_templates.h"
 #include "economy/effect_templates.h"
 
 namespace convoy {
@@ -16,6 +17,8 @@ std::span<const PoolRecipe> GamePoolRecipes() {
         all.insert(all.end(), effects.begin(), effects.end());
         const std::span<const PoolRecipe> combat = CombatPoolRecipes();
         all.insert(all.end(), combat.begin(), combat.end());
+        const std::span<const PoolRecipe> enemies = EnemyPoolRecipes();
+        all.insert(all.end(), enemies.begin(), enemies.end());
         return all;
     }();
     return recipes;

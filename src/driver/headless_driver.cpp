@@ -7,8 +7,12 @@
 #include <sstream>
 
 #include "board/game_manager.h"
+#include "core/application_manager.h"
+#include "core/data_table.h"
+#include "driver/alert_command.h"
 #include "driver/state_json.h"
 #include "platform/date_time.h"
+#include "platform/render/camera_rig.h"
 #include "platform/ui/button.h"
 
 namespace convoy::driver {
@@ -74,12 +78,6 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         quit_ = true;
         return std::nullopt;
     }
-    if (name == "screenshot")
-        return Stop{kExitBadScript, "screenshot needs the renderer, which is not built yet"};
-    if (name.starts_with("touch")) {
-        return Stop{kExitBadScript,
-                    Quoted(name) + " needs the screen's touch router, which is not built yet"};
-    }
     if (name == "buttons") {
         printButtons();
         return std::nullopt;
@@ -95,8 +93,14 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         runFrames(command.integer(0));
     } else if (name == "press") {
         return press(command);
+    } else if (name == "alert") {
+        return alert(command);
     } else if (name == "tap-cell" || name == "drag-cell") {
         return handleCell(command);
+    } else if (name.starts_with("touch")) {
+        return touch(command);
+    } else if (name == "screenshot") {
+        return screenshot(command);
     } else if (name == "pause") {
         host_->pause();
     } else if (name == "resume") {
@@ -148,8 +152,13 @@ HeadlessDriver::Outcome HeadlessDriver::clock(const ScriptCommand& command) {
 
 HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) {
     if (host_ && host_->isRunning()) return Stop{kExitBadScript, "the game is already running"};
-    host_ = std::make_unique<GameHost>(*store_, clock_, seed_, journal_);
-    host_->start();
+    try {
+        host_ = std::make_unique<GameHost>(*store_, clock_, seed_, journal_);
+        if (renderer_) host_->caches().add(*renderer_);
+        host_->start();
+    } catch (const DataTableError& broken) {
+        return Stop{kExitRuntimeFailure, Quoted(command.name) + ": " + broken.what()};
+    }
     for (int frame = 0; frame < StartFrameLimit && !host_->isReady(); ++frame) runFrames(1);
     if (!host_->isReady()) {
         return Stop{kExitRuntimeFailure, Quoted(command.name) + ": the game was not ready after " +
@@ -178,8 +187,8 @@ HeadlessDriver::Outcome HeadlessDriver::handleCell(const ScriptCommand& command)
     }
     const platform::Vector3 from = board->GetPositionWithIndex(column, row);
     if (command.name == "tap-cell") {
-        touch(*board, platform::TouchPhase::Down, from);
-        touch(*board, platform::TouchPhase::Up, from);
+        touchBoard(*board, platform::TouchPhase::Down, from);
+        touchBoard(*board, platform::TouchPhase::Up, from);
         return std::nullopt;
     }
     const auto target = DragTarget(*board, command.args[2]);
@@ -187,18 +196,52 @@ HeadlessDriver::Outcome HeadlessDriver::handleCell(const ScriptCommand& command)
         return Stop{kExitBadScript,
                     "drag-cell needs a target cell 'C R' or 'delete', got " + Quoted(command.args[2])};
     }
-    touch(*board, platform::TouchPhase::Down, from);
+    touchBoard(*board, platform::TouchPhase::Down, from);
     for (int step = 1; step <= DragSteps; ++step) {
         const float done = static_cast<float>(step) / static_cast<float>(DragSteps);
-        touch(*board, platform::TouchPhase::Move, platform::Lerp(from, *target, done));
+        touchBoard(*board, platform::TouchPhase::Move, platform::Lerp(from, *target, done));
     }
-    touch(*board, platform::TouchPhase::Up, *target);
+    touchBoard(*board, platform::TouchPhase::Up, *target);
     return std::nullopt;
 }
 
-void HeadlessDriver::touch(GameManager& board, platform::TouchPhase phase, platform::Vector3 point) {
+void HeadlessDriver::touchBoard(GameManager& board, platform::TouchPhase phase, platform::Vector3 point) {
     board.OnWorldTouch(phase, point);
     runFrames(1);
+}
+
+HeadlessDriver::Outcome HeadlessDriver::touch(const ScriptCommand& command) {
+    platform::Engine& engine = *host_->engine();
+    // Scripts speak in world points, as the board does; the router hears screen points, as from a finger.
+    const platform::Vec2 world{static_cast<float>(command.number(0)), static_cast<float>(command.number(1))};
+    const auto phase = command.name == "touch down"   ? platform::TouchPhase::Down
+                       : command.name == "touch move" ? platform::TouchPhase::Move
+                                                      : platform::TouchPhase::Up;
+    router_.route(engine, {phase, platform::MainCamera(engine).worldToScreen(world)});
+    return std::nullopt;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::screenshot(const ScriptCommand& command) {
+    const std::string& file = command.args[0];
+    if (!renderer_ && openRenderer_) {
+        renderer_ = openRenderer_();
+        if (renderer_) host_->caches().add(*renderer_);
+    }
+    if (!renderer_) return Stop{kExitRuntimeFailure, "no renderer to take the screenshot " + Quoted(file)};
+    platform::Engine& engine = *host_->engine();
+    renderer_->beginFrame(platform::BackgroundOf(engine));
+    renderer_->draw(scene_.build(engine));
+    renderer_->present();
+    if (!renderer_->writePng(file))
+        return Stop{kExitRuntimeFailure, "cannot write the screenshot " + Quoted(file)};
+    return std::nullopt;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::alert(const ScriptCommand& command) {
+    ApplicationManager* application = host_->application();
+    if (application == nullptr) return Stop{kExitBadScript, "alert needs the game scene"};
+    if (auto problem = RunAlert(*application, command.args[0])) return Stop{kExitBadScript, *problem};
+    return std::nullopt;
 }
 
 void HeadlessDriver::printButtons() {
@@ -231,6 +274,8 @@ void HeadlessDriver::advance(double seconds) {
 
 void HeadlessDriver::endGame(bool clean) {
     if (!host_) return;
+    router_ = {};
+    if (renderer_) host_->caches().remove(*renderer_);
     if (clean) {
         host_->quit();
     } else {

@@ -13,6 +13,9 @@
 #include "driver/script_command.h"
 #include "platform/clock.h"
 #include "platform/preference_store.h"
+#include "platform/render/renderer.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/ui/touch_router.h"
 
 namespace convoy::driver {
 
@@ -29,6 +32,8 @@ class HeadlessDriver {
   public:
     // Opens the profile's store; called again after each restart or crash, as a new process would.
     using StoreOpener = std::function<std::unique_ptr<platform::PreferenceStore>()>;
+    // Makes the offscreen renderer that screenshots are drawn with; asked once, at the first screenshot.
+    using RendererOpener = std::function<std::unique_ptr<platform::Renderer>()>;
 
     // One frame at the target frame rate.
     static constexpr double FrameSeconds = 1.0 / 60.0;
@@ -42,6 +47,9 @@ class HeadlessDriver {
     ~HeadlessDriver();
     HeadlessDriver(const HeadlessDriver&) = delete;
     HeadlessDriver& operator=(const HeadlessDriver&) = delete;
+
+    // Without one, `screenshot` stops the script.
+    void setScreenshotRenderer(RendererOpener openRenderer) { openRenderer_ = std::move(openRenderer); }
 
     // Runs every line of the script and answers the exit code. At the end the game quits cleanly.
     int run(std::istream& script);
@@ -61,7 +69,10 @@ class HeadlessDriver {
     Outcome press(const ScriptCommand& command);
     // tap-cell C R, drag-cell C1 R1 C2 R2, drag-cell C R delete: one touch event a frame.
     Outcome handleCell(const ScriptCommand& command);
-    void touch(GameManager& board, platform::TouchPhase phase, platform::Vector3 point);
+    void touchBoard(GameManager& board, platform::TouchPhase phase, platform::Vector3 point);
+    Outcome touch(const ScriptCommand& command);
+    Outcome screenshot(const ScriptCommand& command);
+    Outcome alert(const ScriptCommand& command);
     void printButtons();
     void runFrames(long frames);
     void advance(double seconds);
@@ -77,7 +88,12 @@ class HeadlessDriver {
     bool clockSetByScript_ = false;
     std::unique_ptr<platform::PreferenceStore> store_;
     PlayJournal journal_;
+    // Before the host, so the host's caches never outlive it.
+    RendererOpener openRenderer_;
+    std::unique_ptr<platform::Renderer> renderer_;
     std::unique_ptr<GameHost> host_;
+    platform::SceneRenderer scene_;
+    platform::TouchRouter router_;
     bool quit_ = false;
 };
 

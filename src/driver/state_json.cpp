@@ -5,10 +5,16 @@
 #include <string>
 
 #include "board/game_manager.h"
+#include "combat/bullets_manager.h"
+#include "combat/enemy_manager.h"
 #include "core/application_manager.h"
 #include "core/i_dialog.h"
+#include "economy/earning_manager.h"
 #include "economy/player_data.h"
 #include "platform/date_time.h"
+#include "platform/ui/text_label.h"
+#include "ui/application_language.h"
+#include "ui/ui_game_manager.h"
 
 namespace convoy::driver {
 namespace {
@@ -37,6 +43,19 @@ ordered_json Player() {
     };
 }
 
+ordered_json ProfitPerSec() {
+    const EarningManager* earning = EarningManager::Instance();
+    if (earning == nullptr) return nullptr;
+    return {{"value", {earning->ProfitPerSec(), earning->ProfitUnit()}},
+            {"text", earning->GetProfitPerSec()}};
+}
+
+ordered_json Language() {
+    const ApplicationLanguage* language = ApplicationLanguage::Instance();
+    if (language == nullptr) return nullptr;
+    return std::string(language->share_instance.currentLanguageCode());
+}
+
 ordered_json Board() {
     const GameManager* board = GameManager::Instance();
     if (board == nullptr) return nullptr;
@@ -55,6 +74,21 @@ ordered_json Board() {
             {"cells", cells}};
 }
 
+ordered_json Wave() {
+    const EnemyManager* enemies = EnemyManager::Instance();
+    if (enemies == nullptr) return nullptr;
+    return {
+        {"levelRound", PlayerData::LevelRound},
+        {"highLevelRound", PlayerData::HighLevelRound},
+        {"waveLevel", enemies->WaveLevel()},
+        {"waveIndex", enemies->WaveIndex()},
+        {"alive", enemies->Size()},
+        {"destroyed", enemies->Destroyed()},
+        {"total", enemies->TotalInWave()},
+        {"ready", enemies->Ready()},
+    };
+}
+
 ordered_json DialogName(const ApplicationManager* application) {
     if (application == nullptr) return nullptr;
     // Every dialog is a panel component; its object's name is the one scripts see.
@@ -62,6 +96,28 @@ ordered_json DialogName(const ApplicationManager* application) {
         return panel->sceneObject().name();
     }
     return nullptr;
+}
+
+std::string Shown(const platform::ObjectRef<platform::TextLabel>& label) {
+    const platform::TextLabel* text = label.get();
+    return text != nullptr ? text->text() : std::string();
+}
+
+// The HUD's texts as the player reads them.
+ordered_json Hud() {
+    const UIGameManager* hud = UIGameManager::Instance();
+    if (hud == nullptr) return nullptr;
+    const HudParts& parts = hud->Parts();
+    return {
+        {"coins", Shown(parts._TextCoins)},
+        {"coca", Shown(parts._TextCoca)},
+        {"diamonds", Shown(parts._TextDiamonds)},
+        {"level", Shown(parts._TextLevel)},
+        {"exp", Shown(parts._TextExp)},
+        {"income", Shown(parts._TextProfitPerSec)},
+        {"buyLevel", Shown(parts.item_level_buy)},
+        {"buyPrice", Shown(parts.item_price_buy)},
+    };
 }
 
 }  // namespace
@@ -83,6 +139,12 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
         engine != nullptr ? ordered_json(ShortestFloat(engine->time().timeScale())) : nullptr;
     state["player"] = engine != nullptr ? Player() : ordered_json(nullptr);
     state["board"] = engine != nullptr ? Board() : ordered_json(nullptr);
+    state["profitPerSec"] = engine != nullptr ? ProfitPerSec() : ordered_json(nullptr);
+    state["language"] = engine != nullptr ? Language() : ordered_json(nullptr);
+    state["hud"] = engine != nullptr ? Hud() : ordered_json(nullptr);
+    state["wave"] = engine != nullptr ? Wave() : ordered_json(nullptr);
+    const BulletsManager* bullets = engine != nullptr ? BulletsManager::Instance() : nullptr;
+    state["bullets"] = bullets != nullptr ? ordered_json(bullets->size_bullets()) : ordered_json(nullptr);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

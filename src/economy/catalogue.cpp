@@ -21,6 +21,8 @@ Catalogue LoadCatalogue(const std::filesystem::path& dir) {
     catalogue.RewardIcon = RewardIcon::Load(dir / RewardIcon::FileName);
     catalogue.WeaponData = WeaponData::Load(dir / WeaponData::FileName);
     catalogue.BulletsData = BulletDataGroup::Load(dir / BulletDataGroup::FileName);
+    catalogue.EnemyDataGroup = EnemyDataGroup::Load(dir / EnemyDataGroup::FileName);
+    catalogue.WaveEnemyDataGroup = WaveEnemyDataGroup::Load(dir / WaveEnemyDataGroup::FileName);
 
     const auto rewards_file = dir / RewardLevelup::FileName;
     catalogue.RewardLevelup = RewardLevelup::Load(rewards_file);

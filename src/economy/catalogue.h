@@ -3,8 +3,11 @@
 #include <filesystem>
 
 #include "combat/bullet_data_group.h"
+#include "combat/enemy_data.h"
+#include "combat/wave_enemy_data.h"
 #include "combat/weapon_data.h"
 #include "economy/currency_image.h"
+#include "economy/equipment_group_data.h"
 #include "economy/item_node_group_data.h"
 #include "economy/item_node_image.h"
 #include "economy/item_shop_detail.h"
@@ -34,6 +37,10 @@ struct Catalogue {
     convoy::RewardIcon RewardIcon;
     convoy::WeaponData WeaponData;
     convoy::BulletDataGroup BulletsData;
+    // Empty until an equipment table ships; LoadCatalogue leaves it so.
+    convoy::EquipmentGroupData EquipmentData;
+    convoy::EnemyDataGroup EnemyDataGroup;
+    convoy::WaveEnemyDataGroup WaveEnemyDataGroup;
 };
 
 // Reads every table under dir. A broken or missing table, or tables that disagree (a player level

@@ -20,6 +20,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/ui/label.h"
+#include "ui/ui_game_manager.h"
 
 namespace convoy {
 namespace {
@@ -66,6 +67,10 @@ void GameActionManager::SetExp(int exp) {
         LevelUp();
     }
     PlayerData::SaveExp();
+    if (UIGameManager* hud = UIGameManager::Instance()) {
+        hud->UpdateTextLevel();
+        hud->UpdateTextExp();
+    }
 }
 
 void GameActionManager::LevelUp() {

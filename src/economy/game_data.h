@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/equipment_enums.h"
 #include "core/singleton.h"
+#include "economy/amount.h"
 #include "economy/catalogue.h"
 
 namespace convoy {
@@ -14,6 +16,12 @@ namespace convoy {
 class GameData : public Singleton<GameData>, public Catalogue {
   public:
     explicit GameData(Catalogue catalogue) : Catalogue(std::move(catalogue)) {}
+
+    // An ability's whole bonus in per cent: its value per level times the level the player bought. 0 for
+    // an ability the equipment table lacks, which today is every ability (no equipment table ships yet).
+    float GetEquipmentPercents(AbilityId id) const;
+    // The same bonus as an amount, in compact form.
+    Amount GetProfit(AbilityId id) const;
 };
 
 }  // namespace convoy

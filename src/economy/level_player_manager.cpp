@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "ads/ad_networks_manager.h"
-#include "ads/ad_networks_manager_score.h"
+#include "ads/rewarded_offer.h"
 #include "board/board_touch.h"
 #include "core/application_manager.h"
 #include "core/audio_enums.h"
@@ -147,13 +146,8 @@ void LevelPlayerManager::InteractDoubleReward() {
     // The button only shows once the level has turned over.
     if (is_animation_level) return;
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
-    AdNetworksManagerScore* ads = AdNetworksManagerScore::Instance();
-    if (ads == nullptr || !AdNetworksManager::Current().IsRewardedVideoReady("")) {
-        if (ApplicationManager* app = ApplicationManager::Instance()) app->AlertNoAdsAvailable();
-        return;
-    }
     // The answer may come late; it pays only the opening that asked for it.
-    ads->ShowRewardedVideo([self = sceneObject().refTo(*this), asked = opening_](bool watched) {
+    OfferRewardedVideo([self = sceneObject().refTo(*this), asked = opening_](bool watched) {
         if (watched && self && self->opening_ == asked) self->OnGetReward(2);
     });
 }

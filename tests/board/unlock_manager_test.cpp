@@ -21,9 +21,7 @@ class UnlockManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         auto& engine = scene.world.engine;
-        ads = &engine.createObject("ads").addComponent<testing::FakeAdNetworks>();
-        AdNetworksManager::SetCurrentManager(*ads);
-        engine.createObject("facade").addComponent<AdNetworksManagerScore>();
+        ads = &testing::InstallFakeAds(engine);
         unlock = &AddUnlockPanel(engine);
         scene.Run(0.05);
     }

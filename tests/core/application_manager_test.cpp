@@ -9,8 +9,10 @@
 #include "core/messages.h"
 #include "economy/player_data.h"
 #include "economy/unit.h"
+#include "support/scoped_texts.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
+#include "ui/application_language.h"
 
 namespace convoy {
 namespace {
@@ -33,6 +35,14 @@ class CountingDialog final : public IDialog {
 
 constexpr int kHowToPlayGame = 1;
 
+// Every alert text reads as its key; the level one fills its slot.
+struct AlertTexts : testing::ScopedTexts {
+    AlertTexts() {
+        ShowKeys();
+        ApplicationLanguage::Text_description_require_level = "Reach level {0}!";
+    }
+};
+
 class ApplicationManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -47,6 +57,7 @@ class ApplicationManagerTest : public ::testing::Test {
     testing::TestEngine tester;
     Unit units{{{0, "K"}}};
     RecordingMessages messages;
+    AlertTexts texts;
     ApplicationManager* app = nullptr;
 };
 
@@ -86,7 +97,25 @@ TEST_F(ApplicationManagerTest, LevelRequirementAlertsOnlyBelowTheLevel) {
         EXPECT_EQ(app->AlertLevelRequire(c.required), c.alerted);
         EXPECT_EQ(messages.shown.size(), c.alerted ? 1U : 0U);
     }
-    EXPECT_EQ(messages.shown.at(0), "Text_description_require_level 3");
+    EXPECT_EQ(messages.shown.at(0), "Reach level 3!");
+}
+
+TEST_F(ApplicationManagerTest, EachAlertShowsItsOwnText) {
+    struct Case {
+        void (*alert)(ApplicationManager&);
+        const char* text;
+    };
+    const Case cases[] = {
+        {[](ApplicationManager& a) { a.AlertNoAdsAvailable(); }, "<Text_description_no_more_ads>"},
+        {[](ApplicationManager& a) { a.AlertNoMorePark(); }, "<Text_description_no_more_park>"},
+        {[](ApplicationManager& a) { a.AlertCompletedMission(); },
+         "<Text_description_mission_not_complete>"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        messages.shown.clear();
+        c.alert(*app);
+        EXPECT_EQ(messages.shown, std::vector<std::string>{c.text});
+    }
 }
 
 TEST_F(ApplicationManagerTest, NotEnoughCurrencyNamesTheCurrencyAndIsSilentForAds) {
@@ -95,10 +124,10 @@ TEST_F(ApplicationManagerTest, NotEnoughCurrencyNamesTheCurrencyAndIsSilentForAd
         CurrencyEnums::CurrencyId id;
         const char* text;
     };
-    const Case cases[] = {{Diamonds, "Text_description_not_enough_diamonds"},
-                          {Coca, "Text_description_not_enough_coca"},
-                          {Cash, "Text_description_not_enough_cash"},
-                          {Lock, "Text_description_locked"},
+    const Case cases[] = {{Diamonds, "<Text_description_not_enough_diamonds>"},
+                          {Coca, "<Text_description_not_enough_coca>"},
+                          {Cash, "<Text_description_not_enough_cash>"},
+                          {Lock, "<Text_description_locked>"},
                           {Ads, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));

@@ -29,9 +29,7 @@ class LevelPlayerManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         auto& engine = scene.world.engine;
-        ads = &engine.createObject("ads").addComponent<testing::FakeAdNetworks>();
-        AdNetworksManager::SetCurrentManager(*ads);
-        engine.createObject("facade").addComponent<AdNetworksManagerScore>();
+        ads = &testing::InstallFakeAds(engine);
         panel = &AddLevelUpPanel(engine);
         scene.Run(0.05);
     }

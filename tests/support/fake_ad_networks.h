@@ -4,8 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "ads/ad_networks_manager.h"
+#include "ads/ad_networks_manager_score.h"
 #include "ads/i_adnetworks_manager.h"
 #include "platform/component.h"
+#include "platform/engine.h"
 
 namespace convoy::testing {
 
@@ -34,5 +37,13 @@ class FakeAdNetworks : public platform::ComponentOf<FakeAdNetworks>, public IAdn
     std::vector<std::string> interstitialsShown;
     std::vector<RewardedCallback> pendingVideos;
 };
+
+// A fake ad network registered as the current one, with the facade the panels show videos through.
+inline FakeAdNetworks& InstallFakeAds(platform::Engine& engine) {
+    auto& ads = engine.createObject("ads").addComponent<FakeAdNetworks>();
+    AdNetworksManager::SetCurrentManager(ads);
+    engine.createObject("facade").addComponent<AdNetworksManagerScore>();
+    return ads;
+}
 
 }  // namespace convoy::testing

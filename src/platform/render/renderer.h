@@ -2,15 +2,17 @@
 
 #include <filesystem>
 
+#include "platform/asset_caches.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/geometry.h"
 
 namespace convoy::platform {
 
-// What the game needs from a screen: paint one frame's draw list, show it, and keep a picture of it.
-class Renderer {
+// What the game needs from a screen: paint one frame's draw list, show it, and keep a picture of it. It
+// keeps the textures it painted with; the periodic clean-up lets go of those no frame used lately.
+class Renderer : public AssetCache {
   public:
-    virtual ~Renderer() = default;
+    ~Renderer() override = default;
 
     // Starts a frame by filling the whole logical screen with `background`.
     virtual void beginFrame(Color background) = 0;

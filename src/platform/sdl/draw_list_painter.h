@@ -12,6 +12,8 @@ namespace convoy::platform::sdl {
 // Paints draw lists on one SDL renderer whose drawing space is the logical screen.
 class DrawListPainter {
   public:
+    // Lets go of the pictures and text lines not painted since the previous call.
+    std::size_t releaseUnused() { return pictures_.releaseUnused() + texts_.releaseUnused(); }
     DrawListPainter(SDL_Renderer* renderer, const PictureCatalog& catalog, FontFiles fonts);
 
     void clear(Color background);

@@ -60,6 +60,8 @@ bool OffscreenRenderer::writePng(const std::filesystem::path& file) {
     return true;
 }
 
+std::size_t OffscreenRenderer::releaseUnused() { return painter_ ? painter_->releaseUnused() : 0; }
+
 RgbaImage OffscreenRenderer::pixels() {
     if (!renderer_) return {};
     SDL_RenderFlush(renderer_.get());

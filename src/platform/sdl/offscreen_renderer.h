@@ -29,6 +29,7 @@ class OffscreenRenderer final : public Renderer {
     void draw(const DrawList& list) override;
     void present() override;
     bool writePng(const std::filesystem::path& file) override;
+    std::size_t releaseUnused() override;
 
     RgbaImage pixels();
 

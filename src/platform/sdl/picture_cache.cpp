@@ -32,14 +32,24 @@ PictureCache::PictureCache(SDL_Renderer* renderer, const PictureCatalog& catalog
 
 SDL_Texture* PictureCache::texture(std::string_view name) {
     std::string key(name);
-    if (const auto found = textures_.find(key); found != textures_.end()) return found->second.get();
+    if (const auto found = textures_.find(key); found != textures_.end()) {
+        found->second.usedInSweep = sweep_;
+        return found->second.texture.get();
+    }
     if (missing_.contains(key)) return placeholder_.get();
     TexturePtr loaded = load(key);
     if (!loaded) {
         missing_.insert(std::move(key));
         return placeholder_.get();
     }
-    return textures_.emplace(std::move(key), std::move(loaded)).first->second.get();
+    return textures_.emplace(std::move(key), Loaded{std::move(loaded), sweep_}).first->second.texture.get();
+}
+
+std::size_t PictureCache::releaseUnused() {
+    const std::size_t released =
+        std::erase_if(textures_, [this](const auto& entry) { return entry.second.usedInSweep != sweep_; });
+    ++sweep_;
+    return released;
 }
 
 TexturePtr PictureCache::load(const std::string& name) {

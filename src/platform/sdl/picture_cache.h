@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,15 +23,23 @@ class PictureCache {
     // Never null while the renderer lives.
     SDL_Texture* texture(std::string_view name);
     bool isPlaceholder(SDL_Texture* texture) const { return texture == placeholder_.get(); }
+    // Drops the pictures not drawn since the previous call; answers how many went.
+    std::size_t releaseUnused();
+    std::size_t size() const { return textures_.size(); }
 
   private:
+    struct Loaded {
+        TexturePtr texture;
+        std::uint64_t usedInSweep = 0;
+    };
     TexturePtr load(const std::string& name);
 
     SDL_Renderer* renderer_;
     const PictureCatalog& catalog_;
     TexturePtr placeholder_;
-    std::unordered_map<std::string, TexturePtr> textures_;
+    std::unordered_map<std::string, Loaded> textures_;
     std::unordered_set<std::string> missing_;
+    std::uint64_t sweep_ = 0;
 };
 
 // The checker a missing picture is drawn with.

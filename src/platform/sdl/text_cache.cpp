@@ -50,7 +50,8 @@ TextTexture TextCache::line(std::string_view text, int pixelSize, bool bold) {
     Key key{std::string(text), pixelSize, bold};
     if (const auto found = index_.find(key); found != index_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);
-        const Entry& entry = *found->second;
+        Entry& entry = *found->second;
+        entry.usedInSweep = sweep_;
         return {entry.texture.get(), entry.width, entry.height};
     }
     TTF_Font* face = font(pixelSize, bold);
@@ -62,10 +63,22 @@ TextTexture TextCache::line(std::string_view text, int pixelSize, bool bold) {
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     const TextTexture made{texture.get(), surface->w, surface->h};
-    entries_.push_front({key, std::move(texture), made.width, made.height});
+    entries_.push_front({key, std::move(texture), made.width, made.height, sweep_});
     index_.emplace(std::move(key), entries_.begin());
     evictBeyondCapacity();
     return made;
+}
+
+std::size_t TextCache::releaseUnused() {
+    // Most recently used first: the unused lines are the tail.
+    std::size_t released = 0;
+    while (!entries_.empty() && entries_.back().usedInSweep != sweep_) {
+        index_.erase(entries_.back().key);
+        entries_.pop_back();
+        ++released;
+    }
+    ++sweep_;
+    return released;
 }
 
 void TextCache::evictBeyondCapacity() {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <map>
@@ -45,6 +46,8 @@ class TextCache {
     std::size_t size() const { return entries_.size(); }
     // Lines the font library has drawn so far; a frame of unchanged texts adds none.
     std::size_t rasterised() const { return rasterised_; }
+    // Drops the lines not drawn since the previous call; answers how many went.
+    std::size_t releaseUnused();
 
   private:
     struct Key {
@@ -61,6 +64,7 @@ class TextCache {
         TexturePtr texture;
         int width;
         int height;
+        std::uint64_t usedInSweep;
     };
 
     TTF_Font* font(int pixelSize, bool bold);
@@ -71,6 +75,7 @@ class TextCache {
     std::size_t capacity_;
     bool ttfReady_ = false;
     std::size_t rasterised_ = 0;
+    std::uint64_t sweep_ = 0;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::array<bool, 2> fontMissing_{};  // regular, bold
     std::list<Entry> entries_;           // most recently used first

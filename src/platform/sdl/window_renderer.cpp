@@ -41,6 +41,11 @@ void WindowRenderer::present() {
     if (renderer_) SDL_RenderPresent(renderer_.get());
 }
 
+std::size_t WindowRenderer::releaseUnused() {
+    const std::size_t released = painter_ ? painter_->releaseUnused() : 0;
+    return released + (screenshots_ ? screenshots_->releaseUnused() : 0);
+}
+
 bool WindowRenderer::writePng(const std::filesystem::path& file) {
     if (!screenshots_) screenshots_ = std::make_unique<OffscreenRenderer>(catalog_, fonts_);
     screenshots_->beginFrame(shown_.background);

@@ -28,6 +28,7 @@ class WindowRenderer final : public Renderer {
     void draw(const DrawList& list) override;
     void present() override;
     bool writePng(const std::filesystem::path& file) override;
+    std::size_t releaseUnused() override;
 
   private:
     struct Frame {

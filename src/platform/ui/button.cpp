@@ -3,8 +3,18 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/ui/canvas_group.h"
 
 namespace convoy::platform {
+
+bool Button::pressable() const {
+    return visible() && interactable_ && InteractableThroughGroups(sceneObject());
+}
+
+std::optional<ScreenRect> Button::hitRect() const {
+    if (const UiRect* rect = NearestUiRect(sceneObject())) return rect->screenRect();
+    return std::nullopt;
+}
 
 bool Button::click() {
     if (!pressable()) return false;

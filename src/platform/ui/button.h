@@ -1,18 +1,22 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/ui/ui_rect.h"
 
 namespace convoy::platform {
 
 class Engine;
 
 // A button on screen. Its name is stable, so scripts and tests press it by name; it can be pressed while
-// it is interactable and visible (its object active in the hierarchy and the button enabled).
+// it is interactable (and so is every canvas group above it) and visible (its object active in the
+// hierarchy and the button enabled). Fingers find it through the UiRect of its object or the nearest one
+// above; a button with none can only be pressed by name.
 class Button : public ComponentOf<Button> {
   public:
     explicit Button(std::string name) : name_(std::move(name)) {}
@@ -21,7 +25,9 @@ class Button : public ComponentOf<Button> {
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable) { interactable_ = interactable; }
     bool visible() const { return isActiveAndEnabled(); }
-    bool pressable() const { return visible() && interactable_; }
+    bool pressable() const;
+    // Where a finger can press it, in logical screen pixels.
+    std::optional<ScreenRect> hitRect() const;
 
     void addOnClick(std::function<void()> action) { onClick_.push_back(std::move(action)); }
     // Runs the click handlers in the order they were added; false (nothing runs) when not pressable.

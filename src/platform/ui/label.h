@@ -1,20 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "platform/component.h"
+#include "platform/ui/text_label.h"
 
 namespace convoy::platform {
 
-// A line of text on screen.
-class Label : public ComponentOf<Label> {
-  public:
-    const std::string& text() const { return text_; }
-    void setText(std::string_view text) { text_ = text; }
-
-  private:
-    std::string text_;
-};
+// The screen's text component under the name the loading screen first knew it by.
+using Label = TextLabel;
 
 }  // namespace convoy::platform

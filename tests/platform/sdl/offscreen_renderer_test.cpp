@@ -192,5 +192,28 @@ TEST(OffscreenRenderer, WritesTheFrameAsPng) {
     EXPECT_FALSE(renderer.writePng(dir.path() / "no_such_folder" / "shot.png"));
 }
 
+TEST(OffscreenRenderer, CleanUpReleasesWhatNoFrameUsedSinceTheLastOne) {
+    OffscreenRenderer renderer;
+    ASSERT_TRUE(renderer.ready());
+    DrawList both;
+    both.add(0, SpriteItem{.picture = "cell", .centre = {100, 100}, .size = {50, 50}});
+    both.add(0, TextItem{.text = "Level 3", .position = {100, 200}});
+    DrawList spriteOnly;
+    spriteOnly.add(0, SpriteItem{.picture = "cell", .centre = {100, 100}, .size = {50, 50}});
+
+    renderer.beginFrame(kSlate);
+    renderer.draw(both);
+    EXPECT_EQ(renderer.releaseUnused(), 0u) << "everything was just drawn";
+    renderer.beginFrame(kSlate);
+    renderer.draw(spriteOnly);
+    EXPECT_EQ(renderer.releaseUnused(), 1u) << "the text line went, the picture stayed";
+    EXPECT_EQ(renderer.releaseUnused(), 1u) << "with no frame in between the picture goes too";
+    // Released pictures come back when drawn again.
+    renderer.beginFrame(kSlate);
+    renderer.draw(spriteOnly);
+    renderer.present();
+    EXPECT_EQ(renderer.pixels().at(100, 100), Render(spriteOnly).at(100, 100));
+}
+
 }  // namespace
 }  // namespace convoy::platform::sdl

@@ -37,5 +37,17 @@ TEST_F(TextCacheTest, SizeAndWeightAreSeparateLines) {
     EXPECT_FALSE(cache.line("x", 0, false).texture);
 }
 
+TEST_F(TextCacheTest, ReleasesTheLinesNotDrawnSinceTheLastCleanUp) {
+    TextCache cache(renderer_.get(), DefaultFontFiles());
+    cache.line("Coins", 20, false);
+    cache.line("Level", 20, false);
+    EXPECT_EQ(cache.releaseUnused(), 0u) << "both were drawn since the start";
+    cache.line("Coins", 20, false);
+    EXPECT_EQ(cache.releaseUnused(), 1u) << "only the unused line goes";
+    EXPECT_EQ(cache.size(), 1u);
+    cache.line("Coins", 20, false);
+    EXPECT_EQ(cache.rasterised(), 2u) << "the kept line is not drawn again";
+}
+
 }  // namespace
 }  // namespace convoy::platform::sdl

@@ -1,0 +1,129 @@
+#include "combat/enemy_behaviour.h"
+
+#include "board/game_manager.h"
+#include "combat/enemy_manager.h"
+#include "core/action_manager_extension.h"
+#include "core/application_manager.h"
+#include "core/pool_extension.h"
+#include "core/sound_manager_extension.h"
+#include "economy/helper.h"
+#include "economy/player_data.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/services.h"
+#include "platform/transform.h"
+#include "platform/ui/label.h"
+
+namespace convoy {
+
+void EnemyBehaviour::Init(EnemyManager& manager, platform::Vector3 startPosition) {
+    manager_ = &manager;
+    position = startPosition;
+    if (auto* body = getComponent<platform::Rigidbody2D>()) body->setPosition(position);
+    transform().setPosition(position);
+    IsUpdate = true;
+    IsRenderer = false;
+    // A reused enemy comes back from the bottom of the screen: it must come into view again before it
+    // can be hit.
+    IsActiveHit = false;
+    target_speed_moving = platform::Dice().range(enemy_data.SpeedMoving / 3.0f, enemy_data.SpeedMoving);
+}
+
+void EnemyBehaviour::SetLevelRoundRandomBelow() {
+    const int round = std::max(1, PlayerData::LevelRound);
+    // From half the round up to one below it; 0 at round 1.
+    level_round_enemy = platform::Dice().range(round / 2, round);
+    ShowHp();
+}
+
+void EnemyBehaviour::SetLevelRoundFull() {
+    level_round_enemy = std::max(1, PlayerData::LevelRound);
+    ShowHp();
+}
+
+void EnemyBehaviour::ShowHp() {
+    // Single precision, as the tables are.
+    const float scaled = enemy_data.Hp * enemy_data.HpCoefficient * static_cast<float>(level_round_enemy);
+    hp = scaled;
+    hp_unit = enemy_data.HpUnit;
+    Helper::FixUnit(hp, hp_unit);
+    auto* label = getComponent<platform::Label>();
+    auto* application = ApplicationManager::Instance();
+    if (label != nullptr && application != nullptr) label->setText(application->AppendFromUnit(hp, hp_unit));
+}
+
+void EnemyBehaviour::OnHit(double damage, int damageUnit) {
+    if (!IsActiveHit) return;
+    Helper::MinusValue(hp, hp_unit, damage, damageUnit, hp, hp_unit);
+    if (hp < 1.0 && hp_unit == 0) {
+        OnBreak();
+        return;
+    }
+    auto* label = getComponent<platform::Label>();
+    auto* application = ApplicationManager::Instance();
+    if (label != nullptr && application != nullptr) label->setText(application->AppendFromUnit(hp, hp_unit));
+}
+
+void EnemyBehaviour::OnBreak() {
+    PayReward();
+    AlterDestroy();
+}
+
+void EnemyBehaviour::PayReward() const {
+    double coins = enemy_data.GoldDrop * enemy_data.GoldCoefficient * static_cast<float>(level_round_enemy);
+    int unit = enemy_data.GoldDropUnit;
+    Helper::FixUnit(coins, unit);
+    if (GameManager* board = GameManager::Instance()) {
+        board->FxDisplayEarnCoin(coins, unit, position);
+        return;
+    }
+    // Without a board to show it, the reward is still the player's. Not saved here: enemies pay every few
+    // seconds, and the next balance save carries it.
+    Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, coins, unit);
+    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
+}
+
+void EnemyBehaviour::AlterDestroy() {
+    if (!IsUpdate) return;
+    ReturnToPools();
+    if (auto* manager = EnemyManager::Instance()) manager->AlterDestroyEnemy(*this);
+}
+
+void EnemyBehaviour::AlterRefresh() {
+    if (!IsUpdate) return;
+    ReturnToPools();
+    if (auto* manager = EnemyManager::Instance()) manager->AlterRefreshEnemy(*this);
+}
+
+void EnemyBehaviour::ReturnToPools() {
+    IsUpdate = false;
+    IsRenderer = false;
+    IsActiveHit = false;
+    // Deactivating takes the collider out of the physics world at once: no bullet or trigger sees it.
+    if (PoolExtension::SetPool(PoolOf(), sceneObject()) == nullptr) sceneObject().setActive(false);
+}
+
+bool EnemyBehaviour::BeginStep() {
+    if (!IsUpdate || manager_ == nullptr) return false;
+    if (manager_->Bounds().IsInView(position.y)) IsActiveHit = true;
+    speed_moving = target_speed_moving * static_cast<float>(engine().time().deltaTime());
+    return true;
+}
+
+bool EnemyBehaviour::ApplyStep() {
+    if (!IsUpdate) return false;
+    if (auto* body = getComponent<platform::Rigidbody2D>()) {
+        body->setPosition(position);
+    } else {
+        transform().setPosition(position);
+    }
+    IsRenderer = false;
+    return true;
+}
+
+void EnemyBehaviour::ShowBreak(PoolEnums::PoolId effect, AudioEnums::SoundId sound) const {
+    if (platform::SceneObject* shown = PoolExtension::GetPool(effect, true))
+        shown->transform().setPosition(position);
+    SoundManagerExtension::PlayAudioSound(this, sound);
+}
+
+}  // namespace convoy

@@ -1,0 +1,122 @@
+#include "combat/wave_flow.h"
+
+#include <algorithm>
+
+#include "board/game_manager.h"
+#include "combat/camera_manager.h"
+#include "combat/enemy_behaviour.h"
+#include "combat/enemy_manager.h"
+#include "combat/wave_texts.h"
+#include "core/action_manager_extension.h"
+#include "core/application_manager.h"
+#include "core/pool_extension.h"
+#include "core/sound_manager_extension.h"
+#include "core/tag_enums.h"
+#include "economy/helper.h"
+#include "economy/player_data.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/transform.h"
+
+namespace convoy {
+
+void WaveFlow::start() {
+    if (const GameManager* board = GameManager::Instance()) {
+        bounds = ScreenBounds::FromCamera(board->CameraHalfHeight, board->CameraAspect);
+    }
+    // Whichever of the two starts first, the enemies test the view this flow sees.
+    if (EnemyManager* enemies = EnemyManager::InstanceAwake()) enemies->bounds = bounds;
+    if (platform::TriggerCollider* box = trigger_collider_box_death.get()) {
+        deathBoxSubscription_ =
+            box->enterEvent().add([this](platform::Collider2D& other) { OnDeathBoxEnter(other); });
+    }
+}
+
+void WaveFlow::onDestroy() {
+    if (platform::TriggerCollider* box = trigger_collider_box_death.get())
+        box->enterEvent().remove(deathBoxSubscription_);
+    Singleton::onDestroy();
+}
+
+void WaveFlow::OnDeathBoxEnter(platform::Collider2D& other) {
+    if (!other.compareTag(TagEnums::GetKey(TagEnums::TagId::Enemy))) return;
+    auto* enemy = other.getComponent<EnemyBehaviour>();
+    if (enemy == nullptr || !enemy->IsLive()) return;
+    const platform::Vector3 at = enemy->Position();
+    // Counted, but unpaid: it got through.
+    enemy->AlterDestroy();
+    if (CameraManager* camera = CameraManager::Instance()) camera->FxShakeCamera();
+    if (platform::SceneObject* blast = PoolExtension::GetPool(PoolEnums::PoolId::FxTrapExplode, true)) {
+        blast->transform().setPosition(at);
+    }
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::FxTrapEnemyExplode);
+    EnableGameOver();
+}
+
+void WaveFlow::EnableGameOver() {
+    if (Is_game_over_loading) return;
+    Is_game_over_loading = true;
+    startRoutine(LostWave());
+}
+
+void WaveFlow::EnableNextGame() {
+    if (Is_game_over_loading) return;
+    Is_game_over_loading = true;
+    startRoutine(NextWave());
+}
+
+void WaveFlow::RefreshStateShooter(int state) {
+    if (shooterState_) {
+        shooterState_(state);
+    } else if (GameManager* board = GameManager::Instance()) {
+        board->RefreshStateShooter(state == 1);
+    }
+}
+
+Amount WaveFlow::TakeWavePenalty() {
+    const Amount penalty{PlayerData::Coins * PenaltyPercent / 100.0, PlayerData::CoinUnit};
+    Helper::MinusValue(PlayerData::Coins, PlayerData::CoinUnit, penalty.value, penalty.unit,
+                       PlayerData::Coins, PlayerData::CoinUnit);
+    PlayerData::SaveCoins();
+    ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUICoins);
+    return penalty;
+}
+
+platform::Routine WaveFlow::LostWave() {
+    RefreshStateShooter(0);
+    if (EnemyManager* enemies = EnemyManager::Instance()) {
+        enemies->RemoveLevel();
+        enemies->RefreshSateGame(false);
+    }
+    co_await platform::NextFrame{};
+    const Amount penalty = TakeWavePenalty();
+    if (banner_ != nullptr) {
+        std::string shown;
+        if (ApplicationManager* application = ApplicationManager::Instance()) {
+            shown = application->AppendFromCashUnit(penalty.value, penalty.unit);
+        }
+        co_await banner_->EnableGameOver(WaveTexts::WaveFailed(PlayerData::LevelRound),
+                                         WaveTexts::WaveLost(PenaltyPercent, shown));
+    }
+    PlayerData::LevelRound = std::max(1, PlayerData::HighLevelRound - 1);
+    PlayerData::SaveLevelRound();
+    co_await NextWave();
+    Is_game_over_loading = false;
+}
+
+platform::Routine WaveFlow::NextWave() {
+    RefreshStateShooter(0);
+    // Spawning stops now, not a frame later: nothing spawned for the old wave may outlive the reload.
+    if (EnemyManager* enemies = EnemyManager::Instance()) enemies->RefreshSateGame(false);
+    co_await platform::NextFrame{};
+    if (EnemyManager* enemies = EnemyManager::Instance()) enemies->RefreshSateGame(false);
+    if (banner_ != nullptr) co_await banner_->EnableNewWave(WaveTexts::NewWave(PlayerData::LevelRound));
+    if (EnemyManager* enemies = EnemyManager::Instance()) {
+        enemies->RemoveLevel();
+        enemies->ReloadLevel(PlayerData::LevelRound);
+        enemies->RefreshSateGame(true);
+    }
+    RefreshStateShooter(1);
+    Is_game_over_loading = false;
+}
+
+}  // namespace convoy

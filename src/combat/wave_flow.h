@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+#include "combat/i_wave_banner.h"
+#include "combat/screen_bounds.h"
+#include "core/singleton.h"
+#include "economy/amount.h"
+#include "platform/object_ref.h"
+#include "platform/physics/trigger_collider.h"
+
+namespace convoy {
+
+// The board's side of the wave loop: the death box at the bottom of the field, the lost-wave and
+// next-wave routines that pause the guns, show the banners and start the level round again, and the view's
+// bounds the enemies test. Only one of the two routines runs at a time.
+class WaveFlow : public Singleton<WaveFlow> {
+  public:
+    // The share of the coin balance a lost wave costs, in per cent.
+    static constexpr int PenaltyPercent = 2;
+
+    // Scene settings.
+    platform::ObjectRef<platform::TriggerCollider> trigger_collider_box_death;
+    ScreenBounds bounds;
+
+    // Who pauses (0) and releases (1) the front-row guns instead of the board's controller.
+    void SetShooterState(std::function<void(int state)> shooterState) {
+        shooterState_ = std::move(shooterState);
+    }
+    // Where the banners show; none skips them.
+    void SetBanner(IWaveBanner* banner) { banner_ = banner; }
+
+    // Start the lost-wave or next-wave routine, unless one of them is already running.
+    void EnableGameOver();
+    void EnableNextGame();
+    void RefreshStateShooter(int state);
+    bool IsGameOverLoading() const { return Is_game_over_loading; }
+
+    // Takes the lost wave's share of the coin balance and saves it; returns what was taken.
+    static Amount TakeWavePenalty();
+
+  protected:
+    void start() override;
+    void onDestroy() override;
+
+  private:
+    platform::Routine LostWave();
+    platform::Routine NextWave();
+    void OnDeathBoxEnter(platform::Collider2D& other);
+
+    std::function<void(int)> shooterState_;
+    IWaveBanner* banner_ = nullptr;
+    platform::TriggerSubscription deathBoxSubscription_ = platform::TriggerSubscription::None;
+    bool Is_game_over_loading = false;
+};
+
+}  // namespace convoy

@@ -1,0 +1,74 @@
+#include "driver/alert_command.h"
+
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+#include "core/application_manager.h"
+#include "core/currency_enums.h"
+
+namespace convoy::driver {
+namespace {
+
+std::vector<std::string> Split(std::string_view words) {
+    std::istringstream stream{std::string(words)};
+    std::vector<std::string> parts;
+    for (std::string word; stream >> word;) parts.push_back(word);
+    return parts;
+}
+
+std::optional<CurrencyId> ParseCurrency(std::string_view name) {
+    const auto& names = CurrencyEnums::CurrencyString;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == name) return static_cast<CurrencyId>(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ParseLevel(std::string_view word) {
+    int level = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), level);
+    if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+    return level;
+}
+
+}  // namespace
+
+std::optional<std::string> RunAlert(ApplicationManager& application, std::string_view words) {
+    const auto parts = Split(words);
+    const std::string& kind = parts.at(0);
+    if (parts.size() == 1) {
+        if (kind == "no-ads") {
+            application.AlertNoAdsAvailable();
+            return std::nullopt;
+        }
+        if (kind == "no-park") {
+            application.AlertNoMorePark();
+            return std::nullopt;
+        }
+        if (kind == "mission") {
+            application.AlertCompletedMission();
+            return std::nullopt;
+        }
+        if (kind == "rate") {
+            application.CheckPlayerLevelRate();
+            return std::nullopt;
+        }
+    } else if (parts.size() == 2) {
+        if (kind == "level") {
+            const auto level = ParseLevel(parts[1]);
+            if (!level) return "'" + parts[1] + "' is not a level";
+            application.AlertLevelRequire(*level);
+            return std::nullopt;
+        }
+        if (kind == "currency") {
+            const auto currency = ParseCurrency(parts[1]);
+            if (!currency) return "'" + parts[1] + "' is not Diamonds, Coca, Cash, Ads or Lock";
+            application.AlertNotEnoughCurrency(*currency);
+            return std::nullopt;
+        }
+    }
+    return "alert needs 'level N', 'no-ads', 'no-park', 'mission', 'rate' or 'currency NAME'";
+}
+
+}  // namespace convoy::driver

@@ -1,0 +1,72 @@
+#include "economy/coca_manager.h"
+
+#include "board/game_manager.h"
+#include "core/action_manager_extension.h"
+#include "core/application_manager.h"
+#include "economy/helper.h"
+#include "economy/player_data.h"
+
+namespace convoy {
+
+void CocaManager::EnableHud() {
+    if (auto* application = ApplicationManager::InstanceAwake()) application->SetDialog(this);
+    if (_UICocaManager != nullptr) _UICocaManager->EnableHud();
+    if (auto* board = GameManager::InstanceAwake()) board->DisableTouch();
+    MinValue();
+}
+
+void CocaManager::DisableHud() {
+    if (auto* application = ApplicationManager::InstanceAwake()) application->UnSetDialog(this);
+    if (_UICocaManager != nullptr) _UICocaManager->Close();
+    if (auto* board = GameManager::InstanceAwake()) board->EnableTouch();
+}
+
+void CocaManager::MinValue() {
+    const bool buysOne = !Helper::IsSmaller(PlayerData::Coins, PlayerData::CoinUnit, _CoinExchange, 0);
+    _ExchangeValue = buysOne ? 1.0 : 0.0;
+    _ExchangeUnit = 0;
+    RefreshExchange();
+}
+
+void CocaManager::MinusValue() {
+    Helper::MinusValue(_ExchangeValue, _ExchangeUnit, 1.0, 0, _ExchangeValue, _ExchangeUnit);
+    RefreshExchange();
+}
+
+void CocaManager::PlusValue() {
+    Helper::AddValue(_ExchangeValue, _ExchangeUnit, 1.0, 0);
+    RefreshExchange();
+}
+
+void CocaManager::MaxValue() {
+    Helper::GetTimesValue(PlayerData::Coins, PlayerData::CoinUnit, _CoinExchange, 0, _ExchangeValue,
+                          _ExchangeUnit);
+    RefreshExchange();
+}
+
+bool CocaManager::CoinsCoverPrice() const {
+    return Helper::IsEqualOrSmaller(PlayerData::Coins, PlayerData::CoinUnit, _Coin, _CoinUnit);
+}
+
+void CocaManager::RefreshExchange() {
+    Helper::GetRealExchangeCoins(_Coin, _CoinUnit, _ExchangeValue, _ExchangeUnit, _CoinExchange, 0);
+    if (_UICocaManager == nullptr) return;
+    auto* application = ApplicationManager::InstanceAwake();
+    if (application == nullptr) return;
+    _UICocaManager->UpdateTextExchangeValue(application->AppendFromUnit(_ExchangeValue, _ExchangeUnit),
+                                            CoinsCoverPrice() ? AffordableColor : TooDearColor);
+}
+
+void CocaManager::ExchangeValue() {
+    if (!CoinsCoverPrice()) return;
+    Helper::MinusValue(PlayerData::Coins, PlayerData::CoinUnit, _Coin, _CoinUnit, PlayerData::Coins,
+                       PlayerData::CoinUnit);
+    Helper::AddValue(PlayerData::Coca, PlayerData::CocaUnit, _ExchangeValue, _ExchangeUnit);
+    MinValue();
+    PlayerData::SaveCoca();
+    PlayerData::SaveCoins();
+    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
+    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoca);
+}
+
+}  // namespace convoy

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/singleton.h"
+#include "economy/item_node_data.h"
+
+namespace convoy {
+
+// The coins the earning vehicles bring in per second: their base profits summed, then the equipment
+// bonus and the boost multipliers on top. Vehicles register when they start earning and unregister when
+// they stop, so the sum is rebuilt every run and never stored.
+class EarningManager : public Singleton<EarningManager> {
+  public:
+    // Adds the vehicle's profit at its level's current upgrade count.
+    void RegisterData(const ItemNodeData& record);
+    // Removes the first entry of the vehicle's level and exactly the profit that entry added, however
+    // many upgrades were bought since. Nothing happens when no entry has that level.
+    void UnRegisterData(const ItemNodeData& record);
+
+    // In place: the equipment bonus in per cent, then the more-cash and lucky-wheel multipliers; compact.
+    void GetRealEarning(double& value, int& unit) const;
+    // The real profit per second as cash text with two decimals ("$12.5K").
+    std::string GetProfitPerSec() const;
+
+    double ProfitPerSec() const { return _RealProfitPerSec; }
+    int ProfitUnit() const { return _RealProfitUnit; }
+    // How many vehicles of that level are earning.
+    int CountInMining(int level) const;
+
+  protected:
+    void awake() override;
+    void onDestroy() override;
+
+  private:
+    struct MiningEntry {
+        ItemNodeData record;
+        double value;  // the profit it added, so taking it out never depends on later upgrades
+        int unit;
+    };
+
+    void OnUpdateEarningCoins();
+    void RefreshRealProfit();
+
+    // The design's field names, leading underscores included.
+    // NOLINTBEGIN(bugprone-reserved-identifier)
+    double profit_data = 0.0;
+    int profit_unit = 0;
+    std::vector<MiningEntry> _DataInMining;
+    double _ProfitPerSec = 0.0;
+    int _ProfitUnit = 0;
+    double _RealProfitPerSec = 0.0;
+    int _RealProfitUnit = 0;
+    // NOLINTEND(bugprone-reserved-identifier)
+};
+
+}  // namespace convoy

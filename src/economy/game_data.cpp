@@ -1,0 +1,20 @@
+#include "economy/game_data.h"
+
+#include "economy/helper.h"
+#include "economy/player_data.h"
+
+namespace convoy {
+
+float GameData::GetEquipmentPercents(AbilityId id) const {
+    const convoy::EquipmentData* data = EquipmentData.GetData(id);
+    if (data == nullptr) return 0.0F;
+    return data->UpgradeValue * static_cast<float>(PlayerData::GetEquipmentUpgrade(static_cast<int>(id)));
+}
+
+Amount GameData::GetProfit(AbilityId id) const {
+    Amount profit{GetEquipmentPercents(id), 0};
+    Helper::FixUnit(profit.value, profit.unit);
+    return profit;
+}
+
+}  // namespace convoy

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include "platform/render/camera_2d.h"
+#include "platform/render/draw_list.h"
+
+namespace convoy::platform {
+
+class Engine;
+class SceneObject;
+
+// Turns what the scene holds into one frame's draw list: the board's pictures and texts by sorting order,
+// then the interface over them in hierarchy order (parents under children, earlier siblings under later
+// ones). Canvas groups fade everything under them. Inactive objects and disabled components draw nothing.
+// The list and its scratch space are kept from frame to frame.
+class SceneRenderer {
+  public:
+    // Where the interface sits among sorting orders: above every board item.
+    static constexpr int InterfaceOrder = std::numeric_limits<int>::max();
+
+    // The list for the scene as it stands now; it stays valid until the next build.
+    const DrawList& build(Engine& engine);
+    const DrawList& list() const { return list_; }
+
+  private:
+    void visit(const SceneObject& object);
+    void drawComponents(const SceneObject& object);
+
+    DrawList list_;
+    std::vector<const SceneObject*> roots_;
+    Camera2D camera_;
+};
+
+// The roots of the loaded scenes that are active, in the order they were made; `roots` is refilled.
+void ActiveRoots(Engine& engine, std::vector<const SceneObject*>& roots);
+
+}  // namespace convoy::platform

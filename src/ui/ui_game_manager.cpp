@@ -1,0 +1,152 @@
+#include "ui/ui_game_manager.h"
+
+#include <string>
+
+#include "board/game_manager.h"
+#include "combat/wave_flow.h"
+#include "core/action_manager_extension.h"
+#include "core/application_manager.h"
+#include "core/contains.h"
+#include "core/durations.h"
+#include "core/time_manager.h"
+#include "core/vector.h"
+#include "economy/earning_manager.h"
+#include "economy/helper.h"
+#include "economy/player_data.h"
+#include "platform/engine.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_tweens.h"
+#include "ui/application_language.h"
+#include "ui/text_format.h"
+
+namespace convoy {
+namespace {
+
+using ActionID = ActionEnums::ActionID;
+
+void SetText(const platform::ObjectRef<platform::TextLabel>& label, std::string_view text) {
+    if (platform::TextLabel* shown = label.get()) shown->setText(text);
+}
+
+}  // namespace
+
+void UIGameManager::awake() {
+    Singleton::awake();
+    subscriptions_ = {
+        {static_cast<int>(ActionID::RefreshUICoins),
+         EventCallback::Bind<&UIGameManager::OnRefreshUICoins>(this)},
+        {static_cast<int>(ActionID::RefreshUICoca),
+         EventCallback::Bind<&UIGameManager::UpdateTextCoca>(this)},
+        {static_cast<int>(ActionID::RefreshUIDiamonds),
+         EventCallback::Bind<&UIGameManager::UpdateTextDiamonds>(this)},
+        {static_cast<int>(ActionID::SetStateInteractUI),
+         EventCallback::Bind<&UIGameManager::OnSetStateInteractUI>(this)},
+        {static_cast<int>(ActionID::RefreshLanguage),
+         EventCallback::Bind<&UIGameManager::UpdateTextProfitPerSec>(this)},
+        {static_cast<int>(ActionID::SpeedUp), EventCallback::Bind<&UIGameManager::OnSpeedUp>(this)},
+        {static_cast<int>(ActionID::MoreCash), EventCallback::Bind<&UIGameManager::OnMoreCash>(this)},
+    };
+}
+
+void UIGameManager::start() {
+    _CurrentProcessTimeGetReward = _MaxTimeGetReward = FreeBoxSeconds;
+    _IsInteractReady = true;
+    level_buying = 0;
+    InitDataBuy(1);
+    if (TimeManager* time = TimeManager::InstanceAwake())
+        time->RegisterTimeUpdate(this, [this] { OnUpdateTime(); });
+    coinsShown_ = {PlayerData::Coins, PlayerData::CoinUnit};
+    UpdateTextCoins();
+    UpdateTextDiamonds();
+    UpdateTextCoca();
+    UpdateTextLevel();
+    UpdateTextExp();
+    Subscribe();
+    UpdateTextProfitPerSec();
+    if (WaveFlow* waves = WaveFlow::InstanceAwake()) waves->SetBanner(this);
+    // The board's stars and coins fly to the level and the coin balance.
+    if (GameManager* board = GameManager::Instance()) {
+        board->ExpDisplay = GetPositionHubExp();
+        board->CoinDisplay = GetPositionHubCoins();
+    }
+}
+
+void UIGameManager::onDestroy() {
+    if (WaveFlow* waves = WaveFlow::Instance()) waves->SetBanner(nullptr);
+    if (TimeManager* time = TimeManager::Instance()) time->UnregisterTimeUpdate(this);
+    Unsubscribe();
+    Singleton::onDestroy();
+}
+
+void UIGameManager::Subscribe() {
+    for (const auto& [action, callback] : subscriptions_)
+        ActionManagerExtension::RegisterActionEvent(this, static_cast<ActionID>(action), callback);
+}
+
+void UIGameManager::Unsubscribe() {
+    for (const auto& [action, callback] : subscriptions_)
+        ActionManagerExtension::RemoveActionEvent(this, static_cast<ActionID>(action), callback);
+}
+
+void UIGameManager::UpdateTextCoins() {
+    if (ApplicationManager* application = ApplicationManager::Instance())
+        SetText(parts_._TextCoins, application->GetPlayerCoinsText(PlayerData::Coins, PlayerData::CoinUnit));
+}
+
+void UIGameManager::OnRefreshUICoins() {
+    // Coins that arrive make the balance jump; coins spent only change the number.
+    const Amount coins{PlayerData::Coins, PlayerData::CoinUnit};
+    const bool arrived = Helper::IsSmaller(coinsShown_.value, coinsShown_.unit, coins.value, coins.unit);
+    coinsShown_ = coins;
+    UpdateTextCoins();
+    platform::TextLabel* label = parts_._TextCoins.get();
+    if (!arrived || label == nullptr) return;
+    platform::SceneObject& target = label->sceneObject();
+    engine().tweens().completeTweensOf(target);
+    engine().tweens().punchScale(target, Vector::Vector3PunchScale * 2.0f, Durations::DurationShakeScale);
+}
+
+void UIGameManager::UpdateTextCoca() {
+    if (ApplicationManager* application = ApplicationManager::Instance())
+        SetText(parts_._TextCoca, application->GetPlayerCocaText(PlayerData::Coca, PlayerData::CocaUnit));
+}
+
+void UIGameManager::UpdateTextDiamonds() {
+    SetText(parts_._TextDiamonds, std::to_string(PlayerData::Diamonds));
+}
+
+void UIGameManager::UpdateTextLevel() { SetText(parts_._TextLevel, std::to_string(PlayerData::Level)); }
+
+void UIGameManager::UpdateTextExp() {
+    platform::UiImage* bar = parts_._LevelProcess.get();
+    if (Contains::ExpNeedReach <= 0) {
+        expBarTween_.kill();
+        if (bar != nullptr) bar->setFillAmount(1.0f);
+        SetText(parts_._TextExp, "MAX");
+        return;
+    }
+    if (bar != nullptr) {
+        expBarTween_.complete();
+        const float fill = static_cast<float>(PlayerData::Exp) / static_cast<float>(Contains::ExpNeedReach);
+        expBarTween_ = platform::Fill(*bar, fill, Durations::DurationFillAmount);
+    }
+    SetText(parts_._TextExp, std::to_string(PlayerData::Exp) + "/" + std::to_string(Contains::ExpNeedReach));
+}
+
+void UIGameManager::UpdateTextProfitPerSec() {
+    const EarningManager* earning = EarningManager::Instance();
+    const std::string profit = earning != nullptr ? earning->GetProfitPerSec() : "$0";
+    SetText(parts_._TextProfitPerSec,
+            FormatText(ApplicationLanguage::Text_description_earning_each_sec, profit));
+}
+
+void UIGameManager::OnSetStateInteractUI(const EventPayload& payload) {
+    if (const bool* ready = std::get_if<bool>(&payload)) _IsInteractReady = *ready;
+}
+
+void UIGameManager::SetPanelDoor(HudPanel panel, std::function<bool()> open) {
+    doors_[static_cast<std::size_t>(panel)] = std::move(open);
+}
+
+}  // namespace convoy

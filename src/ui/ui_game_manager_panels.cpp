@@ -1,0 +1,67 @@
+#include <array>
+
+#include "core/application_manager.h"
+#include "core/game_config.h"
+#include "core/sound_manager_extension.h"
+#include "economy/player_data.h"
+#include "ui/application_language.h"
+#include "ui/message_manager_extension.h"
+#include "ui/ui_game_manager.h"
+
+namespace convoy {
+namespace {
+
+// The player level each panel opens at; 0 for none.
+constexpr std::array<int, HudPanelCount> kRequireLevel = [] {
+    std::array<int, HudPanelCount> levels{};
+    levels[static_cast<std::size_t>(HudPanel::WheelLucky)] = GameConfig::UnlockLuckyWheelLevel;
+    levels[static_cast<std::size_t>(HudPanel::Mission)] = GameConfig::UnlockMissionLevel;
+    levels[static_cast<std::size_t>(HudPanel::BoostShop)] = GameConfig::UnlockBoosterLevel;
+    return levels;
+}();
+
+}  // namespace
+
+bool UIGameManager::OpenPanel(HudPanel panel) {
+    if (!_IsInteractReady) return false;
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
+    const int required = kRequireLevel[static_cast<std::size_t>(panel)];
+    if (PlayerData::Level < required) {
+        if (ApplicationManager* application = ApplicationManager::Instance())
+            application->AlertLevelRequire(required);
+        return false;
+    }
+    // A panel that is not in the game yet says so instead of staying silent.
+    const auto& open = doors_[static_cast<std::size_t>(panel)];
+    if (!open || !open())
+        MessageManagerExtension::ShowMessage(ApplicationLanguage::Text_description_more_come_soon);
+    return true;
+}
+
+void UIGameManager::OpenShop() { OpenPanel(HudPanel::Shop); }
+
+void UIGameManager::OpenKittyShop() {
+    if (OpenPanel(HudPanel::ItemShop)) SetStateNoticeShop(false);
+}
+
+void UIGameManager::OpenUpgradeShop() {
+    if (OpenPanel(HudPanel::EquipmentShop)) SetStateNoticeEquipments(false);
+}
+
+void UIGameManager::OpenSpeedUp() { OpenPanel(HudPanel::SpeedUp); }
+
+void UIGameManager::InteractMoreCash() { OpenPanel(HudPanel::MoreCash); }
+
+void UIGameManager::OpenTradeCoca() { OpenPanel(HudPanel::TradeCoca); }
+
+void UIGameManager::OpenDiamondsShop() { OpenPanel(HudPanel::DiamondsShop); }
+
+void UIGameManager::OpenSettings() { OpenPanel(HudPanel::Settings); }
+
+void UIGameManager::OpenWheelLucky() { OpenPanel(HudPanel::WheelLucky); }
+
+void UIGameManager::OpenMission() { OpenPanel(HudPanel::Mission); }
+
+void UIGameManager::InteractBoostShop() { OpenPanel(HudPanel::BoostShop); }
+
+}  // namespace convoy
