@@ -5,8 +5,11 @@
 
 #include "board/game_manager.h"
 #include "core/application_manager.h"
+#include "economy/earning_manager.h"
+#include "economy/helper.h"
 #include "economy/player_data.h"
 #include "platform/ui/button.h"
+#include "ui/ui_game_manager.h"
 
 namespace convoy::driver::autoplay {
 namespace {
@@ -26,9 +29,9 @@ std::string CloseButton(const platform::Engine& engine) {
 
 }  // namespace
 
-double CoinBalance() {
+double PlainNumber(double value, int unit) {
     constexpr double kPerUnit = 1000.0;
-    return PlayerData::Coins * std::pow(kPerUnit, PlayerData::CoinUnit);
+    return value * std::pow(kPerUnit, unit);
 }
 
 bool GameObserver::BoardAcceptsTouch() const {
@@ -59,7 +62,9 @@ Situation GameObserver::Look(double seconds) const {
 ProgressSample GameObserver::Sample(double seconds) const {
     ProgressSample sample;
     sample.seconds = seconds;
-    sample.coins = CoinBalance();
+    sample.coins = PlainNumber(PlayerData::Coins, PlayerData::CoinUnit);
+    if (const EarningManager* earning = EarningManager::Instance())
+        sample.income = PlainNumber(earning->ProfitPerSec(), earning->ProfitUnit());
     sample.playerLevel = PlayerData::Level;
     sample.vehicleLevel = PlayerData::LastLevelUnlocked;
     sample.canAfford = CanAffordBuy();
@@ -67,7 +72,12 @@ ProgressSample GameObserver::Sample(double seconds) const {
 }
 
 bool GameObserver::CanAffordBuy() const {
-    return platform::FindPressableButton(engine_, AutoplayPolicy::BuyButton) != nullptr;
+    const UIGameManager* hud = UIGameManager::Instance();
+    if (hud == nullptr || platform::FindPressableButton(engine_, AutoplayPolicy::BuyButton) == nullptr)
+        return false;
+    // The price on the button against the coin balance.
+    const Amount price = hud->Price();
+    return !Helper::IsSmaller(PlayerData::Coins, PlayerData::CoinUnit, price.value, price.unit);
 }
 
 }  // namespace convoy::driver::autoplay

@@ -24,7 +24,7 @@ class GameObserver {
     const platform::Engine& engine_;
 };
 
-// The coin balance as one plain number.
-double CoinBalance();
+// A value × 1000^unit as one plain number, for the report.
+double PlainNumber(double value, int unit);
 
 }  // namespace convoy::driver::autoplay
