@@ -1,14 +1,15 @@
 #include "driver/autoplay/board_gestures.h"
 
 #include "board/game_manager.h"
+#include "driver/headless_driver.h"
 
 namespace convoy::driver::autoplay {
 namespace {
 
 std::deque<Touch> Slide(platform::Vector3 from, platform::Vector3 to) {
     std::deque<Touch> touches{{platform::TouchPhase::Down, from}};
-    for (int step = 1; step <= kDragSteps; ++step) {
-        const float done = static_cast<float>(step) / static_cast<float>(kDragSteps);
+    for (int step = 1; step <= HeadlessDriver::DragSteps; ++step) {
+        const float done = static_cast<float>(step) / static_cast<float>(HeadlessDriver::DragSteps);
         touches.push_back({platform::TouchPhase::Move, platform::Lerp(from, to, done)});
     }
     touches.push_back({platform::TouchPhase::Up, to});

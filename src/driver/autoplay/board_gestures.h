@@ -20,10 +20,7 @@ struct Touch {
 
 // The touches a finger makes for a board move: a tap is down and up on the cell; a drag slides from the
 // cell to its target over a few frames, as a hand would, so the board sees it move past the drag
-// threshold. Presses and waits make no touches.
+// threshold, over as many frames as the driver's drag-cell. Presses and waits make no touches.
 std::deque<Touch> GestureFor(const Move& move, const GameManager& board);
-
-// Frames a drag spends sliding between touching down and lifting.
-inline constexpr int kDragSteps = 6;
 
 }  // namespace convoy::driver::autoplay
