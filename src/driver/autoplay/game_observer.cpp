@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "board/game_manager.h"
-#include "core/application_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"
@@ -17,10 +16,9 @@ namespace {
 // The first lesson: until it is done the delete house keeps every vehicle.
 constexpr int kHowToPlayGameTutorial = 1;
 
-// Every panel closes through a button named "<panel>.close".
+// Whatever asks the player for an answer, a panel or the rate prompt, goes away through a button named
+// "<name>.close"; none is on screen otherwise.
 std::string CloseButton(const platform::Engine& engine) {
-    const auto* application = engine.findObjectOfType<ApplicationManager>();
-    if (application == nullptr || application->OpenDialog() == nullptr) return {};
     for (const platform::Button* button : platform::PressableButtons(engine)) {
         if (std::string_view(button->name()).ends_with(".close")) return button->name();
     }

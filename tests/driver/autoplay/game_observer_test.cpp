@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/application_manager.h"
 #include "core/game_host.h"
 #include "economy/player_data.h"
 #include "support/test_services.h"
@@ -62,6 +63,15 @@ TEST_F(GameObserverTest, SeesTheSavedVehiclesWhereTheyStand) {
     EXPECT_EQ(situation.nodes[1].level, 5);
     for (const ParkedNode& node : situation.nodes) EXPECT_FALSE(node.box);
     EXPECT_TRUE(situation.closeButton.empty()) << "no panel opens at start";
+}
+
+TEST_F(GameObserverTest, TheRatePromptIsClosedLikeAPanel) {
+    services.prefs.setInt("TutorialId-1", 1);
+    services.prefs.setInt("PlayerLevel", 5);
+    StartGame();
+    host.application()->CheckPlayerLevelRate();
+    host.step(1.0 / 30);
+    EXPECT_EQ(GameObserver(*host.engine()).Look(0.0).closeButton, "rate.close");
 }
 
 }  // namespace
