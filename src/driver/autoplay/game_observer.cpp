@@ -1,5 +1,6 @@
 #include "driver/autoplay/game_observer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -16,16 +17,22 @@ namespace {
 // The first lesson: until it is done the delete house keeps every vehicle.
 constexpr int kHowToPlayGameTutorial = 1;
 
-// Whatever asks the player for an answer, a panel or the rate prompt, goes away through a button named
-// "<name>.close"; none is on screen otherwise.
-std::string CloseButton(const platform::Engine& engine) {
-    for (const platform::Button* button : platform::PressableButtons(engine)) {
-        if (std::string_view(button->name()).ends_with(".close")) return button->name();
-    }
-    return {};
+}  // namespace
+
+GameObserver::GameObserver(const platform::Engine& engine) {
+    for (const platform::Button* button : platform::PressableButtons(engine))
+        buttons_.push_back(button->name());
 }
 
-}  // namespace
+bool GameObserver::Shows(std::string_view button) const {
+    return std::find(buttons_.begin(), buttons_.end(), button) != buttons_.end();
+}
+
+std::string GameObserver::CloseButton() const {
+    const auto close = std::find_if(buttons_.begin(), buttons_.end(),
+                                    [](const std::string& name) { return name.ends_with(".close"); });
+    return close != buttons_.end() ? *close : std::string();
+}
 
 double PlainNumber(double value, int unit) {
     constexpr double kPerUnit = 1000.0;
@@ -43,7 +50,7 @@ Situation GameObserver::Look(double seconds) const {
     situation.highestLevel = PlayerData::LastLevelUnlocked;
     situation.canBuy = CanAffordBuy();
     situation.canDelete = PlayerData::IsTutorialCompleted(kHowToPlayGameTutorial);
-    situation.closeButton = CloseButton(engine_);
+    situation.closeButton = CloseButton();
     const GameManager* board = GameManager::Instance();
     if (board == nullptr) return situation;
     situation.freeCells = board->FreeCount();
@@ -71,8 +78,7 @@ ProgressSample GameObserver::Sample(double seconds) const {
 
 bool GameObserver::CanAffordBuy() const {
     const UIGameManager* hud = UIGameManager::Instance();
-    if (hud == nullptr || platform::FindPressableButton(engine_, AutoplayPolicy::BuyButton) == nullptr)
-        return false;
+    if (hud == nullptr || !Shows(AutoplayPolicy::BuyButton)) return false;
     // The price on the button against the coin balance.
     const Amount price = hud->Price();
     return !Helper::IsSmaller(PlayerData::Coins, PlayerData::CoinUnit, price.value, price.unit);
