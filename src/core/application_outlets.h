@@ -15,7 +15,7 @@ class Unit;
 
 // The player level table as the application manager reads it: the experience needed to leave a level
 // (−1 for a level the table lacks) and the highest level.
-struct LevelTableLookup {
+struct PlayerLevelTable {
     std::function<int(int level)> GetExpWithLevel;
     std::function<int()> GetMaxLevel;
 };
@@ -25,7 +25,7 @@ struct LevelTableLookup {
 struct ApplicationOutlets {
     const Unit* units = nullptr;  // required: the suffixes of the balance texts
     IMessages* messages = nullptr;
-    LevelTableLookup levels;
+    PlayerLevelTable levels;
     platform::AssetCaches* caches = nullptr;
     platform::DeviceSettings* device = nullptr;
     std::string storeUrl;

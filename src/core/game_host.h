@@ -41,7 +41,7 @@ class GameHost {
 
     // Seams for the parts built elsewhere; set them before start. The level table defaults to the
     // catalogue's.
-    void setLevelTable(LevelTableLookup levels) { levels_ = std::move(levels); }
+    void setLevelTable(PlayerLevelTable levels) { levels_ = std::move(levels); }
     void setOpenUrl(std::function<void(std::string_view)> openUrl) { openUrl_ = std::move(openUrl); }
 
     // Ignored (with a warning) while a game runs.
@@ -81,7 +81,7 @@ class GameHost {
     Unit units_;
     Catalogue catalogue_;
     std::string storeUrl_;
-    LevelTableLookup levels_;
+    PlayerLevelTable levels_;
     std::function<void(std::string_view)> openUrl_;
     platform::AssetCaches caches_;
     platform::DeviceSettings device_;
