@@ -34,8 +34,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: convoy [--profile DIR] [--seed N]\n"
     "              [--headless [--script FILE]]\n"
-    "              [--autoplay HOURS [--report FILE]]   (headless: play HOURS of game time, write the "
-    "report)\n"
+    "              [--autoplay HOURS [--report FILE]]   (headless: play HOURS of game time, report)\n"
     "              [--screenshot FILE [--frames N]]   (headless: start, run N frames, write the picture)\n"
     "              [--window --frames N [--screenshot FILE]]   (the window, closed after N frames)\n";
 
