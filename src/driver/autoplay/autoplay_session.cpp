@@ -1,7 +1,11 @@
 #include "driver/autoplay/autoplay_session.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/game_manager.h"
 #include "driver/autoplay/game_observer.h"
+#include "driver/headless_driver.h"
 #include "platform/ui/button.h"
 
 namespace convoy::driver::autoplay {
@@ -17,32 +21,35 @@ AutoplaySession::AutoplaySession(platform::PreferenceStore& store, platform::Utc
 bool AutoplaySession::Run() {
     host_ = std::make_unique<GameHost>(store_, clock_, options_.seed, journal_);
     host_->start();
-    for (int frame = 0; frame < options_.startFrameLimit && !host_->isReady(); ++frame) Frame();
+    for (int frame = 0; frame < options_.startFrameLimit && !host_->isReady(); ++frame)
+        Frame(HeadlessDriver::FrameSeconds);
     if (!host_->isReady()) return false;
 
-    const long total = std::lround(options_.hours * 3600.0 / options_.frameSeconds);
-    const long lookEvery = std::max(1L, std::lround(options_.lookEvery / options_.frameSeconds));
+    // The bot never touches the battery setting, so the rate read now holds for the whole run.
+    frameSeconds_ = 1.0 / host_->engine()->time().targetFrameRate();
+    const long total = std::lround(options_.hours * 3600.0 / frameSeconds_);
+    const long lookEvery = std::max(1L, std::lround(options_.lookEvery / frameSeconds_));
     // Counted in frames, so that a day of play does not drift on summed fractions.
     for (long frame = 0; frame < total; ++frame) {
-        const double played = static_cast<double>(frame) * options_.frameSeconds;
+        const double played = static_cast<double>(frame) * frameSeconds_;
         if (frame % lookEvery == 0) Look(played);
-        Frame();
+        Frame(frameSeconds_);
     }
-    Look(static_cast<double>(total) * options_.frameSeconds);
+    Look(static_cast<double>(total) * frameSeconds_);
     recorder_.Finish();
     host_->quit();
     host_.reset();
     return true;
 }
 
-void AutoplaySession::Frame() {
+void AutoplaySession::Frame(double seconds) {
     if (!touches_.empty()) {
         if (GameManager* board = GameManager::Instance())
             board->OnWorldTouch(touches_.front().phase, touches_.front().point);
         touches_.pop_front();
     }
-    clock_.advance(options_.frameSeconds);
-    host_->step(options_.frameSeconds);
+    clock_.advance(seconds);
+    host_->step(seconds);
     ++frames_;
     // Nobody reads the messages and sounds of an autoplay run; dropping them keeps a long run small.
     journal_.TakeMessages();

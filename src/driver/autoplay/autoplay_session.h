@@ -18,8 +18,6 @@ namespace convoy::driver::autoplay {
 struct AutoplayOptions {
     double hours = 24.0;
     std::uint64_t seed = 1;
-    // The game's own frame step at 30 frames a second.
-    double frameSeconds = 1.0 / 30.0;
     // How often the player looks at the board and makes a move.
     double lookEvery = 0.25;
     // How long the game may take to become ready.
@@ -43,7 +41,7 @@ class AutoplaySession {
     long Frames() const { return frames_; }
 
   private:
-    void Frame();
+    void Frame(double seconds);
     void Look(double played);
     void Act(const Move& move);
 
@@ -57,6 +55,9 @@ class AutoplaySession {
     WaveTally waves_;
     std::deque<Touch> touches_;
     long frames_ = 0;
+    // The step of the frame rate the game asks for once it is ready (60 a second, 30 with battery
+    // saving): bullets move by the frame, so a coarser step would slow them down.
+    double frameSeconds_ = 0.0;
 };
 
 }  // namespace convoy::driver::autoplay

@@ -30,13 +30,25 @@ TEST(AutoplaySession, MergesASavedPairThroughTheBoardsTouches) {
     EXPECT_NE(store.getInt("ItemStatic-0-0", -1), 3);
 }
 
-TEST(AutoplaySession, PlaysTheAskedTimeInWholeFrames) {
-    platform::MemoryPreferenceStore store;
-    AutoplayOptions options = Seconds(120.0);
-    AutoplaySession session(store, platform::UtcTime{}, options);
-    ASSERT_TRUE(session.Run());
-    EXPECT_DOUBLE_EQ(session.Recorder().Seconds(), 120.0);
-    EXPECT_GE(session.Frames(), 120L * 30L);
+TEST(AutoplaySession, PlaysTheAskedTimeAtTheGamesFrameRate) {
+    struct Case {
+        const char* why;
+        bool batterySaving;
+        long framesPerSecond;
+    };
+    const Case cases[] = {{"the normal rate", false, 60}, {"battery saving", true, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        platform::MemoryPreferenceStore store;
+        store.setInt("IsBatteryOn", c.batterySaving ? 1 : 0);
+        const AutoplayOptions options = Seconds(120.0);
+        AutoplaySession session(store, platform::UtcTime{}, options);
+        ASSERT_TRUE(session.Run());
+        EXPECT_DOUBLE_EQ(session.Recorder().Seconds(), 120.0);
+        // The frames played, and the few the game took to start.
+        EXPECT_GE(session.Frames(), 120L * c.framesPerSecond);
+        EXPECT_LE(session.Frames(), 120L * c.framesPerSecond + options.startFrameLimit);
+    }
 }
 
 }  // namespace
