@@ -7,9 +7,9 @@
 
 namespace {
 
-// Goal: 24 game hours of autoplay under a minute on one core, that is about 20 µs a frame at 30 frames a
-// second. One game hour of a new player per iteration; the counters give the cost per frame and the day
-// it adds up to.
+// Goal: 24 game hours of autoplay under a minute on one core, that is about 11 µs a frame at the game's
+// 60 frames a second. One game hour of a new player per iteration; the counters give the cost per frame
+// and the day it adds up to.
 void BM_AutoplayHour(benchmark::State& state) {
     const convoy::platform::ScopedLogSink quiet([](convoy::platform::LogLevel, std::string_view) {});
     long frames = 0;
@@ -23,9 +23,10 @@ void BM_AutoplayHour(benchmark::State& state) {
         frames += session.Frames();
     }
     const auto per = benchmark::Counter::kIsRate | benchmark::Counter::kInvert;
-    constexpr double kFramesPerDay = 24.0 * 3600.0 * 30.0;
+    constexpr double kHoursPerDay = 24.0;
     state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames), per);
-    state.counters["s_per_day"] = benchmark::Counter(static_cast<double>(frames) / kFramesPerDay, per);
+    state.counters["s_per_day"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / kHoursPerDay, per);
 }
 BENCHMARK(BM_AutoplayHour)->Unit(benchmark::kSecond)->Iterations(1);
 
