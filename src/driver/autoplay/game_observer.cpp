@@ -19,6 +19,11 @@ constexpr int kHowToPlayGameTutorial = 1;
 
 }  // namespace
 
+double PlainNumber(double value, int unit) {
+    constexpr double kPerUnit = 1000.0;
+    return value * std::pow(kPerUnit, unit);
+}
+
 GameObserver::GameObserver(const platform::Engine& engine) {
     for (const platform::Button* button : platform::PressableButtons(engine))
         buttons_.push_back(button->name());
@@ -32,11 +37,6 @@ std::string GameObserver::CloseButton() const {
     const auto close = std::find_if(buttons_.begin(), buttons_.end(),
                                     [](const std::string& name) { return name.ends_with(".close"); });
     return close != buttons_.end() ? *close : std::string();
-}
-
-double PlainNumber(double value, int unit) {
-    constexpr double kPerUnit = 1000.0;
-    return value * std::pow(kPerUnit, unit);
 }
 
 bool GameObserver::BoardAcceptsTouch() const {
