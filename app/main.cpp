@@ -19,6 +19,7 @@
 #include "driver/autoplay/autoplay_report.h"
 #include "driver/autoplay/autoplay_session.h"
 #include "driver/headless_driver.h"
+#include "platform/audio_service.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/profile.h"
@@ -208,6 +209,7 @@ class WindowGame {
   public:
     WindowGame(convoy::platform::sdl::SdlFrontEnd& frontEnd, const Options& options)
         : frontEnd_(frontEnd),
+          speakers_(frontEnd_.audio()),
           store_(ProfileStoreOpener(options)()),
           host_(*store_, clock_, options.seed, journal_),
           frameLimit_(options.frames) {
@@ -229,7 +231,6 @@ class WindowGame {
             last = now;
             host_.step(std::clamp(seconds, 0.0, kLongestFrameSeconds));
             journal_.TakeMessages();  // already logged; nobody reads them back in the window
-            journal_.TakeSounds();
             draw();
         }
     }
@@ -264,6 +265,8 @@ class WindowGame {
     }
 
     convoy::platform::sdl::SdlFrontEnd& frontEnd_;
+    // Installed before the game starts and kept until it is gone: the sound manager plays through it.
+    convoy::platform::AudioServiceScope speakers_;
     convoy::platform::SystemClock clock_;
     std::unique_ptr<convoy::platform::PreferenceStore> store_;
     convoy::PlayJournal journal_;

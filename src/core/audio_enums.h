@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace convoy {
 
@@ -49,6 +50,10 @@ struct AudioEnums {
         Background = 1,
         Background_SpeedUp = 2,
     };
+
+    // The identifier's name as the enumeration spells it ("MergeCompleted"); "None" for a value outside it.
+    static std::string_view GetKey(SoundId id);
+    static std::string_view GetKey(MusicId id);
 };
 
 }  // namespace convoy

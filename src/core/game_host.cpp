@@ -13,6 +13,7 @@
 #include "core/pool_manager.h"
 #include "core/pool_recipes.h"
 #include "core/scene_looks.h"
+#include "core/sound_scene.h"
 #include "core/time_manager.h"
 #include "economy/coca_manager.h"
 #include "economy/diamond_manager.h"
@@ -79,6 +80,7 @@ void GameHost::buildStartScene(platform::Engine& engine) {
 }
 
 void GameHost::buildGameScene(platform::Engine& engine) {
+    AddSound(engine);
     engine.createObject("ApplicationLanguage").addComponent<ApplicationLanguage>();
     UIMessageManager& overlays = BuildMessageOverlays(engine);
     auto& messages = engine.createObject("MessageManager")

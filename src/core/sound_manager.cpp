@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/player_data_keys.h"
+#include "core/contains.h"
 #include "platform/audio_service.h"
 #include "platform/log.h"
 #include "platform/services.h"
@@ -31,11 +31,10 @@ platform::ClipId PickClip(const std::unordered_map<Id, std::vector<platform::Cli
     const auto found = clips.find(id);
     if (found == clips.end() || found->second.empty()) return 0;
     const std::vector<platform::ClipId>& list = found->second;
+    // A lone clip needs no draw: sounds then leave the game's dice, and so the board and the waves, alone.
+    if (list.size() == 1) return list.front();
     return list[static_cast<std::size_t>(platform::Dice().range(0, static_cast<int>(list.size())))];
 }
-
-// Settings flags are stored ints and mean "on" only for a stored 1; both default to on.
-bool SettingOn(std::string_view key) { return platform::Prefs().getInt(key, 1) == 1; }
 
 }  // namespace
 
@@ -45,8 +44,29 @@ void SoundManager::awake() {
     platform::AudioOutput& output = Output();
     _MusicAudioSource.emplace(output, platform::AudioChannel::Music, sceneObject());
     _SoundAudioSource.emplace(output, platform::AudioChannel::Effects, sceneObject());
-    SetStateSound(SettingOn(PlayerDataKeys::KeyIsSoundOn));
-    SetStateMusic(SettingOn(PlayerDataKeys::KeyIsMusicOn));
+    // A switched-off channel goes quiet at once: a fade from full volume would let the first half second of
+    // sounds through to a player who turned them off.
+    if (Contains::IsSoundOn()) {
+        EnableSound(true);
+    } else {
+        DisableSound(false);
+    }
+    if (Contains::IsMusicOn()) {
+        EnableMusic(true);
+    } else {
+        DisableMusic(false);
+    }
+}
+
+void SoundManager::onDestroy() {
+    // The channels live on this object: the music ends with it, and a game started later begins in silence.
+    if (_MusicAudioSource) _MusicAudioSource->output().stopMusic();
+    Singleton::onDestroy();
+}
+
+void SoundManager::onApplicationPause(bool paused) {
+    // Only the instance has channels; a duplicate on its way out has nothing to silence.
+    if (_MusicAudioSource) PauseStateSound(paused);
 }
 
 platform::AudioOutput& SoundManager::Output() {
@@ -105,7 +125,11 @@ void SoundManager::Enable(SoundChannel& channel, float fullVolume, bool IsUseAni
 }
 
 void SoundManager::Disable(SoundChannel& channel, bool IsUseAnimation) {
+    // Finishing a music switch sets its clip and its full volume; a channel going quiet keeps the lower of
+    // the two, so the new tune does not blare out as the game goes to the background.
+    const float quieter = channel.volume();
     channel.FinishFades();
+    channel.setVolume(std::min(quieter, channel.volume()));
     if (IsUseAnimation) {
         channel.FadeTo(0.0f, kFadeSeconds, true).onComplete([&channel] { channel.setMuted(true); });
     } else {
@@ -144,8 +168,8 @@ void SoundManager::PauseStateSound(bool pauseStatus) {
         DisableMusic(true);
         DisableSound(true);
     } else {
-        SetStateMusic(SettingOn(PlayerDataKeys::KeyIsMusicOn));
-        SetStateSound(SettingOn(PlayerDataKeys::KeyIsSoundOn));
+        SetStateMusic(Contains::IsMusicOn());
+        SetStateSound(Contains::IsSoundOn());
     }
 }
 

@@ -8,12 +8,13 @@
 #include "core/audio_enums.h"
 #include "core/singleton.h"
 #include "core/sound_channel.h"
+#include "platform/application_events.h"
 
 namespace convoy {
 
 // Plays effects and music by identifier on two channels, one for each, and follows the sound and music
 // settings flags and the application's pause state. Clips come from sound registers.
-class SoundManager : public Singleton<SoundManager> {
+class SoundManager : public Singleton<SoundManager>, public platform::ApplicationPauseListener {
   public:
     static constexpr float kSoundVolume = 0.7f;
     static constexpr float kMusicVolume = 1.0f;
@@ -43,6 +44,8 @@ class SoundManager : public Singleton<SoundManager> {
 
   protected:
     void awake() override;
+    void onDestroy() override;
+    void onApplicationPause(bool paused) override;
 
   private:
     using SoundLists = std::unordered_map<AudioEnums::SoundId, std::vector<platform::ClipId>>;

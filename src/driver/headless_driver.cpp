@@ -10,6 +10,7 @@
 #include "core/application_manager.h"
 #include "core/data_table.h"
 #include "driver/alert_command.h"
+#include "driver/heard_sounds.h"
 #include "driver/state_json.h"
 #include "platform/date_time.h"
 #include "platform/render/camera_rig.h"
@@ -290,6 +291,7 @@ void HeadlessDriver::endGame(bool clean) {
 void HeadlessDriver::dump() {
     const std::optional<platform::UtcTime> utc =
         clockSetByScript_ ? std::optional<platform::UtcTime>(clock_.utcNow()) : std::nullopt;
+    NoteHeardSounds(speakers_, journal_);
     out_ << DumpState(host_.get(), utc, journal_).dump() << '\n';
 }
 

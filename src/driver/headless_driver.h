@@ -11,6 +11,8 @@
 #include "core/game_host.h"
 #include "core/play_journal.h"
 #include "driver/script_command.h"
+#include "platform/audio.h"
+#include "platform/audio_service.h"
 #include "platform/clock.h"
 #include "platform/preference_store.h"
 #include "platform/render/renderer.h"
@@ -88,6 +90,9 @@ class HeadlessDriver {
     bool clockSetByScript_ = false;
     std::unique_ptr<platform::PreferenceStore> store_;
     PlayJournal journal_;
+    // Lent to every game the driver starts; what they play reaches the dumps through the journal.
+    platform::RecordingAudioOutput speakers_;
+    platform::AudioServiceScope speakersInstalled_{speakers_};
     // Before the host, so the host's caches never outlive it.
     RendererOpener openRenderer_;
     std::unique_ptr<platform::Renderer> renderer_;

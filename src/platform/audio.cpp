@@ -24,13 +24,14 @@ bool RecordingAudioOutput::hasMusic(ClipId clip) const {
 void RecordingAudioOutput::playEffect(ClipId clip, float volume) {
     if (!hasEffect(clip)) return;
     const float loudness = std::clamp(volume, 0.0f, 1.0f) * levels_.audible(AudioChannel::Effects);
-    played_.push_back({AudioChannel::Effects, clip, loudness, false});
+    played_.push_back({AudioChannel::Effects, clip, loudness, false, levels_.muted(AudioChannel::Effects)});
 }
 
 void RecordingAudioOutput::playMusic(ClipId clip, bool loop) {
     if (!hasMusic(clip)) return;
     currentMusic_ = clip;
-    played_.push_back({AudioChannel::Music, clip, levels_.audible(AudioChannel::Music), loop});
+    played_.push_back({AudioChannel::Music, clip, levels_.audible(AudioChannel::Music), loop,
+                       levels_.muted(AudioChannel::Music)});
 }
 
 }  // namespace convoy::platform

@@ -59,6 +59,9 @@ class RecordingAudioOutput final : public AudioOutput {
         ClipId clip = 0;
         float loudness = 0.0f;  // requested volume × channel volume, 0 while muted
         bool loop = false;
+        // The channel was muted as it started: the listener heard nothing of it. Music also starts at the
+        // bottom of its fade-in, at loudness 0, and is heard all the same.
+        bool muted = false;
 
         friend bool operator==(const Played&, const Played&) = default;
     };

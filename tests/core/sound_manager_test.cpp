@@ -7,6 +7,7 @@
 #include <set>
 
 #include "economy/player_data_keys.h"
+#include "platform/application_events.h"
 #include "platform/audio_service.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
@@ -46,9 +47,10 @@ class SoundManagerTest : public ::testing::Test {
         const long frames = std::lround(seconds / kFrame);
         for (long frame = 0; frame < frames; ++frame) world.engine.step(kFrame);
     }
+    // As the application goes to the background: the game freezes and every listener hears of it.
     void setPaused(bool paused) {
         world.engine.time().setTimeScale(paused ? 0.0f : 1.0f);
-        manager->PauseStateSound(paused);
+        platform::NotifyApplicationPause(world.engine, paused);
     }
     float musicVolume() const { return audio.volume(AudioChannel::Music); }
     std::size_t musicStarts() const {
@@ -94,6 +96,23 @@ TEST_F(SoundManagerTest, CreationFollowsTheStoredFlags) {
         EXPECT_EQ(output.muted(AudioChannel::Music), c.musicMuted);
         EXPECT_FLOAT_EQ(output.volume(AudioChannel::Effects), c.soundMuted ? 0.0f : 0.7f);
         EXPECT_FLOAT_EQ(output.volume(AudioChannel::Music), c.musicMuted ? 0.0f : 1.0f);
+    }
+}
+
+TEST_F(SoundManagerTest, ASwitchedOffChannelIsSilentFromTheFirstFrame) {
+    storeFlags(0, 0);
+    create();
+    manager->RegisterSound(Sound::Coins, 101);
+    manager->PlaySound(Sound::Coins);
+    manager->PlayMusic(Music::Background, true, true);
+    world.engine.step(kFrame);
+    manager->PlaySound(Sound::Coins);
+    wait(1.2);
+
+    ASSERT_EQ(audio.played().size(), 3u);
+    for (const auto& played : audio.played()) {
+        EXPECT_TRUE(played.muted) << "clip " << played.clip;
+        EXPECT_FLOAT_EQ(played.loudness, 0.0f) << "clip " << played.clip;
     }
 }
 
@@ -176,6 +195,26 @@ TEST_F(SoundManagerTest, PauseDuringAFadeInMutesBothAndResumeRestoresOnlyFlagged
     EXPECT_TRUE(audio.muted(AudioChannel::Effects));
 }
 
+TEST_F(SoundManagerTest, APauseDuringASwitchChangesTheClipWithoutRaisingTheVolume) {
+    createSettled();
+    manager->PlayMusic(Music::Background, true, false);
+    wait(0.25);  // fading out before the switch
+    const float fading = musicVolume();
+    ASSERT_LT(fading, 1.0f);
+
+    setPaused(true);
+    EXPECT_EQ(audio.currentMusic(), kTheme) << "the switch is done";
+    EXPECT_LE(musicVolume(), fading);
+    wait(0.6);
+    EXPECT_TRUE(audio.muted(AudioChannel::Music));
+
+    setPaused(false);
+    wait(0.6);
+    EXPECT_EQ(audio.currentMusic(), kTheme);
+    EXPECT_FLOAT_EQ(musicVolume(), 1.0f);
+    EXPECT_EQ(musicStarts(), 1u);
+}
+
 TEST_F(SoundManagerTest, AResumeBeforeThePauseFadeEndsStillUnmutes) {
     createSettled();
     setPaused(true);
@@ -240,6 +279,16 @@ TEST_F(SoundManagerTest, ASoundWithTwoClipsPlaysEitherOfThem) {
     EXPECT_FLOAT_EQ(audio.played().front().loudness, 0.7f);
 }
 
+TEST_F(SoundManagerTest, ALoneClipLeavesTheGameDiceAlone) {
+    createSettled();
+    manager->RegisterSound(Sound::Shoot, 201);
+    platform::Random before = services.random;
+    for (int play = 0; play < 5; ++play) manager->PlaySound(Sound::Shoot);
+    manager->PlayMusic(Music::Background, true, true);
+
+    EXPECT_EQ(services.random.next(), before.next()) << "the board and the waves draw what they would have";
+}
+
 TEST_F(SoundManagerTest, RemovedClipsNoLongerSound) {
     createSettled();
     manager->RegisterSound(Sound::Shoot, 201);
@@ -253,6 +302,21 @@ TEST_F(SoundManagerTest, RemovedClipsNoLongerSound) {
     manager->PlaySound(Sound::Shoot);
     manager->PlaySound(Sound::TapOnButton);  // never registered
     EXPECT_TRUE(audio.played().empty());
+}
+
+TEST_F(SoundManagerTest, TheMusicEndsWithTheManagerNotWithADuplicate) {
+    createSettled();
+    manager->PlayMusic(Music::Background, true, false);
+    wait(1.1);
+    ASSERT_EQ(audio.currentMusic(), kTheme);
+
+    world.engine.createObject("second sound").addComponent<SoundManager>();
+    world.engine.step(kFrame);
+    EXPECT_EQ(audio.currentMusic(), kTheme) << "a rejected second manager leaves the music alone";
+
+    manager->sceneObject().destroy();
+    world.engine.step(kFrame);
+    EXPECT_EQ(audio.currentMusic(), 0);
 }
 
 TEST(SoundManagerWithoutOutput, PlaysOnInSilence) {

@@ -17,10 +17,10 @@ TEST(RecordingAudioOutput, RecordsEffectsAtTheirLoudness) {
     audio.setMuted(AudioChannel::Effects, false);
     audio.setVolume(AudioChannel::Effects, 3.0f);
     audio.playEffect(30, 2.0f);
-    EXPECT_EQ(audio.played(), (std::vector<Played>{{AudioChannel::Effects, 6, 1.0f, false},
-                                                   {AudioChannel::Effects, 9, 0.25f, false},
-                                                   {AudioChannel::Effects, 28, 0.0f, false},
-                                                   {AudioChannel::Effects, 30, 1.0f, false}}));
+    EXPECT_EQ(audio.played(), (std::vector<Played>{{AudioChannel::Effects, 6, 1.0f, false, false},
+                                                   {AudioChannel::Effects, 9, 0.25f, false, false},
+                                                   {AudioChannel::Effects, 28, 0.0f, false, true},
+                                                   {AudioChannel::Effects, 30, 1.0f, false, false}}));
 }
 
 TEST(RecordingAudioOutput, MutedMusicStillChangesItsClip) {
@@ -32,7 +32,7 @@ TEST(RecordingAudioOutput, MutedMusicStillChangesItsClip) {
     EXPECT_FALSE(audio.muted(AudioChannel::Effects));
     audio.stopMusic();
     EXPECT_EQ(audio.currentMusic(), 0);
-    EXPECT_EQ(audio.played(), (std::vector<Played>{{AudioChannel::Music, 1, 0.0f, true}}));
+    EXPECT_EQ(audio.played(), (std::vector<Played>{{AudioChannel::Music, 1, 0.0f, true, true}}));
 }
 
 TEST(RecordingAudioOutput, IgnoresClipsItDoesNotHave) {
