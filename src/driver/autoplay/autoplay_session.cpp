@@ -53,7 +53,7 @@ void AutoplaySession::Frame(double seconds) {
     ++frames_;
     // Nobody reads the messages and sounds of an autoplay run; dropping them keeps a long run small.
     journal_.TakeMessages();
-    journal_.TakeSounds();
+    speakers_.clearPlayed();
 }
 
 void AutoplaySession::Look(double played) {

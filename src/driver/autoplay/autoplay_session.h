@@ -10,6 +10,8 @@
 #include "driver/autoplay/board_gestures.h"
 #include "driver/autoplay/progression_recorder.h"
 #include "driver/autoplay/wave_tally.h"
+#include "platform/audio.h"
+#include "platform/audio_service.h"
 #include "platform/clock.h"
 #include "platform/preference_store.h"
 
@@ -48,6 +50,9 @@ class AutoplaySession {
     AutoplayOptions options_;
     platform::PreferenceStore& store_;
     platform::FakeClock clock_;
+    // Headless speakers, as the driver lends the game; nobody listens, so what they heard is dropped.
+    platform::RecordingAudioOutput speakers_;
+    platform::AudioServiceScope speakersInstalled_{speakers_};
     PlayJournal journal_;
     std::unique_ptr<GameHost> host_;
     AutoplayPolicy policy_;
