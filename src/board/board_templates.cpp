@@ -3,13 +3,18 @@
 #include <string_view>
 
 #include "board/base_plane_component.h"
+#include "board/board_sorting.h"
 #include "board/box_behaviour.h"
 #include "board/node_grid_component.h"
 #include "core/pool_component.h"
-#include "platform/ui/label.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/text_label.h"
 
 namespace convoy {
 namespace {
+
+using platform::SpriteRenderer;
+using platform::Vec2;
 
 // Seconds a one-shot effect shows before it goes back to its pool.
 constexpr float kSunshineLifetime = 1.0f;
@@ -21,47 +26,98 @@ constexpr int kStars = 3;
 constexpr int kSunshines = 2;
 constexpr int kRaiseGolds = 6;
 
-void AddHiddenPart(platform::Engine& engine, platform::SceneObject& cell, std::string_view name) {
-    engine.createObject(std::string(name), &cell).setActive(false);
+constexpr Vec2 kStarSize{0.7f, 0.7f};
+constexpr float kRaiseGoldFont = 30.0f;
+constexpr platform::Color kGold{255, 210, 74, 255};
+
+// Parts of a cell, as shares of the cell's size.
+constexpr float kGhostShare = 0.9f;
+constexpr float kOutlineShare = 1.08f;
+constexpr float kLockShare = 0.45f;
+constexpr float kBadgeShare = 0.34f;
+// The badge sits in the cell's top-left corner, over the vehicle.
+constexpr float kBadgeInset = 0.33f;
+// The ghost of a lifted vehicle: its own picture, white and faint.
+constexpr float kGhostOpacity = 0.4f;
+// The away marker darkens the cell.
+constexpr platform::Color kAwayTint{40, 48, 60, 255};
+constexpr float kAwayOpacity = 0.6f;
+
+Vec2 Share(Vec2 size, float share) { return {size.x * share, size.y * share}; }
+
+SpriteRenderer& AddHiddenPart(platform::Engine& engine, platform::SceneObject& cell, std::string_view name,
+                              std::string picture, Vec2 size, int order) {
+    platform::SceneObject& part = engine.createObject(std::string(name), &cell);
+    part.setActive(false);
+    auto& sprite = part.addComponent<SpriteRenderer>(std::move(picture), size);
+    sprite.sortingOrder = order;
+    return sprite;
+}
+
+// Placed and sized by the board when it puts the node in a cell.
+void AddNodeSprite(platform::SceneObject& node) {
+    node.addComponent<SpriteRenderer>().sortingOrder = BoardSorting::Node;
 }
 
 }  // namespace
 
-platform::SceneObject& MakeCellTemplate(platform::Engine& engine) {
+platform::SceneObject& MakeCellTemplate(platform::Engine& engine, Vec2 cellSize) {
     platform::SceneObject& cell = engine.createTemplate("Cell");
     cell.addComponent<NodeGridComponent>();
-    for (std::string_view part :
-         {NodeGridComponent::IconItemPart, NodeGridComponent::IconBackPart, NodeGridComponent::OutlinePart,
-          NodeGridComponent::LockPart, NodeGridComponent::LevelPart}) {
-        AddHiddenPart(engine, cell, part);
-    }
+    cell.addComponent<SpriteRenderer>("cell", cellSize).sortingOrder = BoardSorting::Cell;
+    AddHiddenPart(engine, cell, NodeGridComponent::IconItemPart, "", Share(cellSize, kGhostShare),
+                  BoardSorting::CellGhost)
+        .opacity = kGhostOpacity;
+    SpriteRenderer& away = AddHiddenPart(engine, cell, NodeGridComponent::IconBackPart, "cell", cellSize,
+                                         BoardSorting::CellMarker);
+    away.tint = kAwayTint;
+    away.opacity = kAwayOpacity;
+    AddHiddenPart(engine, cell, NodeGridComponent::OutlinePart, "cell_outline",
+                  Share(cellSize, kOutlineShare), BoardSorting::CellOutline);
+    AddHiddenPart(engine, cell, NodeGridComponent::LockPart, "currency_lock", Share(cellSize, kLockShare),
+                  BoardSorting::CellMarker);
+    SpriteRenderer& badge = AddHiddenPart(engine, cell, NodeGridComponent::LevelPart, "",
+                                          Share(cellSize, kBadgeShare), BoardSorting::LevelBadge);
+    badge.transform().setLocalPosition({-cellSize.x * kBadgeInset, cellSize.y * kBadgeInset, 0.0f});
     return cell;
 }
 
 platform::SceneObject& MakeVehicleTemplate(platform::Engine& engine) {
     platform::SceneObject& vehicle = engine.createTemplate("Vehicle");
     vehicle.addComponent<BasePlaneComponent>();
+    AddNodeSprite(vehicle);
     return vehicle;
 }
 
 platform::SceneObject& MakeBoxTemplate(platform::Engine& engine) {
     platform::SceneObject& box = engine.createTemplate("Box");
     box.addComponent<BoxBehaviour>();
+    AddNodeSprite(box);
     return box;
 }
 
-platform::SceneObject& MakeStarTemplate(platform::Engine& engine) { return engine.createTemplate("StarExp"); }
+platform::SceneObject& MakeStarTemplate(platform::Engine& engine) {
+    platform::SceneObject& star = engine.createTemplate("StarExp");
+    star.addComponent<SpriteRenderer>("star", kStarSize).sortingOrder = BoardSorting::Star;
+    return star;
+}
 
 platform::SceneObject& MakeSunshineTemplate(platform::Engine& engine) {
     platform::SceneObject& sunshine = engine.createTemplate("Sunshine");
     sunshine.addComponent<PoolComponent>(PoolEnums::PoolId::FxSunshine, kSunshineLifetime);
+    // Sized to the cell it shines behind when it is placed.
+    sunshine.addComponent<SpriteRenderer>("fx_sunshine", Vec2{}).sortingOrder = BoardSorting::Glow;
     return sunshine;
 }
 
 platform::SceneObject& MakeRaiseGoldTemplate(platform::Engine& engine) {
     platform::SceneObject& text = engine.createTemplate("RaiseGold");
     text.addComponent<PoolComponent>(PoolEnums::PoolId::FxRaiseGold, kRaiseGoldLifetime);
-    text.addComponent<platform::Label>();
+    auto& label = text.addComponent<platform::TextLabel>("", platform::DrawSpace::World);
+    label.fontSize = kRaiseGoldFont;
+    label.color = kGold;
+    label.bold = true;
+    label.sortingOrder = BoardSorting::FloatingText;
     return text;
 }
 

@@ -14,6 +14,8 @@
 #include "economy/level_data.h"
 #include "platform/application_events.h"
 #include "platform/input.h"
+#include "platform/object_ref.h"
+#include "platform/ui/touch_router.h"
 #include "platform/vector3.h"
 
 namespace convoy {
@@ -30,8 +32,11 @@ struct CellIndex {
 // The board controller: the grid of cells and the nodes in them, the free cells, the saved board, and
 // the player's hands on it (tap, drag, drop, merge, delete). Grid side in game_manager_grid.cpp, input in
 // game_manager_input.cpp, merging in game_manager_merge.cpp, the small effects in game_manager_fx.cpp and
-// the questions other features ask of the board in game_manager_queries.cpp.
-class GameManager : public Singleton<GameManager>, public platform::ApplicationPauseListener {
+// the questions other features ask of the board in game_manager_queries.cpp, and how its pieces look and
+// hear the finger in game_manager_look.cpp.
+class GameManager : public Singleton<GameManager>,
+                    public platform::ApplicationPauseListener,
+                    public platform::WorldTouchListener {
   public:
     using Callback = std::function<void()>;
 
@@ -146,6 +151,10 @@ class GameManager : public Singleton<GameManager>, public platform::ApplicationP
     platform::Vector3 DeleteHousePosition() const { return position_delete_house; }
 
     void onApplicationPause(bool paused) override;
+    // Window touches that no part of the interface caught, as world points: queued like OnWorldTouch.
+    void onTouchDown(platform::Vec2 world) override;
+    void onTouchMove(platform::Vec2 world) override;
+    void onTouchUp(platform::Vec2 world) override;
 
   protected:
     void awake() override;
@@ -181,6 +190,15 @@ class GameManager : public Singleton<GameManager>, public platform::ApplicationP
     void ArmDeleteHouse();
     void DisarmDeleteHouse();
     void LetGo();
+
+    // Looks: a node's picture and size in its cell, the vehicle under the finger over everything else, the
+    // sunshine's size, and the delete house only where it can delete.
+    float CellSpan() const;
+    void DressNode(NodeComponent& node);
+    // Lifts the node over the board (none: puts the lifted one back among the others).
+    void LiftNode(NodeComponent* node);
+    void SizeSunshine(platform::SceneObject& sunshine) const;
+    void ShowDeleteHouse() const;
 
     void Merge(NodeComponent& held, NodeComponent& drop);
     void Swap(NodeComponent& held, NodeComponent& drop);
@@ -227,6 +245,7 @@ class GameManager : public Singleton<GameManager>, public platform::ApplicationP
 
     platform::Vector3 deleteHouseScale_{1.0f, 1.0f, 1.0f};
     std::deque<PendingTouch> touches_;
+    platform::ObjectRef<NodeComponent> liftedNode_;
     platform::Vector3 touchPoint_;
 };
 

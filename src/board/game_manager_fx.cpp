@@ -20,6 +20,9 @@ namespace {
 constexpr float kPutScale = 1.3f;
 // How far a floating coin text rises.
 constexpr float kRaiseHeight = 1.0f;
+// How far the merge sunshine turns while it shows.
+constexpr float kSunshineTurn = 60.0f;
+constexpr float kSunshineTurnTime = 1.0f;
 
 std::string IntegerText(double profit, int unit) {
     if (ApplicationManager* application = ApplicationManager::Instance())
@@ -118,8 +121,19 @@ void GameManager::FxStarsExp(platform::Vector3 start, platform::Vector3 end, Cal
 void GameManager::FXSunshine(platform::Vector3 position) {
     platform::SceneObject* sunshine = PoolExtension::GetPool(PoolEnums::PoolId::FxSunshine, false);
     if (sunshine == nullptr) return;
+    SizeSunshine(*sunshine);
     sunshine->transform().setPosition(position);
     sunshine->setActive(true);
+    // The rays turn slowly while they shine.
+    platform::Transform& rays = sunshine->transform();
+    engine().tweens().killTweensOf(*sunshine);
+    rays.setLocalRotation(0.0f);
+    engine()
+        .tweens()
+        .floatTo([&rays] { return rays.localRotation(); },
+                 [&rays](float degrees) { rays.setLocalRotation(degrees); }, kSunshineTurn, kSunshineTurnTime,
+                 sunshine)
+        .setEase(platform::Ease::Linear);
 }
 
 void GameManager::FxShakeScale(platform::SceneObject& target) {

@@ -38,6 +38,7 @@ void GameManager::start() {
     _INodeGrids.assign(columns, std::vector<INodeGrid*>(rows, nullptr));
     BuildCells();
     MeasureScene();
+    ShowDeleteHouse();
 
     InstanceBase();
     BuildFreeList();
@@ -186,8 +187,10 @@ void GameManager::InstanceBase() {
     const BoardLayout layout = Layout();
     for (int x = 0; x < Column; ++x) {
         for (int y = 0; y < _Row; ++y) {
-            if (!layout.IsUsable(x, y) || _GridNode[x][y] == nullptr) continue;
+            if (_GridNode[x][y] == nullptr) continue;
             _INodeGrids[x][y]->Enable();
+            // The rest of the last row shows what the next levels open.
+            GetGridNode(x, y)->SetLocked(!layout.IsUsable(x, y));
             // Centres move when rows are added, so everything already on the board moves with them.
             const platform::Vector3 centre = layout.CellCentre(x, y);
             if (NodeComponent* node = _ItemNode[x][y]) node->transform().setPosition(centre);
@@ -275,6 +278,7 @@ bool GameManager::SetBaseItemGrid(const ItemNodeData* itemNodeData, int xColumn,
     node->Init(itemNodeData);
     node->SetEnable();
     node->SetUnbox(true);
+    DressNode(*node);
     SetNodeInGrid(xColumn, yRow, node);
     SetStateInGrid(xColumn, yRow, true);
     FxAppear(*made, std::move(OnCompleted));
@@ -299,6 +303,7 @@ void GameManager::PlaceBox(int item_level, BoxEnums::BoxId box, bool cellActive)
     node->SetEnable();
     node->SetUnbox(false);
     node->SetIcon(box);
+    DressNode(*node);
     SetNodeInGrid(cell.x, cell.y, node);
     if (!cellActive) SetStateInGrid(cell.x, cell.y, false);
 }

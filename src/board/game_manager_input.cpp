@@ -84,6 +84,7 @@ void GameManager::TouchHeld(platform::Vector3 point) {
         if (_IsNodeInBusy) return;
         ShowOutlines(*_NodeComponentInDrag);
         ArmDeleteHouse();
+        LiftNode(_NodeComponentInDrag);
     }
     _IsRenderDrag = true;
 }
@@ -136,6 +137,7 @@ void GameManager::DropOff(NodeComponent& held) {
         PlayerData::IsTutorialCompleted(kHowToPlayGameTutorial)) {
         SetNodeInGrid(own.x, own.y, nullptr);
         SetFreeIndexGrid(own.x, own.y);
+        LiftNode(nullptr);
         held.ReturnToPool();
         held.SetDisable();
         SetDisableNodeIconItem(_PreviousIndex.x, _PreviousIndex.y);
@@ -153,6 +155,7 @@ void GameManager::DropOff(NodeComponent& held) {
         SetFreeIndexGrid(own.x, own.y);
         held.SetIndex(_LastIndex.x, _LastIndex.y);
         held.transform().setPosition(GetPositionWithIndex(_LastIndex.x, _LastIndex.y));
+        LiftNode(nullptr);
         FxPutNode(held.sceneObject(), nullptr);
         SetNodeInGrid(_LastIndex.x, _LastIndex.y, &held);
         SetUnFreeIndexGrid(_LastIndex.x, _LastIndex.y);
@@ -167,6 +170,7 @@ void GameManager::ReturnToCell(NodeComponent& held, CellIndex cell) {
     auto node = held.sceneObject().refTo(held);
     FxMoveNode(centre, held.sceneObject(), [this, node, centre] {
         IsReady = true;
+        LiftNode(nullptr);
         if (NodeComponent* back = node.get()) back->transform().setPosition(centre);
     });
 }
@@ -223,6 +227,7 @@ void GameManager::HideOutlines() {
 
 void GameManager::ArmDeleteHouse() {
     is_enable_delete_house = true;
+    ShowDeleteHouse();
     if (_TransformDeleteHouse == nullptr) return;
     // The house breathes while it can take a vehicle.
     engine()

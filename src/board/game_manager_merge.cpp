@@ -30,6 +30,7 @@ void GameManager::Merge(NodeComponent& held, NodeComponent& drop) {
 void GameManager::CompleteMerge(NodeComponent& held, NodeComponent& drop) {
     const int level = drop.GetLevel();
     const int exp = drop.GetExp();
+    LiftNode(nullptr);
     held.ReturnToPool();
     held.SetDisable();
     drop.ReturnToPool();

@@ -1,8 +1,15 @@
 #include "board/node_grid_component.h"
 
 #include "economy/game_data.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace convoy {
+namespace {
+
+// A locked cell shows through faintly under its padlock.
+constexpr float kLockedCellOpacity = 0.45f;
+
+}  // namespace
 
 void NodeGridComponent::awake() {
     if (const GameData* data = GameData::InstanceAwake()) {
@@ -22,15 +29,28 @@ void NodeGridComponent::ShowPart(std::string_view name, bool shown) const {
     if (platform::SceneObject* part = Part(name)) part->setActive(shown);
 }
 
+void NodeGridComponent::ShowPartPicture(std::string_view name, const std::string* picture) const {
+    platform::SceneObject* part = Part(name);
+    if (part == nullptr) return;
+    if (auto* sprite = part->getComponent<platform::SpriteRenderer>())
+        sprite->picture = picture != nullptr ? *picture : std::string();
+    part->setActive(true);
+}
+
 bool NodeGridComponent::IsPartShown(std::string_view part) const {
     const platform::SceneObject* found = Part(part);
     return found != nullptr && found->activeSelf();
 }
 
+const std::string& NodeGridComponent::PartPicture(std::string_view name) const {
+    static const std::string none;
+    const platform::SceneObject* part = Part(name);
+    const auto* sprite = part != nullptr ? part->getComponent<platform::SpriteRenderer>() : nullptr;
+    return sprite != nullptr ? sprite->picture : none;
+}
+
 void NodeGridComponent::EnableIconItem(int level, std::string_view /*key*/) {
-    const std::string* icon = _ItemNodeImage != nullptr ? _ItemNodeImage->GetIcon(level) : nullptr;
-    ghostPicture_ = icon != nullptr ? *icon : std::string();
-    ShowPart(IconItemPart, true);
+    ShowPartPicture(IconItemPart, _ItemNodeImage != nullptr ? _ItemNodeImage->GetIcon(level) : nullptr);
 }
 
 void NodeGridComponent::DisableIconItem() { ShowPart(IconItemPart, false); }
@@ -58,11 +78,15 @@ void NodeGridComponent::SetInfo(int instanceId, int level) {
 }
 
 void NodeGridComponent::EnableLevel(int level) {
-    const std::string* icon = numberIcon_ != nullptr ? numberIcon_->GetIcon(level) : nullptr;
-    badgePicture_ = icon != nullptr ? *icon : std::string();
-    ShowPart(LevelPart, true);
+    ShowPartPicture(LevelPart, numberIcon_ != nullptr ? numberIcon_->GetIcon(level) : nullptr);
 }
 
 void NodeGridComponent::DisableLevel() { ShowPart(LevelPart, false); }
+
+void NodeGridComponent::SetLocked(bool locked) {
+    ShowPart(LockPart, locked);
+    if (auto* back = getComponent<platform::SpriteRenderer>())
+        back->opacity = locked ? kLockedCellOpacity : 1.0f;
+}
 
 }  // namespace convoy

@@ -10,10 +10,10 @@
 
 namespace convoy {
 
-// A cell of the board as the player sees it. Its parts are child objects, found by name when it wakes:
-// the ghost of a lifted vehicle, the away marker, the merge outline, the lock marker with its price and
-// the level badge. Each part shows while its object is active; the ghost is the vehicle's own picture,
-// drawn white at 40 % opacity.
+// A cell of the board as the player sees it. Its parts are child objects, found by name: the ghost of a
+// lifted vehicle, the away marker, the merge outline, the lock marker and the level badge. Each part shows
+// while its object is active; the ghost and the badge carry their level's picture in their sprites (the
+// ghost is the vehicle's own picture, drawn white at 40 % opacity).
 class NodeGridComponent : public platform::ComponentOf<NodeGridComponent, NodeComponent>, public INodeGrid {
   public:
     static constexpr std::string_view IconItemPart = "IconItem";
@@ -44,10 +44,13 @@ class NodeGridComponent : public platform::ComponentOf<NodeGridComponent, NodeCo
     void Enable() override { sceneObject().setActive(true); }
     void Disable() override { sceneObject().setActive(false); }
 
+    // A cell the player's level does not open yet, inside the rows in use: padlocked and faint.
+    void SetLocked(bool locked);
+
     bool IsShown() const { return sceneObject().activeSelf(); }
     bool IsPartShown(std::string_view part) const;
-    const std::string& GhostPicture() const { return ghostPicture_; }
-    const std::string& BadgePicture() const { return badgePicture_; }
+    // The picture a part draws; empty for a part without a sprite or a level without a picture.
+    const std::string& PartPicture(std::string_view part) const;
     int InstanceId() const { return _InstanceId; }
     int Level() const { return _Level; }
     bool IsBusyCell() const { return _IsBusy; }
@@ -59,6 +62,8 @@ class NodeGridComponent : public platform::ComponentOf<NodeGridComponent, NodeCo
   private:
     platform::SceneObject* Part(std::string_view name) const;
     void ShowPart(std::string_view name, bool shown) const;
+    // Shows the part with the picture (none: no picture).
+    void ShowPartPicture(std::string_view name, const std::string* picture) const;
 
     // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
     const ItemNodeImage* _ItemNodeImage;
@@ -68,8 +73,6 @@ class NodeGridComponent : public platform::ComponentOf<NodeGridComponent, NodeCo
     bool _IsActive = false;
     // NOLINTEND(bugprone-reserved-identifier)
     const NumberIcon* numberIcon_;
-    std::string ghostPicture_;
-    std::string badgePicture_;
 };
 
 }  // namespace convoy

@@ -22,8 +22,8 @@ void SetText(const platform::ObjectRef<platform::Label>& label, std::string_view
     if (label) label->setText(text);
 }
 
-void SetFill(const platform::ObjectRef<platform::SceneObject>& bar, float fill) {
-    if (bar) bar->transform().setLocalScale({fill, 1.0f, 1.0f});
+void SetFill(const platform::ObjectRef<platform::UiImage>& bar, float fill) {
+    if (bar) bar->setFillAmount(fill);
 }
 
 }  // namespace
@@ -35,13 +35,18 @@ void UIUnlockManager::awake() {
         parts_.button_double_reward->addOnClick([this] { WatchAdsDoubleReward(); });
 }
 
+const std::string& UIUnlockManager::Picture() const {
+    static const std::string none;
+    return parts_.picture ? parts_.picture->picture : none;
+}
+
 bool UIUnlockManager::IsOpen() const { return parts_.panel && parts_.panel->activeSelf(); }
 
 void UIUnlockManager::Init(std::string_view icon, float speed, float earning, float damage,
                            std::string_view name_item, const ItemNodeData& data) {
     if (is_running_unlocked) return;
     is_running_unlocked = true;
-    picture_ = icon;
+    if (parts_.picture) parts_.picture->picture = icon;
     SetFill(parts_.bar_earning, earning);
     SetFill(parts_.bar_speed, speed);
     SetFill(parts_.bar_damage, damage);
@@ -56,7 +61,7 @@ void UIUnlockManager::Init(std::string_view icon, float speed, float earning, fl
 }
 
 platform::Routine UIUnlockManager::Reveal() {
-    platform::SceneObject* picture = parts_.picture.get();
+    platform::SceneObject* picture = parts_.picture ? &parts_.picture->sceneObject() : nullptr;
     if (picture != nullptr) picture->transform().setLocalScale({});
     co_await platform::WaitForSeconds{RevealDelay};
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::NewItems);

@@ -9,15 +9,16 @@
 #include "platform/object_ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_image.h"
 
 namespace convoy {
 
-// The scene objects of the new-vehicle panel. A bar's fill is its fill object's x scale, 0 to 1.
+// The scene objects of the new-vehicle panel. A bar shows its share as its fill picture's fill amount.
 struct UnlockPanelParts {
     platform::ObjectRef<platform::SceneObject> panel;  // the root, shown while open
-    platform::ObjectRef<platform::SceneObject> bar_earning;
-    platform::ObjectRef<platform::SceneObject> bar_speed;
-    platform::ObjectRef<platform::SceneObject> bar_damage;
+    platform::ObjectRef<platform::UiImage> bar_earning;
+    platform::ObjectRef<platform::UiImage> bar_speed;
+    platform::ObjectRef<platform::UiImage> bar_damage;
     platform::ObjectRef<platform::Label> text_name;
     platform::ObjectRef<platform::Label> text_level;
     platform::ObjectRef<platform::Label> text_earning;
@@ -27,7 +28,7 @@ struct UnlockPanelParts {
     platform::ObjectRef<platform::Label> label_speed;
     platform::ObjectRef<platform::Label> label_earning;
     platform::ObjectRef<platform::Label> label_double_reward;
-    platform::ObjectRef<platform::SceneObject> picture;
+    platform::ObjectRef<platform::UiImage> picture;              // the vehicle
     platform::ObjectRef<platform::Button> button_close;          // "unlock.close"
     platform::ObjectRef<platform::Button> button_double_reward;  // "unlock.double"
 };
@@ -55,7 +56,8 @@ class UIUnlockManager : public platform::ComponentOf<UIUnlockManager> {
     void SetRewardText(std::string_view text);
     bool IsRunningUnlocked() const { return is_running_unlocked; }
     bool IsOpen() const;
-    const std::string& Picture() const { return picture_; }
+    // The vehicle's picture, empty before the first opening.
+    const std::string& Picture() const;
     const UnlockPanelParts& Parts() const { return parts_; }
 
   protected:
@@ -65,7 +67,6 @@ class UIUnlockManager : public platform::ComponentOf<UIUnlockManager> {
     platform::Routine Reveal();
 
     UnlockPanelParts parts_;
-    std::string picture_;
     bool is_running_unlocked = false;
 };
 

@@ -28,6 +28,7 @@
 #include "platform/ui/label.h"
 #include "ui/application_language.h"
 #include "ui/hud_layout.h"
+#include "ui/language_picker_layout.h"
 #include "ui/message_manager.h"
 #include "ui/message_overlays.h"
 #include "ui/ui_game_manager.h"
@@ -109,12 +110,15 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("PoolManager").addComponent<PoolManager>();
     AddCombat(engine);
     AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
-    AddLevelAndRewards(engine);
     AddBoard(engine);
     BuildWaveScene(engine);
     SceneLooks::AddCamera(engine);
     SceneLooks::AddRoad(engine);
     BuildHud(engine).SetBoard(HudBoard::OfScene());
+    AddLevelAndRewards(engine);
+    BuildLanguagePicker(engine);
+    // The interface draws in the order its roots were made: the messages go last, over every screen.
+    overlays.sceneObject().setParent(&engine.createObject("Overlays"));
 }
 
 void GameHost::step(double seconds) {

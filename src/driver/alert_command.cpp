@@ -6,6 +6,8 @@
 
 #include "core/application_manager.h"
 #include "core/currency_enums.h"
+#include "ui/application_language.h"
+#include "ui/message_manager.h"
 
 namespace convoy::driver {
 namespace {
@@ -32,11 +34,33 @@ std::optional<int> ParseLevel(std::string_view word) {
     return level;
 }
 
+// The messages no game screen raises yet: a completed mission's notice and the update prompt, whose
+// accept button opens the store page as the real one will.
+bool RunMessage(ApplicationManager& application, const std::vector<std::string>& parts) {
+    MessageManager* messages = MessageManager::InstanceAwake();
+    if (messages == nullptr) return false;
+    if (parts.size() == 1 && parts[0] == "notice") {
+        messages->ShowNotice(ApplicationLanguage::Text_completed_mission, "icon_missions");
+        return true;
+    }
+    const bool forced = parts.size() == 2 && parts[1] == "forced";
+    if (parts[0] != "update" || (parts.size() != 1 && !forced)) return false;
+    messages->ShowForceMessage(ApplicationLanguage::Text_description_update_android, !forced,
+                               [&application] {
+                                   if (auto* shown = MessageManager::InstanceAwake())
+                                       shown->DisableForceHud();
+                                   application.OpenUrlStore();
+                               },
+                               {});
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::string> RunAlert(ApplicationManager& application, std::string_view words) {
     const auto parts = Split(words);
     const std::string& kind = parts.at(0);
+    if (RunMessage(application, parts)) return std::nullopt;
     if (parts.size() == 1) {
         if (kind == "no-ads") {
             application.AlertNoAdsAvailable();
@@ -68,7 +92,8 @@ std::optional<std::string> RunAlert(ApplicationManager& application, std::string
             return std::nullopt;
         }
     }
-    return "alert needs 'level N', 'no-ads', 'no-park', 'mission', 'rate' or 'currency NAME'";
+    return "alert needs 'level N', 'no-ads', 'no-park', 'mission', 'rate', 'currency NAME', 'notice', "
+           "'update' or 'update forced'";
 }
 
 }  // namespace convoy::driver

@@ -15,6 +15,7 @@
 #include "platform/date_time.h"
 #include "platform/render/camera_rig.h"
 #include "platform/ui/button.h"
+#include "ui/ui_language_manager.h"
 
 namespace convoy::driver {
 namespace {
@@ -96,6 +97,8 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         return press(command);
     } else if (name == "alert") {
         return alert(command);
+    } else if (name == "open") {
+        return open(command);
     } else if (name == "tap-cell" || name == "drag-cell") {
         return handleCell(command);
     } else if (name.starts_with("touch")) {
@@ -242,6 +245,14 @@ HeadlessDriver::Outcome HeadlessDriver::alert(const ScriptCommand& command) {
     ApplicationManager* application = host_->application();
     if (application == nullptr) return Stop{kExitBadScript, "alert needs the game scene"};
     if (auto problem = RunAlert(*application, command.args[0])) return Stop{kExitBadScript, *problem};
+    return std::nullopt;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::open(const ScriptCommand& command) {
+    if (command.args[0] != "language") return Stop{kExitBadScript, "open needs 'language'"};
+    UILanguageManager* picker = UILanguageManager::InstanceAwake();
+    if (picker == nullptr) return Stop{kExitBadScript, "the scene has no language picker"};
+    picker->EnableHud();
     return std::nullopt;
 }
 

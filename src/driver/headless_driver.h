@@ -75,6 +75,8 @@ class HeadlessDriver {
     Outcome touch(const ScriptCommand& command);
     Outcome screenshot(const ScriptCommand& command);
     Outcome alert(const ScriptCommand& command);
+    // open language: the panels that no screen of the game opens yet.
+    Outcome open(const ScriptCommand& command);
     void printButtons();
     void runFrames(long frames);
     void advance(double seconds);

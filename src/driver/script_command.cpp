@@ -15,7 +15,7 @@ struct Shape {
 };
 
 // Longest names first so that "prefs set" wins over a bare "prefs".
-const std::array<Shape, 22> kShapes{{
+const std::array<Shape, 23> kShapes{{
     {"prefs set", {Arg::Word, Arg::PrefType, Arg::Rest}},
     {"prefs get", {Arg::Word}},
     {"prefs del", {Arg::Word}},
@@ -31,6 +31,7 @@ const std::array<Shape, 22> kShapes{{
     {"drag-cell", {Arg::Integer, Arg::Integer, Arg::Rest}},
     {"press", {Arg::Word}},
     {"alert", {Arg::Rest}},
+    {"open", {Arg::Word}},
     {"buttons", {}},
     {"pause", {}},
     {"resume", {}},

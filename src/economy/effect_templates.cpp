@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "board/board_sorting.h"
 #include "core/pool_component.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/label.h"
 
 namespace convoy {
@@ -13,24 +15,63 @@ using Id = PoolEnums::PoolId;
 // How long a one-shot effect plays before it goes back to its pool.
 constexpr float kEffectLifetime = 1.0f;
 constexpr float kFloatingTextLifetime = 1.0f;
+constexpr float kFloatingTextFont = 30.0f;
+constexpr platform::Color kGold{255, 210, 74, 255};
+
+// The pictures of the rewards and the taps around the board, in world units. Rewards fly over
+// everything; the rings of a tap spread behind the vehicles, around the one that was touched.
+struct EffectLook {
+    Id pool;
+    const char* picture;
+    float size;
+    int order;
+};
+constexpr int kFlying = BoardSorting::TapEffect;
+constexpr int kRing = BoardSorting::Glow;
+constexpr std::array kLooks{
+    EffectLook{Id::FxItem_Diamond, "diamond", 0.6f, kFlying},
+    EffectLook{Id::FxItem_Coins, "coin", 0.6f, kFlying},
+    EffectLook{Id::FxExplode_Firework, "fx_tap", 0.8f, kFlying},
+    EffectLook{Id::FxTapUpgrade, "fx_tap", 1.4f, kRing},
+    EffectLook{Id::FxTapFlower, "fx_tap", 1.6f, kRing},
+    EffectLook{Id::FxTapCoins, "fx_coins", 1.4f, kRing},
+    EffectLook{Id::FxTapBox, "fx_tap", 1.6f, kRing},
+    EffectLook{Id::FxTapDiamonds, "fx_tap", 1.4f, kRing},
+    EffectLook{Id::FxLevelUp, "fx_level_up", 2.0f, kFlying},
+};
+
+void AddLook(platform::SceneObject& made, Id pool) {
+    for (const EffectLook& look : kLooks) {
+        if (look.pool != pool) continue;
+        made.addComponent<platform::SpriteRenderer>(look.picture, platform::Vec2{look.size, look.size})
+            .sortingOrder = look.order;
+    }
+}
 
 // Reward pieces go back to their pool when they land, so they carry nothing of their own.
 template <Id pool>
 platform::SceneObject& MakePiece(platform::Engine& engine) {
-    return engine.createTemplate(PoolEnums::PoolKey(pool));
+    platform::SceneObject& piece = engine.createTemplate(PoolEnums::PoolKey(pool));
+    AddLook(piece, pool);
+    return piece;
 }
 
 template <Id pool>
 platform::SceneObject& MakeEffect(platform::Engine& engine) {
     platform::SceneObject& effect = engine.createTemplate(PoolEnums::PoolKey(pool));
     effect.addComponent<PoolComponent>(pool, kEffectLifetime);
+    AddLook(effect, pool);
     return effect;
 }
 
 template <Id pool>
 platform::SceneObject& MakeFloatingText(platform::Engine& engine) {
     platform::SceneObject& text = engine.createTemplate(PoolEnums::PoolKey(pool));
-    text.addComponent<platform::Label>();
+    auto& label = text.addComponent<platform::Label>("", platform::DrawSpace::World);
+    label.fontSize = kFloatingTextFont;
+    label.color = kGold;
+    label.bold = true;
+    label.sortingOrder = BoardSorting::FloatingText;
     text.addComponent<PoolComponent>(pool, kFloatingTextLifetime);
     return text;
 }

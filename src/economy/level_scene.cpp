@@ -7,70 +7,192 @@
 #include "board/unlock_manager.h"
 #include "economy/game_action_manager.h"
 #include "economy/level_player_manager.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
 
 namespace convoy {
 namespace {
 
+using platform::Color;
 using platform::SceneObject;
+using platform::Vec2;
+
+constexpr Color kShade{8, 12, 20, 170};
+constexpr Color kGold{255, 210, 74, 255};
+constexpr Color kInk{40, 30, 10, 255};
+constexpr Color kSlate{47, 58, 70, 255};
+
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kLeft{0.0f, 0.5f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+
+constexpr Vec2 kPanelSize{420.0f, 600.0f};
+constexpr Vec2 kWideButton{260.0f, 72.0f};
+constexpr Vec2 kCloseButton{56.0f, 56.0f};
+constexpr Vec2 kRewardIcon{44.0f, 44.0f};
+
+// Where the level-up rewards land: the HUD's diamond and coin icons, in the world.
+constexpr platform::Vector3 kHudDiamonds{2.57f, 7.47f, 0.0f};
+constexpr platform::Vector3 kHudCoins{-3.93f, 7.43f, 0.0f};
 
 SceneObject& Child(SceneObject& parent, std::string name) {
     return parent.engine().createObject(std::move(name), &parent);
 }
 
-platform::ObjectRef<platform::Label> AddLabel(SceneObject& parent, std::string name) {
+// A piece of a panel: anchored at a point of its parent, `position` from it (y up), `size` big.
+SceneObject& Place(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                   Vec2 pivot = kCentre) {
     SceneObject& object = Child(parent, std::move(name));
-    return object.refTo(object.addComponent<platform::Label>());
+    auto& rect = object.addComponent<platform::UiRect>();
+    rect.setAnchor(anchor);
+    rect.pivot = pivot;
+    rect.anchoredPosition = position;
+    rect.size = size;
+    return object;
 }
 
-platform::ObjectRef<platform::Button> AddButton(SceneObject& parent, std::string name) {
-    SceneObject& object = Child(parent, name);
+// A decoration: drawn, while touches go to whatever lies under it.
+platform::UiImage& Picture(SceneObject& object, std::string picture) {
+    auto& image = object.addComponent<platform::UiImage>(std::move(picture));
+    image.catchesTouches = false;
+    return image;
+}
+
+// A modal panel's root: a shade over the whole screen that keeps touches off the board behind it.
+SceneObject& Shade(SceneObject& parent, std::string name) {
+    SceneObject& shade = Child(parent, std::move(name));
+    shade.addComponent<platform::UiRect>().stretchToParent();
+    shade.addComponent<platform::UiImage>(kShade);
+    return shade;
+}
+
+struct TextStyle {
+    float size = 24.0f;
+    Color color = platform::kWhite;
+    bool bold = false;
+    platform::TextAlign align = platform::TextAlign::Centre;
+};
+
+platform::ObjectRef<platform::Label> AddLabel(SceneObject& object, const TextStyle& style) {
+    auto& label = object.addComponent<platform::Label>();
+    label.fontSize = style.size;
+    label.color = style.color;
+    label.bold = style.bold;
+    label.align = style.align;
+    return object.refTo(label);
+}
+
+platform::ObjectRef<platform::Label> AddText(SceneObject& parent, std::string name, Vec2 anchor,
+                                             Vec2 position, Vec2 size, const TextStyle& style) {
+    return AddLabel(Place(parent, std::move(name), anchor, position, size), style);
+}
+
+platform::ObjectRef<platform::Button> AddButton(SceneObject& parent, std::string name, std::string picture,
+                                                Vec2 anchor, Vec2 position, Vec2 size) {
+    SceneObject& object = Place(parent, name, anchor, position, size);
+    Picture(object, std::move(picture));
     return object.refTo(object.addComponent<platform::Button>(std::move(name)));
+}
+
+// The wide button that doubles the reward, its promise written on it.
+platform::ObjectRef<platform::Button> AddDoubleButton(SceneObject& window, std::string name,
+                                                      platform::ObjectRef<platform::Label>& label) {
+    auto button = AddButton(window, std::move(name), "button_green", kBottom, {0.0f, 52.0f}, kWideButton);
+    SceneObject& face = button->sceneObject();
+    Picture(Place(face, "Icon", kLeft, {34.0f, 2.0f}, {40.0f, 40.0f}), "currency_ads");
+    label = AddText(face, "LabelDouble", kCentre, {22.0f, 2.0f}, {190.0f, 60.0f},
+                    {20.0f, platform::kWhite, true});
+    return button;
+}
+
+// An amount beside its picture, the pair centred on `position` below the top of its parent.
+platform::ObjectRef<platform::Label> AddAmount(SceneObject& parent, std::string name, std::string icon,
+                                               Vec2 position) {
+    SceneObject& row = Place(parent, std::move(name), kTop, position, {180.0f, 50.0f});
+    Picture(Place(row, "Icon", kLeft, {kRewardIcon.x / 2.0f, 0.0f}, kRewardIcon), std::move(icon));
+    SceneObject& amount = Place(row, "Amount", kLeft, {kRewardIcon.x + 8.0f, 0.0f}, {128.0f, 44.0f}, kLeft);
+    return AddLabel(amount, {30.0f, kGold, true, platform::TextAlign::Left});
+}
+
+// A line of the vehicle's comparison: its picture, its name and a bar whose fill shows the share.
+platform::ObjectRef<platform::Label> AddBar(SceneObject& window, std::string name, std::string icon, float y,
+                                            platform::ObjectRef<platform::UiImage>& fill) {
+    SceneObject& row = Place(window, std::move(name), kTop, {0.0f, y}, {360.0f, 30.0f});
+    Picture(Place(row, "Icon", kLeft, {14.0f, 0.0f}, {28.0f, 28.0f}), std::move(icon));
+    auto label = AddLabel(Place(row, "Label", kLeft, {36.0f, 0.0f}, {110.0f, 30.0f}, kLeft),
+                          {20.0f, kSlate, true, platform::TextAlign::Left});
+    SceneObject& track = Place(row, "Track", {1.0f, 0.5f}, {}, {210.0f, 24.0f}, {1.0f, 0.5f});
+    Picture(track, "bar_back");
+    SceneObject& bar = Child(track, "Fill");
+    auto& rect = bar.addComponent<platform::UiRect>();
+    rect.stretchToParent();
+    rect.size = {-6.0f, -6.0f};
+    fill = bar.refTo(Picture(bar, "bar_fill"));
+    return label;
 }
 
 }  // namespace
 
 LevelPlayerManager& AddLevelUpPanel(platform::Engine& engine) {
     SceneObject& root = engine.createObject("LevelPlayerManager");
-    SceneObject& hub = Child(root, "LevelUpPanel");
-    SceneObject& board = Child(hub, "Board");
+    SceneObject& hub = Shade(root, "LevelUpPanel");
+    SceneObject& board = Place(hub, "Board", kCentre, {0.0f, 20.0f}, kPanelSize);
+    Picture(board, "panel");
     LevelUpPanelParts parts;
     parts.transform_hub = hub.ref();
     parts.board = board.ref();
-    parts.button_double_reward = AddButton(board, "levelup.double");
-    parts.button_close = AddButton(board, "levelup.close");
-    parts.rotation_level = Child(board, "Rotation").ref();
-    parts.text_level = AddLabel(board, "Level");
-    parts.text_diamond_reward = AddLabel(board, "DiamondReward");
-    parts.text_coin_reward = AddLabel(board, "CoinReward");
-    parts.label_level_up = AddLabel(board, "LabelLevelUp");
-    parts.label_here_your_reward = AddLabel(board, "LabelReward");
-    parts.label_revenue_from_ads = AddLabel(parts.button_double_reward->sceneObject(), "LabelDouble");
-    parts.rotation_level->setActive(false);
-    return root.addComponent<LevelPlayerManager>(std::move(parts));
+    parts.label_level_up =
+        AddText(board, "LabelLevelUp", kTop, {0.0f, -52.0f}, {360.0f, 56.0f}, {42.0f, kGold, true});
+    // The level turns over on a star, a burst spinning behind it.
+    SceneObject& rotation = Place(board, "Rotation", kTop, {0.0f, -190.0f}, {230.0f, 230.0f});
+    Picture(rotation, "fx_level_up");
+    parts.rotation_level = rotation.ref();
+    SceneObject& star = Place(board, "Star", kTop, {0.0f, -190.0f}, {150.0f, 150.0f});
+    Picture(star, "star");
+    parts.text_level = AddText(star, "Level", kCentre, {0.0f, -4.0f}, {120.0f, 60.0f}, {44.0f, kInk, true});
+    parts.label_here_your_reward =
+        AddText(board, "LabelReward", kTop, {0.0f, -320.0f}, {360.0f, 36.0f}, {24.0f, kSlate, true});
+    parts.text_diamond_reward = AddAmount(board, "DiamondReward", "diamond", {-95.0f, -385.0f});
+    parts.text_coin_reward = AddAmount(board, "CoinReward", "coin", {95.0f, -385.0f});
+    parts.button_double_reward = AddDoubleButton(board, "levelup.double", parts.label_revenue_from_ads);
+    parts.button_close =
+        AddButton(board, "levelup.close", "button_close", kTopRight, {-20.0f, -20.0f}, kCloseButton);
+    rotation.setActive(false);
+    auto& manager = root.addComponent<LevelPlayerManager>(std::move(parts));
+    manager.DiamondDisplay = kHudDiamonds;
+    manager.CoinDisplay = kHudCoins;
+    return manager;
 }
 
 UnlockManager& AddUnlockPanel(platform::Engine& engine) {
     SceneObject& root = engine.createObject("UnlockManager");
     // The view stays active while its panel hides, so its reveal can start before the panel shows.
     SceneObject& view_object = Child(root, "UIUnlockManager");
-    SceneObject& panel = Child(view_object, "UnlockPanel");
+    SceneObject& panel = Shade(view_object, "UnlockPanel");
+    SceneObject& window = Place(panel, "Window", kCentre, {0.0f, 20.0f}, kPanelSize);
+    Picture(window, "panel");
     UnlockPanelParts parts;
     parts.panel = panel.ref();
-    parts.bar_earning = Child(Child(panel, "BarEarning"), "Fill").ref();
-    parts.bar_speed = Child(Child(panel, "BarSpeed"), "Fill").ref();
-    parts.bar_damage = Child(Child(panel, "BarDamage"), "Fill").ref();
-    parts.text_name = AddLabel(panel, "Name");
-    parts.text_level = AddLabel(panel, "Level");
-    parts.text_earning = AddLabel(panel, "Earning");
-    parts.text_damage = AddLabel(panel, "Damage");
-    parts.text_reward = AddLabel(panel, "Reward");
-    parts.label_unlocked = AddLabel(panel, "LabelUnlocked");
-    parts.label_speed = AddLabel(panel, "LabelSpeed");
-    parts.label_earning = AddLabel(panel, "LabelEarning");
-    parts.picture = Child(panel, "Picture").ref();
-    parts.button_close = AddButton(panel, "unlock.close");
-    parts.button_double_reward = AddButton(panel, "unlock.double");
-    parts.label_double_reward = AddLabel(parts.button_double_reward->sceneObject(), "LabelDouble");
+    parts.label_unlocked =
+        AddText(window, "LabelUnlocked", kTop, {0.0f, -48.0f}, {360.0f, 50.0f}, {38.0f, kGold, true});
+    parts.text_name = AddText(window, "Name", kTop, {0.0f, -92.0f}, {360.0f, 36.0f}, {28.0f, kSlate, true});
+    SceneObject& glow = Place(window, "Glow", kTop, {0.0f, -190.0f}, {200.0f, 200.0f});
+    Picture(glow, "fx_sunshine");
+    SceneObject& picture = Place(window, "Picture", kTop, {0.0f, -190.0f}, {150.0f, 150.0f});
+    parts.picture = picture.refTo(Picture(picture, ""));
+    parts.text_level =
+        AddText(window, "Level", kTop, {-150.0f, -140.0f}, {80.0f, 30.0f}, {22.0f, kSlate, true});
+    parts.text_earning =
+        AddText(window, "Earning", kTop, {0.0f, -292.0f}, {360.0f, 32.0f}, {24.0f, kSlate, true});
+    parts.label_earning = AddBar(window, "BarEarning", "coin", -334.0f, parts.bar_earning);
+    parts.label_speed = AddBar(window, "BarSpeed", "icon_speed_up", -368.0f, parts.bar_speed);
+    parts.text_damage = AddBar(window, "BarDamage", "fx_hit", -402.0f, parts.bar_damage);
+    parts.text_reward = AddAmount(window, "Reward", "coin", {0.0f, -452.0f});
+    parts.button_double_reward = AddDoubleButton(window, "unlock.double", parts.label_double_reward);
+    parts.button_close =
+        AddButton(window, "unlock.close", "button_close", kTopRight, {-20.0f, -20.0f}, kCloseButton);
     auto& view = view_object.addComponent<UIUnlockManager>(std::move(parts));
     return root.addComponent<UnlockManager>(view_object.refTo(view));
 }

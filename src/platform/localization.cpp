@@ -59,7 +59,8 @@ std::vector<std::filesystem::path> LanguageFiles(const std::filesystem::path& fo
 
 }  // namespace
 
-Localization::Localization(std::filesystem::path folder) : folder_(std::move(folder)) {}
+Localization::Localization(std::filesystem::path folder, std::string fallbackCode)
+    : folder_(std::move(folder)), fallbackCode_(std::move(fallbackCode)) {}
 
 Localization::Language Localization::readLanguageFile(const std::filesystem::path& file) {
     const nlohmann::json root = ParseFile(file);
@@ -97,6 +98,9 @@ void Localization::loadLanguages() {
         loaded.push_back(std::move(language));
     }
     if (loaded.empty()) Fail(folder_, "holds no language files (*.json)");
+    std::stable_partition(loaded.begin(), loaded.end(), [this](const Language& language) {
+        return language.info.languageCode == fallbackCode_;
+    });
     languages_ = std::move(loaded);
     current_ = 0;
 }

@@ -31,12 +31,13 @@ struct SupportedLanguage {
 //     "texts": { "Text_label_shop": "Shop" }     key -> text; every value is text
 //   }
 //
-// Files are read in file-name order; the first one is the fallback language.
+// The fallback language comes first, then the others in file-name order. The fallback is the language
+// whose code the owner names, or the first file when no file declares that code.
 class Localization {
   public:
     using ChangeHandler = std::function<void()>;
 
-    explicit Localization(std::filesystem::path folder);
+    explicit Localization(std::filesystem::path folder, std::string fallbackCode = {});
 
     // Reads every *.json file of the folder, replacing what was loaded before. Throws LanguageFileError
     // for a folder without language files or a file that breaks the format above.
@@ -68,6 +69,7 @@ class Localization {
     static Language readLanguageFile(const std::filesystem::path& file);
 
     std::filesystem::path folder_;
+    std::string fallbackCode_;
     std::vector<Language> languages_;
     std::size_t current_ = 0;
     std::vector<std::pair<int, ChangeHandler>> handlers_;

@@ -12,6 +12,8 @@ namespace convoy {
 namespace {
 
 const platform::LogChannel kLog{"###ApplicationLanguage: "};
+// The language an unknown stored code falls back to, and the first row of the picker.
+constexpr const char* kFallbackLanguage = "en";
 
 #define CONVOY_TEXT_ENTRY(name) ApplicationLanguage::SingleText{#name, &ApplicationLanguage::name},
 const std::array kSingleTexts{CONVOY_SINGLE_TEXTS(CONVOY_TEXT_ENTRY)};
@@ -40,7 +42,7 @@ std::string ApplicationLanguage::FamilyKey(std::string_view keyPrefix, int numbe
 }
 
 ApplicationLanguage::ApplicationLanguage(std::filesystem::path languageFolder)
-    : share_instance(std::move(languageFolder)) {}
+    : share_instance(std::move(languageFolder), kFallbackLanguage) {}
 
 std::filesystem::path ApplicationLanguage::DefaultLanguageFolder() { return DataDirectory() / "lang"; }
 

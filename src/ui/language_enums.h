@@ -5,16 +5,16 @@
 
 namespace convoy {
 
-// The languages the game itself knows by name. Other languages may still ship as files; they are reached
-// by code and count as English wherever an id is needed.
+// The languages the game itself knows by name, each shipped as a file under data/lang/. Other languages may
+// still ship as files; they are reached by code and count as English wherever an id is needed.
 class LanguageEnums {
   public:
     LanguageEnums() = delete;
 
-    enum class LanguageId : int { English = 0 };
+    enum class LanguageId : int { English = 0, German = 1 };
 
     // Index = LanguageId.
-    static constexpr std::array<std::string_view, 1> LanguageKey{"en"};
+    static constexpr std::array<std::string_view, 2> LanguageKey{"en", "de"};
 
     // The code of the id; the first code, with a log line, for an id outside the table.
     static std::string_view GetLanguageKey(LanguageId id);

@@ -1,17 +1,20 @@
 #include "ui/ui_message_manager.h"
 
 #include "core/application_manager.h"
-#include "core/durations.h"
 #include "core/sound_manager_extension.h"
-#include "core/vector.h"
 #include "economy/player_data.h"
 #include "platform/engine.h"
+#include "platform/ui/ui_image.h"
+#include "ui/application_language.h"
 #include "ui/message_manager.h"
+#include "ui/panel_motion.h"
+#include "ui/wrapped_label.h"
 
 namespace convoy {
 namespace {
 
-void SetText(const platform::ObjectRef<platform::Label>& label, std::string_view text) {
+template <class Text>
+void SetText(const platform::ObjectRef<Text>& label, std::string_view text) {
     if (label) label->setText(text);
 }
 
@@ -32,13 +35,7 @@ platform::SceneObject* UIMessageManager::Root(MessageOverlay overlay) const {
 }
 
 void UIMessageManager::PopIn(MessageOverlay overlay) {
-    platform::SceneObject* root = Root(overlay);
-    if (root == nullptr) return;
-    auto& tweens = engine().tweens();
-    tweens.killTweensOf(*root);
-    root->setActive(true);
-    root->transform().setLocalScale(Vector::Vector3Zero);
-    tweens.scale(*root, Vector::Vector3One, Durations::DurationScale).setEase(platform::Ease::OutBack);
+    if (platform::SceneObject* root = Root(overlay)) PanelMotion::PopIn(*root);
 }
 
 void UIMessageManager::Show(MessageOverlay overlay) {
@@ -59,10 +56,17 @@ void UIMessageManager::SetMessageText(std::string_view text) { SetText(parts_._M
 void UIMessageManager::SetNotice(std::string_view text, std::string_view icon) {
     SetText(parts_._NoticeText, text);
     noticeIcon_ = icon;
+    if (platform::UiImage* image = parts_._NoticeIcon.get()) {
+        // A picture without a name would draw as a plain white square.
+        image->picture = noticeIcon_;
+        image->sceneObject().setActive(!noticeIcon_.empty());
+    }
 }
 
 void UIMessageManager::SetForceMessage(std::string_view text, bool can_close) {
     SetText(parts_._ForceText, text);
+    // The one blocking message the game raises is the update prompt.
+    SetText(parts_.label_update_now, ApplicationLanguage::Text_label_update_now);
     if (parts_.transform_close_update) parts_.transform_close_update->setActive(can_close);
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/component.h"
 #include "platform/object_ref.h"
-#include "platform/ui/label.h"
 
 namespace convoy {
+
+namespace platform {
+class UiImage;
+}  // namespace platform
+
+class WrappedLabel;
 
 // The four overlays of the message layer.
 enum class MessageOverlay { Message, Notice, Force, Rate };
@@ -19,14 +25,15 @@ struct MessageOverlayParts {
     platform::ObjectRef<platform::SceneObject> _TransformNoticeHud;
     platform::ObjectRef<platform::SceneObject> _TransformForceGroup;  // the blocking message
     platform::ObjectRef<platform::SceneObject> transform_rate_hud;
-    platform::ObjectRef<platform::Label> _MessageText;
-    platform::ObjectRef<platform::Label> _NoticeText;
-    platform::ObjectRef<platform::SceneObject> _NoticeIcon;
-    platform::ObjectRef<platform::Label> _ForceText;
+    platform::ObjectRef<WrappedLabel> _MessageText;
+    platform::ObjectRef<WrappedLabel> _NoticeText;
+    platform::ObjectRef<platform::UiImage> _NoticeIcon;
+    platform::ObjectRef<WrappedLabel> _ForceText;
     platform::ObjectRef<platform::SceneObject> transform_close_update;  // the blocking message's close button
-    platform::ObjectRef<platform::Label> _Description_Rate;
-    platform::ObjectRef<platform::Label> label_rate_now;
+    platform::ObjectRef<WrappedLabel> _Description_Rate;
+    platform::ObjectRef<WrappedLabel> label_rate_now;
     // NOLINTEND(bugprone-reserved-identifier)
+    platform::ObjectRef<WrappedLabel> label_update_now;  // the blocking message's accept button
 };
 
 // The message layer's view: it shows and hides the overlays, fills their texts and holds the button

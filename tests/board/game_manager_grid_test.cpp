@@ -42,9 +42,15 @@ TEST(GameManagerGrid, TheLevelTableSizesTheBoard) {
         EXPECT_EQ(board.FreeCount(), c.usable) << "an empty board is free everywhere it is usable";
         for (int x = 0; x < 4; ++x) {
             for (int y = 0; y < 5; ++y) {
-                const bool usable = y < c.rows && x + y * 4 < c.usable;
-                EXPECT_EQ(board.GetGridNode(x, y) != nullptr && board.GetGridNode(x, y)->IsShown(), usable)
-                    << x << "," << y;
+                const bool inRows = y < c.rows;
+                const bool usable = inRows && x + y * 4 < c.usable;
+                const NodeGridComponent* cell = board.GetGridNode(x, y);
+                EXPECT_EQ(board.IsUsableCell(x, y), usable) << x << "," << y;
+                EXPECT_EQ(cell != nullptr && cell->IsShown(), inRows) << x << "," << y;
+                EXPECT_EQ(cell != nullptr && cell->IsPartShown(NodeGridComponent::LockPart),
+                          inRows && !usable)
+                    << "a cell of the rows in use that the level does not open is padlocked: " << x << ","
+                    << y;
             }
         }
     }
@@ -151,7 +157,8 @@ TEST_F(GameManagerGridTest, ALevelUpAddsRowsMovesNodesToTheirNewCentresAndFreesT
     }
     EXPECT_NE(board.GetNodeInGrid(1, 1)->GetPosition(), before) << "a new row moves the centres";
     EXPECT_TRUE(board.GetGridNode(0, 2)->IsShown());
-    EXPECT_FALSE(board.GetGridNode(1, 2)->IsShown());
+    EXPECT_FALSE(board.GetGridNode(0, 2)->IsPartShown(NodeGridComponent::LockPart));
+    EXPECT_TRUE(board.GetGridNode(1, 2)->IsPartShown(NodeGridComponent::LockPart)) << "not open yet";
     for (int k = 0; k < 7; ++k) {
         const CellIndex cell = board.GetFreeIndexGrid();
         EXPECT_FALSE(board.IsExistsNodeInGrid(cell.x, cell.y));

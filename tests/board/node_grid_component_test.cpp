@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_templates.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/test_engine.h"
 
 namespace convoy {
@@ -11,7 +12,8 @@ namespace {
 class NodeGridComponentTest : public ::testing::Test {
   protected:
     NodeGridComponent& MakeCell() {
-        platform::SceneObject& made = tester.engine.instantiate(MakeCellTemplate(tester.engine));
+        platform::SceneObject& made =
+            tester.engine.instantiate(MakeCellTemplate(tester.engine, {1.6f, 1.6f}));
         return *made.getComponent<NodeGridComponent>();
     }
 
@@ -50,21 +52,25 @@ TEST_F(NodeGridComponentTest, TheOutlineLightsOnlyWhereAMergeCouldLand) {
     }
 }
 
-TEST_F(NodeGridComponentTest, GhostAndBadgeShowTheirLevelsPictures) {
+TEST_F(NodeGridComponentTest, GhostAndBadgeDrawTheirLevelsPictures) {
     const ItemNodeImage vehicles({{5, "vehicle_05"}});
     const NumberIcon numbers({{5, "number_05"}});
     platform::SceneObject& object = tester.engine.createObject("cell");
     auto& cell = object.addComponent<NodeGridComponent>(&vehicles, &numbers);
-    for (const char* part : {"IconItem", "Level"}) tester.engine.createObject(part, &object).setActive(false);
+    for (const char* part : {"IconItem", "Level"}) {
+        platform::SceneObject& made = tester.engine.createObject(part, &object);
+        made.addComponent<platform::SpriteRenderer>();
+        made.setActive(false);
+    }
 
     cell.EnableIconItem(5, "");
     cell.EnableLevel(5);
     EXPECT_TRUE(cell.IsPartShown(NodeGridComponent::IconItemPart));
-    EXPECT_EQ(cell.GhostPicture(), "vehicle_05");
-    EXPECT_EQ(cell.BadgePicture(), "number_05");
+    EXPECT_EQ(cell.PartPicture(NodeGridComponent::IconItemPart), "vehicle_05");
+    EXPECT_EQ(cell.PartPicture(NodeGridComponent::LevelPart), "number_05");
 
     cell.EnableLevel(9);
-    EXPECT_EQ(cell.BadgePicture(), "") << "a level without a picture shows none";
+    EXPECT_EQ(cell.PartPicture(NodeGridComponent::LevelPart), "") << "a level without a picture shows none";
     cell.DisableIconItem();
     cell.DisableLevel();
     EXPECT_FALSE(cell.IsPartShown(NodeGridComponent::IconItemPart));

@@ -48,9 +48,9 @@ TEST_F(UnlockManagerTest, ShowsTheVehicleWithItsBarsEarningAndReward) {
     EXPECT_TRUE(Panel().IsOpen());
     EXPECT_EQ(scene.app->OpenDialog(), unlock);
     EXPECT_EQ(Panel().Picture(), "vehicle_07");
-    EXPECT_FLOAT_EQ(Panel().Parts().bar_earning->transform().localScale().x, 0.25f);
-    EXPECT_FLOAT_EQ(Panel().Parts().bar_speed->transform().localScale().x, 0.5f);
-    EXPECT_FLOAT_EQ(Panel().Parts().bar_damage->transform().localScale().x, 0.75f);
+    EXPECT_FLOAT_EQ(Panel().Parts().bar_earning->fillAmount(), 0.25f);
+    EXPECT_FLOAT_EQ(Panel().Parts().bar_speed->fillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(Panel().Parts().bar_damage->fillAmount(), 0.75f);
     EXPECT_EQ(Panel().Parts().text_reward->text(), "500");
     EXPECT_TRUE(Panel().IsRunningUnlocked());
     scene.Run(kRevealed);

@@ -9,10 +9,14 @@
 #include "core/messages.h"
 #include "economy/player_data.h"
 #include "economy/unit.h"
+#include "platform/ui/button.h"
 #include "support/scoped_texts.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
 #include "ui/application_language.h"
+#include "ui/message_manager.h"
+#include "ui/message_overlays.h"
+#include "ui/ui_message_manager.h"
 
 namespace convoy::driver {
 namespace {
@@ -69,6 +73,41 @@ TEST(RunAlert, EachWordRaisesItsAlertAndBadWordsAreNamed) {
             EXPECT_TRUE(messages.shown.empty());
         }
     }
+}
+
+TEST(RunAlert, RaisesTheNoticeAndTheUpdatePromptOnTheMessageLayer) {
+    testing::TestServices services;
+    testing::TestEngine tester;
+    PlayerData::Load();
+    Unit units{{{0, "K"}}};
+    int storeOpened = 0;
+    ApplicationOutlets outlets;
+    outlets.units = &units;
+    outlets.openUrl = [&storeOpened](std::string_view /*url*/) { ++storeOpened; };
+    auto& app = tester.engine.createObject("ApplicationManager").addComponent<ApplicationManager>(outlets);
+    UIMessageManager& view = BuildMessageOverlays(tester.engine);
+    tester.engine.createObject("MessageManager").addComponent<MessageManager>(view.sceneObject().refTo(view));
+
+    EXPECT_FALSE(RunAlert(app, "notice").has_value());
+    EXPECT_TRUE(view.IsShown(MessageOverlay::Notice));
+
+    struct Case {
+        const char* words;
+        bool closable;
+    };
+    for (const Case& c : {Case{"update", true}, Case{"update forced", false}}) {
+        SCOPED_TRACE(c.words);
+        EXPECT_FALSE(RunAlert(app, c.words).has_value());
+        EXPECT_TRUE(view.IsShown(MessageOverlay::Force));
+        EXPECT_EQ(platform::FindPressableButton(tester.engine, "message.close") != nullptr, c.closable);
+    }
+    platform::FindPressableButton(tester.engine, "message.accept")->click();
+    EXPECT_FALSE(view.IsShown(MessageOverlay::Force));
+    EXPECT_EQ(storeOpened, 1);
+
+    const auto problem = RunAlert(app, "update now");
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_NE(problem->find("'update forced'"), std::string::npos) << *problem;
 }
 
 }  // namespace

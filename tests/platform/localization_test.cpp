@@ -103,6 +103,16 @@ TEST_F(LocalizationTest, UnknownCodeFallsBackToTheFirstLanguageWithALogLine) {
     EXPECT_TRUE(log.contains("unknown language \"xx\""));
 }
 
+TEST_F(LocalizationTest, ANamedFallbackComesFirstAndCatchesUnknownCodes) {
+    Localization named{folder.path(), "en"};
+    named.loadLanguages();
+
+    EXPECT_EQ(named.supportedLanguages().front().languageCode, "en");
+    named.setLanguage("fr");
+    named.setLanguage("xx");
+    EXPECT_EQ(named.currentLanguageCode(), "en");
+}
+
 TEST_F(LocalizationTest, CodesCompareExactly) {
     localization.setLanguage("EN");
     EXPECT_EQ(localization.currentLanguageCode(), "fr");

@@ -18,6 +18,7 @@
 #include "ui/application_language.h"
 #include "ui/message_manager_extension.h"
 #include "ui/message_overlays.h"
+#include "ui/wrapped_label.h"
 
 namespace convoy {
 namespace {
@@ -64,7 +65,7 @@ class MessageManagerTest : public ::testing::Test {
         return view->sceneObject();
     }
     std::string Text(std::string_view overlay) const {
-        return Find(overlay).getComponentInChildren<platform::Label>(true)->text();
+        return Find(overlay).getComponentInChildren<WrappedLabel>(true)->text();
     }
     bool Press(std::string_view button) const {
         platform::Button* found = platform::FindPressableButton(tester.engine, button);

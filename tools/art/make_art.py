@@ -11,11 +11,12 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import bullets  # noqa: E402
 import effects  # noqa: E402
 import enemies  # noqa: E402
+import flags  # noqa: E402
 import icons  # noqa: E402
 import ui  # noqa: E402
 import vehicles  # noqa: E402
 
-SETS = [vehicles, icons, enemies, bullets, effects, ui]
+SETS = [vehicles, icons, enemies, bullets, effects, ui, flags]
 
 
 def main():

@@ -1,4 +1,4 @@
-// The English file that ships with the game against the text table the code declares.
+// The language files that ship with the game against the text table the code declares.
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,15 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/test_engine.h"
 #include "support/test_services.h"
 #include "ui/application_language.h"
+#include "ui/language_enums.h"
 
 namespace convoy {
 namespace {
-
-std::filesystem::path EnglishFile() { return ApplicationLanguage::DefaultLanguageFolder() / "en.json"; }
 
 // Every key the table reads, with the layout lengths the game ships with.
 std::set<std::string> DeclaredKeys() {
@@ -31,35 +31,62 @@ std::set<std::string> DeclaredKeys() {
     return keys;
 }
 
-std::map<std::string, std::string> EnglishTexts() {
-    std::ifstream in(EnglishFile());
-    const auto root = nlohmann::json::parse(in);
-    return root.at("texts").get<std::map<std::string, std::string>>();
+struct LanguageFile {
+    std::string name;  // "en.json"
+    std::string code;
+    std::map<std::string, std::string> texts;
+};
+
+std::vector<LanguageFile> ShippedLanguages() {
+    std::vector<LanguageFile> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(ApplicationLanguage::DefaultLanguageFolder())) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const auto root = nlohmann::json::parse(in);
+        files.push_back({entry.path().filename().string(), root.at("code").get<std::string>(),
+                         root.at("texts").get<std::map<std::string, std::string>>()});
+    }
+    return files;
 }
 
-TEST(EnglishTexts, LoadAsTheEnglishLanguage) {
+TEST(ShippedTexts, LoadAsTheirLanguagesWithEnglishAmongThem) {
     platform::Localization localization{ApplicationLanguage::DefaultLanguageFolder()};
     localization.loadLanguages();
+    for (const auto& file : ShippedLanguages()) {
+        SCOPED_TRACE(file.name);
+        localization.setLanguage(file.code);
+        EXPECT_EQ(localization.currentLanguageCode(), file.code);
+    }
     localization.setLanguage("en");
     EXPECT_EQ(localization.currentLanguageCode(), "en");
 }
 
-TEST(EnglishTexts, HoldExactlyTheKeysOfTheTable) {
-    const auto texts = EnglishTexts();
-    const auto declared = DeclaredKeys();
-    for (const auto& key : declared) {
-        const auto found = texts.find(key);
-        if (found == texts.end()) {
-            ADD_FAILURE() << "en.json lacks " << key;
-        } else {
-            EXPECT_FALSE(found->second.empty()) << key << " is empty";
-        }
+TEST(ShippedTexts, EveryLanguageIsKnownByIdSoThePickerShowsItsFlag) {
+    for (const auto& file : ShippedLanguages()) {
+        SCOPED_TRACE(file.name);
+        EXPECT_EQ(LanguageEnums::GetLanguageKey(LanguageEnums::GetLanguageId(file.code)), file.code);
     }
-    for (const auto& [key, text] : texts)
-        EXPECT_TRUE(declared.contains(key)) << "en.json has unread key " << key;
 }
 
-TEST(EnglishTexts, FillEveryFieldOfTheTable) {
+TEST(ShippedTexts, HoldExactlyTheKeysOfTheTable) {
+    const auto declared = DeclaredKeys();
+    for (const auto& file : ShippedLanguages()) {
+        SCOPED_TRACE(file.name);
+        for (const auto& key : declared) {
+            const auto found = file.texts.find(key);
+            if (found == file.texts.end()) {
+                ADD_FAILURE() << "lacks " << key;
+            } else {
+                EXPECT_FALSE(found->second.empty()) << key << " is empty";
+            }
+        }
+        for (const auto& [key, text] : file.texts)
+            EXPECT_TRUE(declared.contains(key)) << "unread key " << key;
+    }
+}
+
+TEST(ShippedTexts, FillEveryFieldOfTheTable) {
     testing::TestEngine world;
     testing::TestServices services;
     ApplicationLanguage language;
@@ -127,13 +154,16 @@ Placeholders ScanPlaceholders(const std::string& text) {
     return result;
 }
 
-TEST(EnglishTexts, CarryThePlaceholdersTheirScreensFill) {
-    for (const auto& [key, text] : EnglishTexts()) {
-        SCOPED_TRACE(key + ": " + text);
-        const auto scanned = ScanPlaceholders(text);
-        const auto expected = kFormatTexts.find(key);
-        EXPECT_EQ(scanned.found, expected == kFormatTexts.end() ? std::set<std::string>{} : expected->second);
-        EXPECT_FALSE(scanned.strayBrace);
+TEST(ShippedTexts, CarryThePlaceholdersTheirScreensFill) {
+    for (const auto& file : ShippedLanguages()) {
+        for (const auto& [key, text] : file.texts) {
+            SCOPED_TRACE(file.name + ": " + key + ": " + text);
+            const auto scanned = ScanPlaceholders(text);
+            const auto expected = kFormatTexts.find(key);
+            EXPECT_EQ(scanned.found,
+                      expected == kFormatTexts.end() ? std::set<std::string>{} : expected->second);
+            EXPECT_FALSE(scanned.strayBrace);
+        }
     }
 }
 

@@ -1,0 +1,79 @@
+#include <algorithm>
+
+#include "board/base_plane_component.h"
+#include "board/board_sorting.h"
+#include "board/box_behaviour.h"
+#include "board/game_manager.h"
+#include "economy/player_data.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace convoy {
+namespace {
+
+// How much of its cell a vehicle or a box fills; vehicle pictures shrink with their level on their own.
+constexpr float kVehicleShare = 0.95f;
+constexpr float kBoxShare = 0.8f;
+// The sunshine spreads past its cell.
+constexpr float kSunshineShare = 1.6f;
+// The first tutorial; until it is done the delete house never deletes, so it does not show.
+constexpr int kHowToPlayGameTutorial = 1;
+
+void ShiftSortingOrders(platform::SceneObject& object, int by) {
+    for (auto* sprite : object.getComponentsInChildren<platform::SpriteRenderer>(true))
+        sprite->sortingOrder += by;
+}
+
+}  // namespace
+
+float GameManager::CellSpan() const { return std::min(_WidthOffset, _HeightOffset); }
+
+void GameManager::DressNode(NodeComponent& node) {
+    // A vehicle that left the board while lifted comes back among the others.
+    if (liftedNode_.get() == &node) LiftNode(nullptr);
+    auto* sprite = node.getComponent<platform::SpriteRenderer>();
+    if (sprite == nullptr) return;
+    float share = kVehicleShare;
+    if (const auto* box = dynamic_cast<const BoxBehaviour*>(&node)) {
+        sprite->picture = box->Picture();
+        share = kBoxShare;
+    } else if (const auto* vehicle = dynamic_cast<const BasePlaneComponent*>(&node)) {
+        sprite->picture = vehicle->Picture();
+    }
+    sprite->size = {CellSpan() * share, CellSpan() * share};
+}
+
+void GameManager::LiftNode(NodeComponent* node) {
+    if (NodeComponent* lifted = liftedNode_.get()) {
+        if (lifted == node) return;
+        ShiftSortingOrders(lifted->sceneObject(), -BoardSorting::HeldLift);
+    }
+    liftedNode_ = {};
+    if (node == nullptr) return;
+    ShiftSortingOrders(node->sceneObject(), BoardSorting::HeldLift);
+    liftedNode_ = node->sceneObject().refTo(*node);
+}
+
+void GameManager::SizeSunshine(platform::SceneObject& sunshine) const {
+    if (auto* sprite = sunshine.getComponent<platform::SpriteRenderer>())
+        sprite->size = {CellSpan() * kSunshineShare, CellSpan() * kSunshineShare};
+}
+
+void GameManager::ShowDeleteHouse() const {
+    if (_TransformDeleteHouse == nullptr) return;
+    if (auto* sprite = _TransformDeleteHouse->getComponent<platform::SpriteRenderer>())
+        sprite->setEnabled(PlayerData::IsTutorialCompleted(kHowToPlayGameTutorial));
+}
+
+void GameManager::onTouchDown(platform::Vec2 world) {
+    OnWorldTouch(platform::TouchPhase::Down, {world.x, world.y, 0.0f});
+}
+
+void GameManager::onTouchMove(platform::Vec2 world) {
+    OnWorldTouch(platform::TouchPhase::Move, {world.x, world.y, 0.0f});
+}
+
+void GameManager::onTouchUp(platform::Vec2 world) {
+    OnWorldTouch(platform::TouchPhase::Up, {world.x, world.y, 0.0f});
+}
+
+}  // namespace convoy
