@@ -1,6 +1,9 @@
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <fstream>
@@ -13,6 +16,8 @@
 #include <variant>
 
 #include "core/game_host.h"
+#include "driver/autoplay/autoplay_report.h"
+#include "driver/autoplay/autoplay_session.h"
 #include "driver/headless_driver.h"
 #include "platform/audio_service.h"
 #include "platform/clock.h"
@@ -30,12 +35,16 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: convoy [--profile DIR] [--seed N]\n"
     "              [--headless [--script FILE]]\n"
+    "              [--autoplay HOURS [--report FILE]]   (headless: play HOURS of game time, report)\n"
     "              [--screenshot FILE [--frames N]]   (headless: start, run N frames, write the picture)\n"
     "              [--window --frames N [--screenshot FILE]]   (the window, closed after N frames)\n";
 
 // A frame that took longer than this (a stall, a breakpoint, a dragged window) counts as this long, so the
 // game never jumps ahead by seconds at once.
 constexpr double kLongestFrameSeconds = 0.1;
+
+// A year of play is more than any report needs, and keeps the frame count far from overflowing.
+constexpr double kLongestAutoplayHours = 24.0 * 365.0;
 
 struct Options {
     bool headless = false;
@@ -45,6 +54,13 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
     std::optional<long> frames;
+    std::optional<double> autoplayHours;
+    std::optional<std::string> report;
+};
+
+// Why the arguments do not make sense, said before the usage.
+struct OptionError {
+    std::string what;
 };
 
 template <class Number>
@@ -53,36 +69,71 @@ bool ParseNumber(std::string_view text, Number& value) {
     return error == std::errc{} && end == text.data() + text.size();
 }
 
-// Nothing when the arguments do not make sense.
-std::optional<Options> ParseOptions(int argc, char** argv) {
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+std::optional<double> ParseHours(std::string_view text) {
+    double hours = 0.0;
+    if (!ParseNumber(text, hours) || !std::isfinite(hours) || hours <= 0.0 || hours > kLongestAutoplayHours)
+        return std::nullopt;
+    return hours;
+}
+
+// The combinations that cannot run together.
+std::optional<OptionError> CheckCombination(const Options& options) {
+    if (options.window && (options.headless || options.script || !options.frames))
+        return OptionError{"--window needs --frames and takes no --headless or --script"};
+    if (options.script && options.screenshot) return OptionError{"--script and --screenshot do not mix"};
+    if (options.autoplayHours && (options.window || options.script || options.screenshot || options.frames))
+        return OptionError{"--autoplay plays on its own: no --window, --script, --screenshot or --frames"};
+    if (options.report && !options.autoplayHours) return OptionError{"--report goes with --autoplay"};
+    return std::nullopt;
+}
+
+std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+        const bool takesValue = arg == "--profile" || arg == "--script" || arg == "--screenshot" ||
+                                arg == "--frames" || arg == "--seed" || arg == "--autoplay" ||
+                                arg == "--report";
+        if (takesValue && i + 1 >= argc) return OptionError{std::string(arg) + " needs a value"};
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--window") {
             options.window = true;
-        } else if (arg == "--profile" && hasValue) {
+        } else if (arg == "--profile") {
             options.profile = argv[++i];
-        } else if (arg == "--script" && hasValue) {
+        } else if (arg == "--script") {
             options.script = argv[++i];
-        } else if (arg == "--screenshot" && hasValue) {
+        } else if (arg == "--screenshot") {
             options.screenshot = argv[++i];
-        } else if (arg == "--frames" && hasValue) {
+        } else if (arg == "--report") {
+            options.report = argv[++i];
+        } else if (arg == "--frames") {
             long frames = 0;
-            if (!ParseNumber(argv[++i], frames) || frames < 0) return std::nullopt;
+            const std::string_view value = argv[++i];
+            if (!ParseNumber(value, frames) || frames < 0)
+                return OptionError{"--frames needs a whole number of frames, got " + Quoted(value)};
             options.frames = frames;
-        } else if (arg == "--seed" && hasValue) {
-            if (!ParseNumber(argv[++i], options.seed)) return std::nullopt;
+        } else if (arg == "--seed") {
+            const std::string_view value = argv[++i];
+            if (!ParseNumber(value, options.seed))
+                return OptionError{"--seed needs a whole number, got " + Quoted(value)};
+        } else if (arg == "--autoplay") {
+            const std::string_view value = argv[++i];
+            options.autoplayHours = ParseHours(value);
+            if (!options.autoplayHours) {
+                return OptionError{"--autoplay needs a number of game hours above 0 and at most " +
+                                   std::to_string(static_cast<int>(kLongestAutoplayHours)) + ", got " +
+                                   Quoted(value)};
+            }
         } else {
-            return std::nullopt;
+            return OptionError{"unknown argument " + Quoted(arg)};
         }
     }
-    if (options.window && (options.headless || options.script || !options.frames)) return std::nullopt;
-    if (options.script && options.screenshot) return std::nullopt;
-    // A screenshot without the window is taken headless.
-    if (options.screenshot && !options.window) options.headless = true;
+    if (auto error = CheckCombination(options)) return *error;
+    // A screenshot or an autoplay run without the window is headless.
+    if ((options.screenshot || options.autoplayHours) && !options.window) options.headless = true;
     return options;
 }
 
@@ -96,7 +147,42 @@ convoy::driver::HeadlessDriver::StoreOpener ProfileStoreOpener(const Options& op
     return [dir = *dir] { return convoy::platform::OpenProfileStore(dir); };
 }
 
+long PeakMemoryMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;  // the kernel counts KiB
+}
+
+int RunAutoplay(const Options& options) {
+    const auto started = std::chrono::steady_clock::now();
+    // A day of play says millions of debug lines; only warnings and errors reach the console.
+    const convoy::platform::ScopedLogSink quiet([](convoy::platform::LogLevel level, std::string_view line) {
+        if (level != convoy::platform::LogLevel::Debug) std::cerr << line << '\n';
+    });
+    // A run without a profile plays a new player in memory and never touches the everyday save.
+    auto store = options.profile.empty() ? std::make_unique<convoy::platform::MemoryPreferenceStore>()
+                                         : convoy::platform::OpenProfileStore(options.profile);
+    convoy::driver::autoplay::AutoplayOptions autoplay;
+    autoplay.hours = *options.autoplayHours;
+    autoplay.seed = options.seed;
+    convoy::driver::autoplay::AutoplaySession session(*store, convoy::platform::SystemClock().utcNow(),
+                                                      autoplay);
+    if (!session.Run()) {
+        std::cerr << "convoy: the game was not ready to play\n";
+        return convoy::driver::kExitRuntimeFailure;
+    }
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+    convoy::driver::autoplay::WriteSummary(session.Recorder(), std::cout);
+    std::cout << "autoplay: " << session.Frames() << " frames in " << wall.count()
+              << " s wall time, peak memory " << PeakMemoryMiB() << " MiB\n";
+    const std::string report = options.report.value_or("autoplay.csv");
+    if (!convoy::driver::autoplay::WriteReport(session.Recorder(), report, std::cerr))
+        return convoy::driver::kExitRuntimeFailure;
+    return convoy::driver::kExitOk;
+}
+
 int RunHeadless(const Options& options) {
+    if (options.autoplayHours) return RunAutoplay(options);
     convoy::driver::HeadlessDriver driver(ProfileStoreOpener(options), options.seed,
                                           convoy::platform::SystemClock().utcNow(), std::cout, std::cerr);
     driver.setScreenshotRenderer([]() -> std::unique_ptr<convoy::platform::Renderer> {
@@ -210,13 +296,14 @@ int RunWindow(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = ParseOptions(argc, argv);
-    if (!options) {
-        std::cerr << kUsage;
+    const auto parsed = ParseOptions(argc, argv);
+    if (const auto* error = std::get_if<OptionError>(&parsed)) {
+        std::cerr << "convoy: " << error->what << '\n' << kUsage;
         return convoy::driver::kExitBadScript;
     }
+    const auto& options = std::get<Options>(parsed);
     try {
-        return options->headless ? RunHeadless(*options) : RunWindow(*options);
+        return options.headless ? RunHeadless(options) : RunWindow(options);
     } catch (const std::exception& failure) {
         std::cerr << "convoy: " << failure.what() << '\n';
         return convoy::driver::kExitRuntimeFailure;

@@ -1,0 +1,84 @@
+#include "driver/autoplay/autoplay_policy.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace convoy::driver::autoplay {
+namespace {
+
+// Further back first: the front row shoots, the rows behind it earn.
+bool IsFurtherBack(const Cell& a, const Cell& b) {
+    return std::tie(a.row, a.column) > std::tie(b.row, b.column);
+}
+
+std::vector<const ParkedNode*> Vehicles(const Situation& situation) {
+    std::vector<const ParkedNode*> vehicles;
+    for (const ParkedNode& node : situation.nodes) {
+        if (!node.box) vehicles.push_back(&node);
+    }
+    return vehicles;
+}
+
+}  // namespace
+
+Move AutoplayPolicy::Choose(const Situation& situation) {
+    if (!situation.closeButton.empty()) return {MoveKind::Press, {}, {}, situation.closeButton};
+    for (const ParkedNode& node : situation.nodes) {
+        if (node.box) return {MoveKind::Tap, node.cell, {}, {}};
+    }
+    if (Move merge = MergeMove(situation); merge.kind != MoveKind::Wait) return merge;
+    if (situation.canBuy && situation.freeCells > 0) return {MoveKind::Press, {}, {}, BuyButton};
+    if (Move thrown = DeleteMove(situation); thrown.kind != MoveKind::Wait) return thrown;
+    return TapMove(situation);
+}
+
+Move AutoplayPolicy::MergeMove(const Situation& situation) const {
+    const ParkedNode* from = nullptr;
+    const ParkedNode* to = nullptr;
+    const auto vehicles = Vehicles(situation);
+    for (const ParkedNode* a : vehicles) {
+        if (a->level > settings_.highestMergeLevel) continue;
+        for (const ParkedNode* b : vehicles) {
+            if (a == b || a->level != b->level || !IsFurtherBack(b->cell, a->cell)) continue;
+            // The lowest pair first; within a level, the pair reaching furthest back.
+            const bool better = to == nullptr || a->level < to->level ||
+                                (a->level == to->level && IsFurtherBack(b->cell, to->cell));
+            if (better) {
+                from = a;
+                to = b;
+            }
+        }
+    }
+    if (to == nullptr) return {};
+    return {MoveKind::Drag, from->cell, to->cell, {}};
+}
+
+Move AutoplayPolicy::DeleteMove(const Situation& situation) const {
+    if (situation.freeCells > 0 || !situation.canDelete) return {};
+    const auto vehicles = Vehicles(situation);
+    if (vehicles.empty()) return {};
+    const auto lowest = std::min_element(vehicles.begin(), vehicles.end(),
+                                         [](const auto* a, const auto* b) { return a->level < b->level; });
+    const int level = (*lowest)->level;
+    const auto same =
+        std::count_if(vehicles.begin(), vehicles.end(), [&](const auto* v) { return v->level == level; });
+    // Only a vehicle that will never find a partner and is well below the best one is worth its cell.
+    constexpr int kKeepWithinHighest = 2;
+    if (same > 1 || level >= std::max(1, situation.highestLevel - kKeepWithinHighest)) return {};
+    return {MoveKind::Delete, (*lowest)->cell, {}, {}};
+}
+
+Move AutoplayPolicy::TapMove(const Situation& situation) {
+    const double every =
+        situation.seconds < settings_.keenSeconds ? settings_.keenTapEvery : settings_.laterTapEvery;
+    if (situation.seconds - lastTap_ < every) return {};
+    const auto vehicles = Vehicles(situation);
+    if (vehicles.empty()) return {};
+    // The best vehicle pays the most for a tap.
+    const auto best = std::max_element(vehicles.begin(), vehicles.end(),
+                                       [](const auto* a, const auto* b) { return a->level < b->level; });
+    lastTap_ = situation.seconds;
+    return {MoveKind::Tap, (*best)->cell, {}, {}};
+}
+
+}  // namespace convoy::driver::autoplay

@@ -1,0 +1,78 @@
+#include "driver/autoplay/game_observer.h"
+
+#include <gtest/gtest.h>
+
+#include "core/application_manager.h"
+#include "core/game_host.h"
+#include "economy/player_data.h"
+#include "support/test_services.h"
+#include "ui/ui_game_manager.h"
+
+namespace convoy::driver::autoplay {
+namespace {
+
+class GameObserverTest : public ::testing::Test {
+  protected:
+    void StartGame() {
+        host.start();
+        for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(1.0 / 30);
+        ASSERT_TRUE(host.isReady());
+    }
+    void TearDown() override {
+        if (host.isRunning()) host.quit();
+    }
+
+    testing::TestServices services;
+    PlayJournal journal;
+    GameHost host{services.prefs, services.clock, 1, journal};
+};
+
+TEST_F(GameObserverTest, TheBuyButtonIsWithinReachFromExactlyItsPrice) {
+    StartGame();
+    const Amount price = UIGameManager::Instance()->Price();
+    ASSERT_GT(price.value, 1.0);
+    struct Case {
+        const char* why;
+        double coins;
+        bool canBuy;
+    };
+    const Case cases[] = {
+        {"the exact price", price.value, true},
+        {"one coin short", price.value - 1.0, false},
+        {"more than enough", price.value * 2.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        PlayerData::Coins = c.coins;
+        PlayerData::CoinUnit = price.unit;
+        const GameObserver observer(*host.engine());
+        EXPECT_EQ(observer.Look(0.0).canBuy, c.canBuy);
+        EXPECT_EQ(observer.Sample(0.0).canAfford, c.canBuy);
+    }
+}
+
+TEST_F(GameObserverTest, SeesTheSavedVehiclesWhereTheyStand) {
+    services.prefs.setInt("ItemStatic-0-1", 3);
+    services.prefs.setInt("ItemStatic-1-0", 5);
+    StartGame();
+    const Situation situation = GameObserver(*host.engine()).Look(0.0);
+    ASSERT_EQ(situation.nodes.size(), 2U);
+    EXPECT_EQ(situation.nodes[0].cell, (Cell{0, 1}));
+    EXPECT_EQ(situation.nodes[0].level, 3);
+    EXPECT_EQ(situation.nodes[1].cell, (Cell{1, 0}));
+    EXPECT_EQ(situation.nodes[1].level, 5);
+    for (const ParkedNode& node : situation.nodes) EXPECT_FALSE(node.box);
+    EXPECT_TRUE(situation.closeButton.empty()) << "no panel opens at start";
+}
+
+TEST_F(GameObserverTest, TheRatePromptIsClosedLikeAPanel) {
+    services.prefs.setInt("TutorialId-1", 1);
+    services.prefs.setInt("PlayerLevel", 5);
+    StartGame();
+    host.application()->CheckPlayerLevelRate();
+    host.step(1.0 / 30);
+    EXPECT_EQ(GameObserver(*host.engine()).Look(0.0).closeButton, "rate.close");
+}
+
+}  // namespace
+}  // namespace convoy::driver::autoplay
