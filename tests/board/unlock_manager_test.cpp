@@ -70,9 +70,7 @@ TEST_F(UnlockManagerTest, TheDoubleRewardPaysOnlyForAWatchedVideo) {
         ads->rewardedLoaded = c.ready;
         unlock->UnlockItemLevel(7);
         scene.Run(kRevealed);
-        Press("unlock.double");
-        scene.Run(0.05);
-        if (!ads->pendingVideos.empty()) ads->Answer(c.watched);
+        PressDoubleAndAnswer("unlock.double", c.watched);
         EXPECT_EQ(Coins(), c.coins);
         EXPECT_EQ(Panel().IsOpen(), c.staysOpen);
         EXPECT_EQ(!scene.messages.shown.empty(), c.noAdsNotice);

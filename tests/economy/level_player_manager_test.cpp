@@ -81,9 +81,7 @@ TEST_F(LevelPlayerManagerTest, TheDoubleRewardPaysTwiceOnlyForAWatchedVideo) {
         ads->rewardedLoaded = c.ready;
         panel->Init(3);
         scene.Run(kAnimated);
-        Press("levelup.double");
-        scene.Run(0.05);
-        if (!ads->pendingVideos.empty()) ads->Answer(c.watched);
+        PressDoubleAndAnswer("levelup.double", c.watched);
         scene.Run(kLanded);
         EXPECT_EQ(PlayerData::Diamonds, c.diamonds);
         EXPECT_NEAR(Coins(), c.coins, 1e-9);

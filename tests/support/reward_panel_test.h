@@ -33,6 +33,13 @@ class RewardPanelTest : public ::testing::Test {
         return button != nullptr && button->click();
     }
 
+    // Asks for the doubling video on `button` and, when one shows, answers it.
+    void PressDoubleAndAnswer(std::string_view button, bool watched) {
+        Press(button);
+        scene.Run(0.05);
+        if (!ads->pendingVideos.empty()) ads->Answer(watched);
+    }
+
     // The player's coins in plain coins, whatever unit they are kept in.
     static double Coins() {
         double coins = PlayerData::Coins;
