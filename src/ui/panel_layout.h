@@ -19,12 +19,12 @@ inline constexpr platform::Color kVeil{10, 14, 22, 150};
 // The close button on a window's top-right corner, its clicks running `handler` on the `Controller` of
 // `owner`.
 template <class Controller>
-platform::SceneObject& CloseButton(platform::SceneObject& window, std::string name, platform::SceneObject& owner,
-                                   void (Controller::*handler)()) {
+platform::SceneObject& CloseButton(platform::SceneObject& window, std::string name,
+                                   platform::SceneObject& owner, void (Controller::*handler)()) {
     constexpr float kSize = 64.0f;
-    return platform::layout::PictureButton(window, std::move(name), "button_close", platform::layout::kTopRight,
-                                           platform::layout::kCentre, {-22.0f, -22.0f}, {kSize, kSize}, owner,
-                                           handler);
+    return platform::layout::PictureButton(window, std::move(name), "button_close",
+                                           platform::layout::kTopRight, platform::layout::kCentre,
+                                           {-22.0f, -22.0f}, {kSize, kSize}, owner, handler);
 }
 
 }  // namespace convoy::panel_layout

@@ -26,7 +26,8 @@ inline constexpr Vec2 kBottomRight{1.0f, 0.0f};
 
 // A piece of the interface under `parent`: `size` at `position` from the parent's `anchor`, held by its own
 // `pivot`.
-SceneObject& Element(SceneObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size);
+SceneObject& Element(SceneObject& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 position,
+                     Vec2 size);
 // Edge to edge over the parent, `inset` pixels in from every side.
 SceneObject& Cover(SceneObject& parent, std::string name, float inset = 0.0f);
 // Edge to edge across the parent, `height` tall, against its top (`edge` 1) or its bottom (`edge` 0).
@@ -52,8 +53,9 @@ Button& Pressable(SceneObject& object, std::string name, SceneObject& owner, voi
 
 // A pressable picture that catches touches, its clicks running `handler` on the `Controller` of `owner`.
 template <class Controller>
-SceneObject& PictureButton(SceneObject& parent, std::string name, std::string picture, Vec2 anchor, Vec2 pivot,
-                           Vec2 position, Vec2 size, SceneObject& owner, void (Controller::*handler)()) {
+SceneObject& PictureButton(SceneObject& parent, std::string name, std::string picture, Vec2 anchor,
+                           Vec2 pivot, Vec2 position, Vec2 size, SceneObject& owner,
+                           void (Controller::*handler)()) {
     SceneObject& object = Element(parent, name, anchor, pivot, position, size);
     Picture(object, std::move(picture), true);
     Pressable(object, std::move(name), owner, handler);
