@@ -6,6 +6,7 @@
 #include "core/sound_manager_extension.h"
 #include "economy/game_action_manager.h"
 #include "platform/engine.h"
+#include "platform/ui/ui_layout.h"
 #include "ui/application_language.h"
 #include "ui/text_format.h"
 
@@ -13,18 +14,12 @@ namespace convoy {
 namespace {
 
 using platform::Vector3;
+using platform::layout::SetFill;
+using platform::layout::SetText;
 
 // The double-reward button promises this many times the reward.
 constexpr std::string_view kDoubleTimes = "2";
 constexpr std::string_view kLevelArgument = "0";
-
-void SetText(const platform::ObjectRef<platform::Label>& label, std::string_view text) {
-    if (label) label->setText(text);
-}
-
-void SetFill(const platform::ObjectRef<platform::UiImage>& bar, float fill) {
-    if (bar) bar->setFillAmount(fill);
-}
 
 }  // namespace
 

@@ -4,10 +4,7 @@
 #include <utility>
 
 #include "platform/engine.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/text_label.h"
-#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "ui/panel_layout.h"
 #include "ui/ui_language_manager.h"
@@ -17,6 +14,7 @@ namespace {
 
 using platform::SceneObject;
 using platform::Vec2;
+using namespace platform::layout;
 using namespace panel_layout;
 
 constexpr float kWindowWidth = 440.0f;
@@ -26,7 +24,6 @@ constexpr float kRowsBottom = 40.0f;
 constexpr Vec2 kRow{360.0f, 76.0f};
 constexpr Vec2 kFlag{72.0f, 48.0f};
 constexpr float kMark = 44.0f;
-constexpr float kCloseButton = 64.0f;
 // The rows' faces sit above their lips.
 constexpr float kFaceLift = 3.0f;
 
@@ -37,19 +34,19 @@ LanguageIcon Flags() {
     return icons;
 }
 
-void BuildRowTemplate(platform::Engine& engine, SceneObject& rows, LanguagePickerParts& parts) {
-    SceneObject& row = Element(engine, rows, "LanguageRow", kTop, kTop, {}, kRow);
+void BuildRowTemplate(SceneObject& rows, LanguagePickerParts& parts) {
+    SceneObject& row = Element(rows, "LanguageRow", kTop, kTop, {}, kRow);
     Picture(row, "button_blue", true);
     parts._TransformButtonLanguage = row.ref();
 
-    SceneObject& flag = Element(engine, row, std::string(UILanguageManager::FlagPart), kLeft, kLeft,
-                                {16.0f, kFaceLift}, kFlag);
+    SceneObject& flag =
+        Element(row, std::string(UILanguageManager::FlagPart), kLeft, kLeft, {16.0f, kFaceLift}, kFlag);
     Picture(flag, std::string());
-    SceneObject& name = Element(engine, row, std::string(UILanguageManager::NamePart), kLeft, kLeft,
+    SceneObject& name = Element(row, std::string(UILanguageManager::NamePart), kLeft, kLeft,
                                 {16.0f + kFlag.x + 18.0f, kFaceLift}, {200.0f, 50.0f});
     Text(name, 30.0f, platform::kWhite, true, platform::TextAlign::Left);
-    SceneObject& mark = Element(engine, row, std::string(UILanguageManager::MarkPart), {1.0f, 0.5f},
-                                {1.0f, 0.5f}, {-16.0f, kFaceLift}, {kMark, kMark});
+    SceneObject& mark = Element(row, std::string(UILanguageManager::MarkPart), kRight, kRight,
+                                {-16.0f, kFaceLift}, {kMark, kMark});
     Picture(mark, "icon_check");
 }
 
@@ -61,29 +58,24 @@ UILanguageManager& BuildLanguagePicker(platform::Engine& engine, SceneObject* pa
     LanguagePickerParts parts;
 
     // The veil catches every touch, so the board and the HUD wait while the panel is open.
-    SceneObject& hub = Cover(engine, picker, "Hub");
+    SceneObject& hub = Cover(picker, "Hub");
     parts.veil = hub.refTo(hub.addComponent<platform::CanvasGroup>());
     Plain(hub, kVeil, true);
     parts._TransformHub = hub.ref();
 
     SceneObject& window =
-        Element(engine, hub, "Window", kCentre, kCentre, {}, {kWindowWidth, kRowsTop + kRowsBottom});
+        Element(hub, "Window", kCentre, kCentre, {}, {kWindowWidth, kRowsTop + kRowsBottom});
     Picture(window, "panel", true);
     parts.window = window.ref();
 
-    SceneObject& title = Element(engine, window, "Title", kTop, kTop, {0.0f, -28.0f}, {320.0f, 56.0f});
-    parts._LabelLanguage = title.refTo(Text(title, 36.0f, kInk, true));
+    SceneObject& title = Element(window, "Title", kTop, kTop, {0.0f, -28.0f}, {320.0f, 56.0f});
+    parts._LabelLanguage = title.refTo(Text(title, 36.0f, kPanelInk, true));
 
-    SceneObject& close = Element(engine, window, "language.close", kTopRight, kCentre, {-22.0f, -22.0f},
-                                 {kCloseButton, kCloseButton});
-    Picture(close, "button_close", true);
-    close.addComponent<platform::Button>("language.close").addOnClick([&picker] {
-        if (auto* panel = picker.getComponent<UILanguageManager>()) panel->Close();
-    });
+    CloseButton(window, "language.close", picker, &UILanguageManager::Close);
 
-    SceneObject& rows = Element(engine, window, "Languages", kTop, kTop, {0.0f, -kRowsTop}, {kRow.x, 0.0f});
+    SceneObject& rows = Element(window, "Languages", kTop, kTop, {0.0f, -kRowsTop}, {kRow.x, 0.0f});
     parts._GroupButtonLanguage = rows.ref();
-    BuildRowTemplate(engine, rows, parts);
+    BuildRowTemplate(rows, parts);
 
     return picker.addComponent<UILanguageManager>(Flags(), std::move(parts));
 }

@@ -1,44 +1,30 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/render/draw_list.h"
-#include "platform/render/geometry.h"
-
-namespace convoy::platform {
-class Engine;
-class SceneObject;
-class TextLabel;
-class UiImage;
-}  // namespace convoy::platform
+#include "platform/scene_object.h"
+#include "platform/ui/ui_layout.h"
 
 namespace convoy::panel_layout {
 
-// Corners, edges and the middle of a parent, as anchors and pivots.
-inline constexpr platform::Vec2 kTop{0.5f, 1.0f};
-inline constexpr platform::Vec2 kBottom{0.5f, 0.0f};
-inline constexpr platform::Vec2 kTopRight{1.0f, 1.0f};
-inline constexpr platform::Vec2 kLeft{0.0f, 0.5f};
-inline constexpr platform::Vec2 kCentre{0.5f, 0.5f};
-
-// The panels' shared colours: dark ink on the light panel face, a dim veil over the game behind a modal.
-inline constexpr platform::Color kInk{38, 50, 56, 255};
-inline constexpr platform::Color kGold{246, 201, 69, 255};
+// The colours the screens share: gold for balances, titles and rewards, dark brown for a number on a
+// star, dark ink on the light panel face, a dim veil over the game behind a modal.
+inline constexpr platform::Color kGold{255, 210, 74, 255};
+inline constexpr platform::Color kStarInk{40, 30, 10, 255};
+inline constexpr platform::Color kPanelInk{38, 50, 56, 255};
 inline constexpr platform::Color kVeil{10, 14, 22, 150};
 
-// A piece of a panel: `size` at `position` from the parent's `anchor`, held by its own `pivot`.
-platform::SceneObject& Element(platform::Engine& engine, platform::SceneObject& parent, std::string name,
-                               platform::Vec2 anchor, platform::Vec2 pivot, platform::Vec2 position,
-                               platform::Vec2 size);
-// Edge to edge over the parent, `inset` pixels in from every side.
-platform::SceneObject& Cover(platform::Engine& engine, platform::SceneObject& parent, std::string name,
-                             float inset = 0.0f);
-
-// A picture over the element. Decorations let touches through; a panel's face catches them so the board
-// behind it stays still.
-platform::UiImage& Picture(platform::SceneObject& object, std::string picture, bool catchesTouches = false);
-platform::UiImage& Plain(platform::SceneObject& object, platform::Color color, bool catchesTouches);
-platform::TextLabel& Text(platform::SceneObject& object, float fontSize, platform::Color color,
-                          bool bold = false, platform::TextAlign align = platform::TextAlign::Centre);
+// The close button on a window's top-right corner, its clicks running `handler` on the `Controller` of
+// `owner`.
+template <class Controller>
+platform::SceneObject& CloseButton(platform::SceneObject& window, std::string name,
+                                   platform::SceneObject& owner, void (Controller::*handler)()) {
+    constexpr float kSize = 64.0f;
+    return platform::layout::PictureButton(window, std::move(name), "button_close",
+                                           platform::layout::kTopRight, platform::layout::kCentre,
+                                           {-22.0f, -22.0f}, {kSize, kSize}, owner, handler);
+}
 
 }  // namespace convoy::panel_layout

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 
 #include "board/board_scene.h"
@@ -74,6 +75,19 @@ class BoardScene {
         return node != nullptr ? node->GetLevel() : -1;
     }
     void SaveCell(int x, int y, int level) { services.prefs.setInt(CellKey(x, y), level); }
+
+    struct SavedCell {
+        int x;
+        int y;
+        int level;
+    };
+    // The board started from these saved cells, its first animations over.
+    GameManager& StartSettled(std::initializer_list<SavedCell> cells) {
+        for (const SavedCell& cell : cells) SaveCell(cell.x, cell.y, cell.level);
+        GameManager& started = Start();
+        Settle();
+        return started;
+    }
 
   private:
     static const Catalogue& Shipped() {

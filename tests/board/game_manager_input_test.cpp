@@ -17,13 +17,7 @@ using testing::BoardScene;
 class GameManagerInputTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        scene.SaveCell(0, 0, 5);
-        scene.SaveCell(1, 0, 5);
-        scene.SaveCell(2, 0, 7);
-        scene.SaveCell(0, 1, 30);
-        scene.SaveCell(1, 1, 30);
-        board = &scene.Start();
-        scene.Settle();
+        board = &scene.StartSettled({{0, 0, 5}, {1, 0, 5}, {2, 0, 7}, {0, 1, 30}, {1, 1, 30}});
     }
 
     int IdAt(int x, int y) const { return board->GetNodeInGrid(x, y)->GetId(); }

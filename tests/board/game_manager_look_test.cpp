@@ -23,13 +23,7 @@ using testing::BoardScene;
 // A level-1 board: (0,0) and (1,0) level 5, (2,0) level 7.
 class GameManagerLookTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        scene.SaveCell(0, 0, 5);
-        scene.SaveCell(1, 0, 5);
-        scene.SaveCell(2, 0, 7);
-        board = &scene.Start();
-        scene.Settle();
-    }
+    void SetUp() override { board = &scene.StartSettled({{0, 0, 5}, {1, 0, 5}, {2, 0, 7}}); }
 
     // A finger on the window at the place of a world point.
     void Finger(TouchPhase phase, Vector3 world) {

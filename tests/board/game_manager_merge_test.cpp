@@ -12,12 +12,7 @@ using testing::BoardScene;
 
 class GameManagerMergeTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        scene.SaveCell(0, 1, 5);
-        scene.SaveCell(1, 0, 5);
-        board = &scene.Start();
-        scene.Settle();
-    }
+    void SetUp() override { board = &scene.StartSettled({{0, 1, 5}, {1, 0, 5}}); }
 
     BoardScene scene;
     GameManager* board = nullptr;

@@ -2,14 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/ad_networks_manager.h"
-#include "ads/ad_networks_manager_score.h"
 #include "board/ui_unlock_manager.h"
-#include "economy/helper.h"
 #include "economy/level_scene.h"
-#include "platform/ui/button.h"
-#include "support/fake_ad_networks.h"
-#include "support/reward_scene.h"
+#include "support/reward_panel_test.h"
 
 namespace convoy {
 namespace {
@@ -17,29 +12,11 @@ namespace {
 // Past the half-second pause, the pop and the settle of the reveal.
 constexpr double kRevealed = 1.0;
 
-class UnlockManagerTest : public ::testing::Test {
+class UnlockManagerTest : public testing::RewardPanelTest {
   protected:
-    void SetUp() override {
-        auto& engine = scene.world.engine;
-        ads = &testing::InstallFakeAds(engine);
-        unlock = &AddUnlockPanel(engine);
-        scene.Run(0.05);
-    }
-
-    bool Press(std::string_view name) {
-        platform::Button* button = platform::FindPressableButton(scene.world.engine, name);
-        return button != nullptr && button->click();
-    }
+    void SetUp() override { unlock = &AddPanel(AddUnlockPanel); }
     UIUnlockManager& Panel() { return *unlock->Panel(); }
-    static double Coins() {
-        double coins = PlayerData::Coins;
-        int unit = PlayerData::CoinUnit;
-        Helper::FixNumber(coins, unit);
-        return coins;
-    }
 
-    testing::RewardScene scene;
-    testing::FakeAdNetworks* ads = nullptr;
     UnlockManager* unlock = nullptr;
 };
 
@@ -93,9 +70,7 @@ TEST_F(UnlockManagerTest, TheDoubleRewardPaysOnlyForAWatchedVideo) {
         ads->rewardedLoaded = c.ready;
         unlock->UnlockItemLevel(7);
         scene.Run(kRevealed);
-        Press("unlock.double");
-        scene.Run(0.05);
-        if (!ads->pendingVideos.empty()) ads->Answer(c.watched);
+        PressDoubleAndAnswer("unlock.double", c.watched);
         EXPECT_EQ(Coins(), c.coins);
         EXPECT_EQ(Panel().IsOpen(), c.staysOpen);
         EXPECT_EQ(!scene.messages.shown.empty(), c.noAdsNotice);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/i_dialog.h"
-#include "core/messages.h"
 #include "economy/player_data.h"
 #include "economy/unit.h"
+#include "support/recording_messages.h"
 #include "support/scoped_texts.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
@@ -16,15 +16,6 @@
 
 namespace convoy {
 namespace {
-
-class RecordingMessages final : public IMessages {
-  public:
-    void ShowMessage(std::string_view text) override { shown.emplace_back(text); }
-    void ShowRate(bool /*is_force_open*/) override { ++rates; }
-
-    std::vector<std::string> shown;
-    int rates = 0;
-};
 
 class CountingDialog final : public IDialog {
   public:
@@ -56,7 +47,7 @@ class ApplicationManagerTest : public ::testing::Test {
     testing::TestServices services;
     testing::TestEngine tester;
     Unit units{{{0, "K"}}};
-    RecordingMessages messages;
+    testing::RecordingMessages messages;
     AlertTexts texts;
     ApplicationManager* app = nullptr;
 };

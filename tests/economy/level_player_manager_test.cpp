@@ -2,14 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/ad_networks_manager.h"
-#include "ads/ad_networks_manager_score.h"
 #include "core/i_dialog.h"
-#include "economy/helper.h"
 #include "economy/level_scene.h"
-#include "platform/ui/button.h"
-#include "support/fake_ad_networks.h"
-#include "support/reward_scene.h"
+#include "support/reward_panel_test.h"
 
 namespace convoy {
 namespace {
@@ -25,28 +20,10 @@ class OtherDialog final : public IDialog {
     void EnableHud() override {}
 };
 
-class LevelPlayerManagerTest : public ::testing::Test {
+class LevelPlayerManagerTest : public testing::RewardPanelTest {
   protected:
-    void SetUp() override {
-        auto& engine = scene.world.engine;
-        ads = &testing::InstallFakeAds(engine);
-        panel = &AddLevelUpPanel(engine);
-        scene.Run(0.05);
-    }
+    void SetUp() override { panel = &AddPanel(AddLevelUpPanel); }
 
-    bool Press(std::string_view name) {
-        platform::Button* button = platform::FindPressableButton(scene.world.engine, name);
-        return button != nullptr && button->click();
-    }
-    static double Coins() {
-        double coins = PlayerData::Coins;
-        int unit = PlayerData::CoinUnit;
-        Helper::FixNumber(coins, unit);
-        return coins;
-    }
-
-    testing::RewardScene scene;
-    testing::FakeAdNetworks* ads = nullptr;
     LevelPlayerManager* panel = nullptr;
 };
 
@@ -104,9 +81,7 @@ TEST_F(LevelPlayerManagerTest, TheDoubleRewardPaysTwiceOnlyForAWatchedVideo) {
         ads->rewardedLoaded = c.ready;
         panel->Init(3);
         scene.Run(kAnimated);
-        Press("levelup.double");
-        scene.Run(0.05);
-        if (!ads->pendingVideos.empty()) ads->Answer(c.watched);
+        PressDoubleAndAnswer("levelup.double", c.watched);
         scene.Run(kLanded);
         EXPECT_EQ(PlayerData::Diamonds, c.diamonds);
         EXPECT_NEAR(Coins(), c.coins, 1e-9);

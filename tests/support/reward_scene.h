@@ -1,15 +1,12 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/action_event_dispatcher.h"
 #include "core/application_manager.h"
 #include "core/contains.h"
 #include "core/game_config.h"
-#include "core/messages.h"
 #include "core/pool_manager.h"
 #include "core/pool_recipes.h"
 #include "economy/effect_templates.h"
@@ -17,19 +14,11 @@
 #include "economy/game_data.h"
 #include "economy/player_data.h"
 #include "economy/unit.h"
+#include "support/recording_messages.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
 
 namespace convoy::testing {
-
-class RecordingMessages final : public IMessages {
-  public:
-    void ShowMessage(std::string_view text) override { shown.emplace_back(text); }
-    void ShowRate(bool /*is_force_open*/) override { ++rates; }
-
-    std::vector<std::string> shown;
-    int rates = 0;
-};
 
 // A small level and reward catalogue: levels 1..4 (10, 20, 30 experience to leave them), level-up
 // rewards for levels 2 and 3, and vehicle level 7 with its discovery reward, bars and picture.
