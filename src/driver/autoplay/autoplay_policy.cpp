@@ -27,6 +27,7 @@ Move AutoplayPolicy::Choose(const Situation& situation) {
         if (node.box) return {MoveKind::Tap, node.cell, {}, {}};
     }
     if (Move merge = MergeMove(situation); merge.kind != MoveKind::Wait) return merge;
+    if (Move manned = FrontMove(situation); manned.kind != MoveKind::Wait) return manned;
     if (situation.canBuy && situation.freeCells > 0) return {MoveKind::Press, {}, {}, BuyButton};
     if (Move thrown = DeleteMove(situation); thrown.kind != MoveKind::Wait) return thrown;
     return TapMove(situation);
@@ -51,6 +52,23 @@ Move AutoplayPolicy::MergeMove(const Situation& situation) const {
     }
     if (to == nullptr) return {};
     return {MoveKind::Drag, from->cell, to->cell, {}};
+}
+
+Move AutoplayPolicy::FrontMove(const Situation& situation) const {
+    auto isTaken = [&](int column) {
+        return std::ranges::any_of(situation.nodes, [&](const ParkedNode& node) {
+            return node.cell == Cell{column, 0};
+        });
+    };
+    int gap = 0;
+    while (gap < situation.frontCells && isTaken(gap)) ++gap;
+    if (gap == situation.frontCells) return {};
+    const ParkedNode* best = nullptr;
+    for (const ParkedNode* vehicle : Vehicles(situation)) {
+        if (vehicle->cell.row > 0 && (best == nullptr || vehicle->level > best->level)) best = vehicle;
+    }
+    if (best == nullptr) return {};
+    return {MoveKind::Drag, best->cell, {gap, 0}, {}};
 }
 
 Move AutoplayPolicy::DeleteMove(const Situation& situation) const {

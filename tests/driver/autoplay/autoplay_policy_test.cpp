@@ -15,6 +15,7 @@ Situation Board(std::vector<ParkedNode> nodes, int freeCells, int highest = 1) {
     situation.seconds = 10.0;
     situation.nodes = std::move(nodes);
     situation.freeCells = freeCells;
+    situation.frontCells = 4;
     situation.highestLevel = highest;
     situation.canDelete = true;
     return situation;
@@ -57,6 +58,11 @@ const MoveCase kMoves[] = {
      Press(AutoplayPolicy::BuyButton)},
     {"a merge comes before a purchase", With(Board({Vehicle(0, 0, 1), Vehicle(1, 0, 1)}, 4), true),
      Drag({0, 0}, {1, 0})},
+    {"the best vehicle behind fills a gap in the front row before a purchase",
+     With(Board({Vehicle(0, 0, 2), Vehicle(2, 0, 1), Vehicle(0, 1, 3), Vehicle(1, 1, 4)}, 2), true),
+     Drag({1, 1}, {1, 0})},
+    {"a merge comes before filling the front row",
+     Board({Vehicle(0, 0, 2), Vehicle(1, 0, 2), Vehicle(0, 1, 3)}, 3), Drag({0, 0}, {1, 0})},
     {"buys when it can and a cell is free", With(Board({Vehicle(0, 0, 1)}, 5), true),
      Press(AutoplayPolicy::BuyButton)},
     {"a full board does not buy but taps",
