@@ -55,20 +55,30 @@ Move AutoplayPolicy::MergeMove(const Situation& situation) const {
 }
 
 Move AutoplayPolicy::FrontMove(const Situation& situation) const {
-    auto isTaken = [&](int column) {
-        return std::ranges::any_of(situation.nodes, [&](const ParkedNode& node) {
-            return node.cell == Cell{column, 0};
-        });
-    };
-    int gap = 0;
-    while (gap < situation.frontCells && isTaken(gap)) ++gap;
-    if (gap == situation.frontCells) return {};
-    const ParkedNode* best = nullptr;
+    // The guard sent forward: the lowest vehicle behind that is still close to the best, else the best
+    // behind, so that the strongest keep earning.
+    const int enough = situation.highestLevel - settings_.frontWithinHighest;
+    const ParkedNode* guard = nullptr;
     for (const ParkedNode* vehicle : Vehicles(situation)) {
-        if (vehicle->cell.row > 0 && (best == nullptr || vehicle->level > best->level)) best = vehicle;
+        if (vehicle->cell.row == 0) continue;
+        const bool better = guard == nullptr || (guard->level < enough && vehicle->level > guard->level) ||
+                            (vehicle->level >= enough && vehicle->level < guard->level);
+        if (better) guard = vehicle;
     }
-    if (best == nullptr) return {};
-    return {MoveKind::Drag, best->cell, {gap, 0}, {}};
+    if (guard == nullptr) return {};
+    const auto inFront = [&](int column) {
+        return std::ranges::find_if(situation.nodes,
+                                    [&](const ParkedNode& node) { return node.cell == Cell{column, 0}; });
+    };
+    const ParkedNode* weakest = nullptr;
+    for (int column = 0; column < situation.frontCells; ++column) {
+        const auto node = inFront(column);
+        if (node == situation.nodes.end()) return {MoveKind::Drag, guard->cell, {column, 0}, {}};
+        if (!node->box && (weakest == nullptr || node->level < weakest->level)) weakest = &*node;
+    }
+    // Onto a weaker vehicle the guard swaps places with it.
+    if (weakest == nullptr || weakest->level >= enough || guard->level <= weakest->level) return {};
+    return {MoveKind::Drag, guard->cell, weakest->cell, {}};
 }
 
 Move AutoplayPolicy::DeleteMove(const Situation& situation) const {

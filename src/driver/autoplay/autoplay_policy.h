@@ -49,12 +49,16 @@ struct PolicySettings {
     double laterTapEvery = 30.0;
     // Merge two vehicles of this level at most; the top level cannot merge.
     int highestMergeLevel = 29;
+    // How far a front-row gun may fall below the best level reached before one from behind takes its
+    // place: a few levels down a gun still breaks what the waves bring, and the best vehicles keep earning.
+    int frontWithinHighest = 5;
 };
 
 // A simple attentive player: closes what opens, opens boxes, merges equal pairs (lowest first, into the
-// cell further back, where the new vehicle earns rather than shoots), moves its best vehicle from behind
-// into a gap in the front row (a column without a gun lets the waves through), buys whenever it can,
-// throws a lone low vehicle away when a full board has nothing better to do, and taps now and then.
+// cell further back, where the new vehicle earns rather than shoots), keeps a gun in every column of the
+// front row and none there far below its best (a column without a strong enough gun lets the waves
+// through), buys whenever it can, throws a lone low vehicle away when a full board has nothing better to
+// do, and taps now and then.
 class AutoplayPolicy {
   public:
     static constexpr const char* BuyButton = "hud.buy";
