@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "board/board_test_scene.h"
 #include "combat/wave_texts.h"
 #include "core/application_manager.h"
 #include "economy/unit.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/transform.h"
 #include "support/enemy_field.h"
-#include "board/board_test_scene.h"
 #include "ui/application_language.h"
 
 namespace convoy {

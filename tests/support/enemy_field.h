@@ -23,8 +23,8 @@ inline WaveProperty Entry(int index, EnemyEnums::EnemyId kind, int amount, bool 
 
 // The combat part of the game scene over a wave table of the test's choosing: the shipped enemy and bullet
 // tuning, the enemy pools (or none, so every spawn finds its pool dry), the enemy manager, the wave flow
-// and the death box. The player starts from a fresh save at `levelRound`, with the first lesson done (so the waves
-// run) unless told otherwise.
+// and the death box. The player starts from a fresh save at `levelRound`, with the first lesson done (so the
+// waves run) unless told otherwise.
 class EnemyField {
   public:
     explicit EnemyField(std::vector<WaveEnemyData> waves, int levelRound = 1, bool withPools = true,

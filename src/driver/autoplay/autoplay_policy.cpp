@@ -67,8 +67,9 @@ Move AutoplayPolicy::FrontMove(const Situation& situation) const {
     }
     if (guard == nullptr) return {};
     const auto inFront = [&](int column) {
-        return std::ranges::find_if(situation.nodes,
-                                    [&](const ParkedNode& node) { return node.cell == Cell{column, 0}; });
+        return std::ranges::find_if(situation.nodes, [&](const ParkedNode& node) {
+            return node.cell == Cell{column, 0};
+        });
     };
     const ParkedNode* weakest = nullptr;
     for (int column = 0; column < situation.frontCells; ++column) {

@@ -24,7 +24,7 @@ struct Situation {
     double seconds = 0.0;  // play time
     std::vector<ParkedNode> nodes;
     int freeCells = 0;
-    int frontCells = 0;  // cells in the front row, the row that shoots
+    int frontCells = 0;       // cells in the front row, the row that shoots
     int highestLevel = 1;     // the highest vehicle level ever reached
     bool canBuy = false;      // the buy button is there and the coins cover its price
     bool canDelete = false;   // the delete house takes vehicles
