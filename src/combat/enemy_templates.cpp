@@ -24,10 +24,13 @@ using EnemyId = EnemyEnums::EnemyId;
 
 // Live enemies are capped at ten, spread over the variants of one kind; pools grow past this when needed.
 constexpr int kCopiesPerVariant = 2;
-constexpr float kEnemyRadius = 0.4f;
-constexpr float kBossRadius = 0.9f;
-// The pictures leave a margin round the body for spikes and shadow: the body fills the collider.
-constexpr float kPictureOverCollider = 1.25f;
+// An enemy is as wide as a lane of the board: with a shot's half width on top, its body reaches half a
+// column's pitch to either side (the board's cells are 1.6 wide, 0.2 apart). Whatever comes straight down a
+// column meets the straight shots of that column's front-row vehicle, wherever in the column it falls.
+constexpr float kEnemyRadius = 0.8f;
+constexpr float kBossRadius = 1.2f;
+// The pictures leave a thin margin round the body for spikes and shadow.
+constexpr float kPictureOverCollider = 1.1f;
 // The hit points ride on a tag just under the body.
 constexpr platform::Vec2 kValueTag{0.8f, 0.3f};
 constexpr platform::Vec2 kBossValueTag{1.2f, 0.45f};

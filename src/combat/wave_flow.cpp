@@ -31,6 +31,19 @@ void WaveFlow::start() {
     }
 }
 
+// The front row moves up as the board gains rows. Shots only fly up from it, so an enemy that got past it
+// can no longer be stopped: the death box goes along with the row.
+void WaveFlow::update() { FollowFrontRow(); }
+
+void WaveFlow::FollowFrontRow() {
+    const GameManager* board = GameManager::Instance();
+    platform::TriggerCollider* box = trigger_collider_box_death.get();
+    if (board == nullptr || box == nullptr) return;
+    platform::Transform& place = box->sceneObject().transform();
+    const platform::Vector3 at = place.position();
+    place.setPosition({at.x, board->GetPositionWithIndex(0, 0).y - DeathBoxBelowFrontRow, at.z});
+}
+
 void WaveFlow::onDestroy() {
     if (platform::TriggerCollider* box = trigger_collider_box_death.get())
         box->enterEvent().remove(deathBoxSubscription_);

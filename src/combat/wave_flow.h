@@ -18,6 +18,9 @@ class WaveFlow : public Singleton<WaveFlow> {
   public:
     // The share of the coin balance a lost wave costs, in per cent.
     static constexpr int PenaltyPercent = 2;
+    // The death box lies this far below the middle of the board's front row: an enemy touches it while it
+    // is still above the guns' muzzles, the last place their shots can reach it.
+    static constexpr float DeathBoxBelowFrontRow = 0.4f;
 
     // Scene settings.
     platform::ObjectRef<platform::TriggerCollider> trigger_collider_box_death;
@@ -41,12 +44,14 @@ class WaveFlow : public Singleton<WaveFlow> {
 
   protected:
     void start() override;
+    void update() override;
     void onDestroy() override;
 
   private:
     platform::Routine LostWave();
     platform::Routine NextWave();
     void OnDeathBoxEnter(platform::Collider2D& other);
+    void FollowFrontRow();
 
     std::function<void(int)> shooterState_;
     IWaveBanner* banner_ = nullptr;

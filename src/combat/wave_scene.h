@@ -13,6 +13,7 @@ struct WaveLayout {
     static constexpr float SpawnHeight = 1.0f;
     static constexpr float BossStripNarrowing = 3.0f;
     static constexpr float BossMiddleY = 3.5f;
+    // Where the death box lies on a field without a board; the wave flow keeps it under the front row.
     static constexpr float DeathBoxY = -1.5f;
     static constexpr float DeathBoxHeight = 0.5f;
 };

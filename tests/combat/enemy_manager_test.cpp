@@ -75,7 +75,8 @@ TEST(EnemyManager, AnEntryOfTheSameKindSetsTheBudgetByItsScaling) {
         EXPECT_EQ(field.manager().WaveIndex(), 2);
         EXPECT_EQ(field.manager().SpawnBudget(), c.wantBudget);
         EXPECT_EQ(field.manager().SpawnedAgainstBudget(), 2);
-        field.run(10.0);
+        // Long enough for every spawn, too short for the first virus to come down to the death box.
+        field.run(5.0);
         EXPECT_EQ(field.manager().SpawnedInWave(), c.wantSpawned);
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_test_scene.h"
 #include "combat/wave_texts.h"
 #include "core/application_manager.h"
 #include "economy/unit.h"
@@ -170,6 +171,27 @@ TEST_F(WaveFlowScene, OnlyEnemiesSetTheDeathBoxOff) {
     crate.transform().setPosition({0.0f, WaveLayout::DeathBoxY, 0.0f});
     field.step(0.0);
     EXPECT_FALSE(field.flow().IsGameOverLoading());
+}
+
+// The board gains rows upward as the player levels, taking its front row, where the shots start, up the
+// road. An enemy below that row is out of every gun's reach, so the death box must keep just under it.
+TEST(WaveFlow, TheDeathBoxKeepsUnderTheFrontRowAsTheBoardGrows) {
+    const struct {
+        int playerLevel;
+        int rows;
+    } kBoards[] = {{1, 2}, {16, 5}};
+    for (const auto& c : kBoards) {
+        SCOPED_TRACE(c.playerLevel);
+        testing::BoardScene scene;
+        scene.prefs().setInt(PlayerData::KeyLevel, c.playerLevel);
+        GameManager& board = scene.Start();
+        ASSERT_EQ(board.Rows(), c.rows);
+        BuildWaveScene(scene.engine());
+        scene.Frames(2);
+        const platform::SceneObject& box = WaveFlow::Instance()->trigger_collider_box_death->sceneObject();
+        EXPECT_FLOAT_EQ(box.transform().position().y,
+                        board.GetPositionWithIndex(0, 0).y - WaveFlow::DeathBoxBelowFrontRow);
+    }
 }
 
 }  // namespace

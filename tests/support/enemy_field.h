@@ -21,10 +21,10 @@ inline WaveProperty Entry(int index, EnemyEnums::EnemyId kind, int amount, bool 
     return {index, kind, amount, scaled};
 }
 
-// The combat part of the game scene over a wave table of the test's choosing: the shipped enemy tuning,
-// the enemy pools (or none, so every spawn finds its pool dry), the enemy manager, the wave flow and the
-// death box. The player starts from a fresh save at `levelRound`, with the first lesson done (so the waves
-// run) unless told otherwise.
+// The combat part of the game scene over a wave table of the test's choosing: the shipped enemy and bullet
+// tuning, the enemy pools (or none, so every spawn finds its pool dry), the enemy manager, the wave flow
+// and the death box. The player starts from a fresh save at `levelRound`, with the first lesson done (so the
+// waves run) unless told otherwise.
 class EnemyField {
   public:
     explicit EnemyField(std::vector<WaveEnemyData> waves, int levelRound = 1, bool withPools = true,
@@ -36,6 +36,8 @@ class EnemyField {
         Catalogue catalogue;
         catalogue.EnemyDataGroup = EnemyDataGroup::Load(DataDirectory() / EnemyDataGroup::FileName);
         catalogue.WaveEnemyDataGroup = WaveEnemyDataGroup(std::move(waves));
+        // The shipped bullets, for a test that brings guns to the field.
+        catalogue.BulletsData = BulletDataGroup::Load(DataDirectory() / BulletDataGroup::FileName);
         engine().createObject("GameData").addComponent<GameData>(std::move(catalogue));
         platform::SceneObject& pools = engine().createObject("PoolManager");
         pools.addComponent<PoolManager>();

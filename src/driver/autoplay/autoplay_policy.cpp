@@ -27,6 +27,7 @@ Move AutoplayPolicy::Choose(const Situation& situation) {
         if (node.box) return {MoveKind::Tap, node.cell, {}, {}};
     }
     if (Move merge = MergeMove(situation); merge.kind != MoveKind::Wait) return merge;
+    if (Move manned = FrontMove(situation); manned.kind != MoveKind::Wait) return manned;
     if (situation.canBuy && situation.freeCells > 0) return {MoveKind::Press, {}, {}, BuyButton};
     if (Move thrown = DeleteMove(situation); thrown.kind != MoveKind::Wait) return thrown;
     return TapMove(situation);
@@ -51,6 +52,34 @@ Move AutoplayPolicy::MergeMove(const Situation& situation) const {
     }
     if (to == nullptr) return {};
     return {MoveKind::Drag, from->cell, to->cell, {}};
+}
+
+Move AutoplayPolicy::FrontMove(const Situation& situation) const {
+    // The guard sent forward: the lowest vehicle behind that is still close to the best, else the best
+    // behind, so that the strongest keep earning.
+    const int enough = situation.highestLevel - settings_.frontWithinHighest;
+    const ParkedNode* guard = nullptr;
+    for (const ParkedNode* vehicle : Vehicles(situation)) {
+        if (vehicle->cell.row == 0) continue;
+        const bool better = guard == nullptr || (guard->level < enough && vehicle->level > guard->level) ||
+                            (vehicle->level >= enough && vehicle->level < guard->level);
+        if (better) guard = vehicle;
+    }
+    if (guard == nullptr) return {};
+    const auto inFront = [&](int column) {
+        return std::ranges::find_if(situation.nodes, [&](const ParkedNode& node) {
+            return node.cell == Cell{column, 0};
+        });
+    };
+    const ParkedNode* weakest = nullptr;
+    for (int column = 0; column < situation.frontCells; ++column) {
+        const auto node = inFront(column);
+        if (node == situation.nodes.end()) return {MoveKind::Drag, guard->cell, {column, 0}, {}};
+        if (!node->box && (weakest == nullptr || node->level < weakest->level)) weakest = &*node;
+    }
+    // Onto a weaker vehicle the guard swaps places with it.
+    if (weakest == nullptr || weakest->level >= enough || guard->level <= weakest->level) return {};
+    return {MoveKind::Drag, guard->cell, weakest->cell, {}};
 }
 
 Move AutoplayPolicy::DeleteMove(const Situation& situation) const {

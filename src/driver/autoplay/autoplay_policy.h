@@ -24,6 +24,7 @@ struct Situation {
     double seconds = 0.0;  // play time
     std::vector<ParkedNode> nodes;
     int freeCells = 0;
+    int frontCells = 0;       // cells in the front row, the row that shoots
     int highestLevel = 1;     // the highest vehicle level ever reached
     bool canBuy = false;      // the buy button is there and the coins cover its price
     bool canDelete = false;   // the delete house takes vehicles
@@ -48,11 +49,16 @@ struct PolicySettings {
     double laterTapEvery = 30.0;
     // Merge two vehicles of this level at most; the top level cannot merge.
     int highestMergeLevel = 29;
+    // How far a front-row gun may fall below the best level reached before one from behind takes its
+    // place: a few levels down a gun still breaks what the waves bring, and the best vehicles keep earning.
+    int frontWithinHighest = 5;
 };
 
 // A simple attentive player: closes what opens, opens boxes, merges equal pairs (lowest first, into the
-// cell further back, where the new vehicle earns rather than shoots), buys whenever it can, throws a lone
-// low vehicle away when a full board has nothing better to do, and taps now and then.
+// cell further back, where the new vehicle earns rather than shoots), keeps a gun in every column of the
+// front row and none there far below its best (a column without a strong enough gun lets the waves
+// through), buys whenever it can, throws a lone low vehicle away when a full board has nothing better to
+// do, and taps now and then.
 class AutoplayPolicy {
   public:
     static constexpr const char* BuyButton = "hud.buy";
@@ -64,6 +70,7 @@ class AutoplayPolicy {
 
   private:
     Move MergeMove(const Situation& situation) const;
+    Move FrontMove(const Situation& situation) const;
     Move DeleteMove(const Situation& situation) const;
     Move TapMove(const Situation& situation);
 

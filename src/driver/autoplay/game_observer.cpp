@@ -54,6 +54,7 @@ Situation GameObserver::Look(double seconds) const {
     const GameManager* board = GameManager::Instance();
     if (board == nullptr) return situation;
     situation.freeCells = board->FreeCount();
+    situation.frontCells = board->Columns();
     for (int column = 0; column < board->Columns(); ++column) {
         for (int row = 0; row < board->Rows(); ++row) {
             const NodeComponent* node = board->GetNodeInGrid(column, row);

@@ -15,6 +15,7 @@ Situation Board(std::vector<ParkedNode> nodes, int freeCells, int highest = 1) {
     situation.seconds = 10.0;
     situation.nodes = std::move(nodes);
     situation.freeCells = freeCells;
+    situation.frontCells = 4;
     situation.highestLevel = highest;
     situation.canDelete = true;
     return situation;
@@ -57,6 +58,20 @@ const MoveCase kMoves[] = {
      Press(AutoplayPolicy::BuyButton)},
     {"a merge comes before a purchase", With(Board({Vehicle(0, 0, 1), Vehicle(1, 0, 1)}, 4), true),
      Drag({0, 0}, {1, 0})},
+    {"a gap in the front row takes the lowest vehicle behind close to the best, before a purchase",
+     With(Board({Vehicle(0, 0, 9), Vehicle(2, 0, 7), Vehicle(0, 1, 3), Vehicle(1, 1, 6), Vehicle(2, 1, 10)},
+                1, 10),
+          true),
+     Drag({1, 1}, {1, 0})},
+    {"with nothing behind close to the best, the gap takes the best there is",
+     Board({Vehicle(0, 0, 9), Vehicle(0, 1, 2), Vehicle(1, 1, 3)}, 3, 12), Drag({1, 1}, {1, 0})},
+    {"a front gun far below the best swaps places with a closer one from behind",
+     Board({Vehicle(0, 0, 9), Vehicle(1, 0, 2), Vehicle(2, 0, 8), Vehicle(3, 0, 7), Vehicle(0, 1, 6),
+            Vehicle(1, 1, 10)},
+           0, 10),
+     Drag({0, 1}, {1, 0})},
+    {"a merge comes before filling the front row",
+     Board({Vehicle(0, 0, 2), Vehicle(1, 0, 2), Vehicle(0, 1, 3)}, 3), Drag({0, 0}, {1, 0})},
     {"buys when it can and a cell is free", With(Board({Vehicle(0, 0, 1)}, 5), true),
      Press(AutoplayPolicy::BuyButton)},
     {"a full board does not buy but taps",

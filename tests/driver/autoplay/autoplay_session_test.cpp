@@ -24,10 +24,10 @@ TEST(AutoplaySession, MergesASavedPairThroughTheBoardsTouches) {
     const auto& vehicles = session.Recorder().VehicleLevels();
     ASSERT_FALSE(vehicles.empty());
     EXPECT_EQ(vehicles.back().level, 4);
-    // The merged vehicle was saved where it was dropped, behind the front row; the front cell gave its
-    // vehicle up (a purchase may have filled it since).
-    EXPECT_EQ(store.getInt("ItemStatic-0-1", -1), 4);
-    EXPECT_NE(store.getInt("ItemStatic-0-0", -1), 3);
+    // The pair merged behind the front row, and the new vehicle then went forward into the gap the merge
+    // left there; its old cell may have been bought into since.
+    EXPECT_EQ(store.getInt("ItemStatic-0-0", -1), 4);
+    EXPECT_NE(store.getInt("ItemStatic-0-1", -1), 3);
 }
 
 TEST(AutoplaySession, PlaysTheAskedTimeAtTheGamesFrameRate) {
