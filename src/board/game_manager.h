@@ -127,9 +127,9 @@ class GameManager : public Singleton<GameManager>,
     void FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position);
     void FxMoveNode(platform::Vector3 position, platform::SceneObject& target, Callback OnCompleted);
     void FxPutNode(platform::SceneObject& target, Callback OnCompleted);
-    void FxTapNode(platform::SceneObject& target, Callback OnCompleted) {
-        FxPutNode(target, std::move(OnCompleted));
-    }
+    // The put swell for a tap, a volley or a mining cycle; skipped while the vehicle is still moving or
+    // swelling, so it never cuts a move short.
+    void FxTapNode(platform::SceneObject& target, Callback OnCompleted);
     void FxAppear(platform::SceneObject& target, Callback OnCompleted);
     void FxDeAppear(platform::SceneObject& target, Callback OnCompleted);
     void FxMergeTwo(NodeComponent& dropNode, NodeComponent& heldNode, platform::Vector3 centre,

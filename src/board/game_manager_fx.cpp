@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "board/game_manager.h"
 #include "core/action_manager_extension.h"
@@ -77,6 +78,14 @@ void GameManager::FxPutNode(platform::SceneObject& target, Callback OnCompleted)
                      .scale(target, Vector::Vector3One, Durations::DurationMoving)
                      .setEase(platform::Ease::OutBack);
     if (OnCompleted) tween.onComplete(std::move(OnCompleted));
+}
+
+void GameManager::FxTapNode(platform::SceneObject& target, Callback OnCompleted) {
+    if (engine().tweens().isTweening(target)) {
+        if (OnCompleted) OnCompleted();
+        return;
+    }
+    FxPutNode(target, std::move(OnCompleted));
 }
 
 void GameManager::FxAppear(platform::SceneObject& target, Callback OnCompleted) {
