@@ -49,7 +49,7 @@ class GameManager : public Singleton<GameManager>,
     // The first lesson; until it is done the delete house never deletes.
     static constexpr int HowToPlayGame = 1;
     // How much of its cell a vehicle or a box fills.
-    static constexpr float VehicleShare = 0.95f;
+    static constexpr float VehicleShare = 0.92f;
     static constexpr float BoxShare = 0.8f;
     // The merge sunshine spreads past its cell and turns slowly while it shows.
     static constexpr float SunshineShare = 1.6f;
