@@ -46,6 +46,18 @@ class GameManager : public Singleton<GameManager>,
     static constexpr int MaxMergeLevel = 29;
     // How far the armed delete house swells and shrinks.
     static constexpr float DeleteHouseBreath = 1.1f;
+    // The first lesson; until it is done the delete house never deletes.
+    static constexpr int HowToPlayGame = 1;
+    // How much of its cell a vehicle or a box fills.
+    static constexpr float VehicleShare = 0.92f;
+    static constexpr float BoxShare = 0.8f;
+    // The merge sunshine spreads past its cell and turns slowly while it shows.
+    static constexpr float SunshineShare = 1.6f;
+    static constexpr float SunshineTurn = 60.0f;
+    static constexpr float SunshineTurnTime = 1.0f;
+    // How much a put-down vehicle swells before it settles, and how far a floating coin text rises.
+    static constexpr float PutScale = 1.3f;
+    static constexpr float RaiseHeight = 1.0f;
     // How often a merge makes the new vehicle say something.
     static constexpr float TalkChanceOnMerge = 0.4f;
 
@@ -127,9 +139,9 @@ class GameManager : public Singleton<GameManager>,
     void FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position);
     void FxMoveNode(platform::Vector3 position, platform::SceneObject& target, Callback OnCompleted);
     void FxPutNode(platform::SceneObject& target, Callback OnCompleted);
-    void FxTapNode(platform::SceneObject& target, Callback OnCompleted) {
-        FxPutNode(target, std::move(OnCompleted));
-    }
+    // The put swell for a tap, a volley or a mining cycle; skipped while the vehicle is still moving or
+    // swelling, so it never cuts a move short.
+    void FxTapNode(platform::SceneObject& target, Callback OnCompleted);
     void FxAppear(platform::SceneObject& target, Callback OnCompleted);
     void FxDeAppear(platform::SceneObject& target, Callback OnCompleted);
     void FxMergeTwo(NodeComponent& dropNode, NodeComponent& heldNode, platform::Vector3 centre,

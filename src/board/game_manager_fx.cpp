@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "board/game_manager.h"
 #include "core/action_manager_extension.h"
@@ -15,14 +16,6 @@
 
 namespace convoy {
 namespace {
-
-// How much a put-down vehicle swells before it settles.
-constexpr float kPutScale = 1.3f;
-// How far a floating coin text rises.
-constexpr float kRaiseHeight = 1.0f;
-// How far the merge sunshine turns while it shows.
-constexpr float kSunshineTurn = 60.0f;
-constexpr float kSunshineTurnTime = 1.0f;
 
 std::string IntegerText(double profit, int unit) {
     if (ApplicationManager* application = ApplicationManager::Instance())
@@ -54,7 +47,7 @@ void GameManager::FxDisplayEarnCoin(double profit, int unit, platform::Vector3 p
             label->setText(IntegerText(profit, unit));
         text->transform().setPosition(position);
         text->setActive(true);
-        engine().tweens().move(*text, position + platform::Vector3{0.0f, kRaiseHeight, 0.0f},
+        engine().tweens().move(*text, position + platform::Vector3{0.0f, RaiseHeight, 0.0f},
                                Durations::DurationMovingUpFx);
     }
     // Saved with the other balances when the game pauses: miners earn too often to write every cycle.
@@ -71,12 +64,20 @@ void GameManager::FxMoveNode(platform::Vector3 position, platform::SceneObject& 
 
 void GameManager::FxPutNode(platform::SceneObject& target, Callback OnCompleted) {
     engine().tweens().completeTweensOf(target, true);
-    target.transform().setLocalScale(Vector::Vector3One * kPutScale);
+    target.transform().setLocalScale(Vector::Vector3One * PutScale);
     auto tween = engine()
                      .tweens()
                      .scale(target, Vector::Vector3One, Durations::DurationMoving)
                      .setEase(platform::Ease::OutBack);
     if (OnCompleted) tween.onComplete(std::move(OnCompleted));
+}
+
+void GameManager::FxTapNode(platform::SceneObject& target, Callback OnCompleted) {
+    if (engine().tweens().isTweening(target)) {
+        if (OnCompleted) OnCompleted();
+        return;
+    }
+    FxPutNode(target, std::move(OnCompleted));
 }
 
 void GameManager::FxAppear(platform::SceneObject& target, Callback OnCompleted) {
@@ -131,7 +132,7 @@ void GameManager::FXSunshine(platform::Vector3 position) {
     engine()
         .tweens()
         .floatTo([&rays] { return rays.localRotation(); },
-                 [&rays](float degrees) { rays.setLocalRotation(degrees); }, kSunshineTurn, kSunshineTurnTime,
+                 [&rays](float degrees) { rays.setLocalRotation(degrees); }, SunshineTurn, SunshineTurnTime,
                  sunshine)
         .setEase(platform::Ease::Linear);
 }

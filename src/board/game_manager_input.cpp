@@ -9,9 +9,6 @@
 namespace convoy {
 namespace {
 
-// The first tutorial; until it is done the delete house never deletes.
-constexpr int kHowToPlayGameTutorial = 1;
-
 platform::Vector3 Flat(platform::Vector3 point) { return {point.x, point.y, 0.0f}; }
 
 float FlatDistance(platform::Vector3 a, platform::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -134,7 +131,7 @@ void GameManager::TouchUp(platform::Vector3 point) {
 void GameManager::DropOff(NodeComponent& held) {
     const CellIndex own{held.GetIndexX(), held.GetIndexY()};
     if (is_enable_delete_house && IsOverDeleteHouse(held.GetPosition()) &&
-        PlayerData::IsTutorialCompleted(kHowToPlayGameTutorial)) {
+        PlayerData::IsTutorialCompleted(HowToPlayGame)) {
         SetNodeInGrid(own.x, own.y, nullptr);
         SetFreeIndexGrid(own.x, own.y);
         LiftNode(nullptr);

@@ -10,14 +10,6 @@
 namespace convoy {
 namespace {
 
-// How much of its cell a vehicle or a box fills; vehicle pictures shrink with their level on their own.
-constexpr float kVehicleShare = 0.95f;
-constexpr float kBoxShare = 0.8f;
-// The sunshine spreads past its cell.
-constexpr float kSunshineShare = 1.6f;
-// The first tutorial; until it is done the delete house never deletes, so it does not show.
-constexpr int kHowToPlayGameTutorial = 1;
-
 void ShiftSortingOrders(platform::SceneObject& object, int by) {
     for (auto* sprite : object.getComponentsInChildren<platform::SpriteRenderer>(true))
         sprite->sortingOrder += by;
@@ -32,10 +24,10 @@ void GameManager::DressNode(NodeComponent& node) {
     if (liftedNode_.get() == &node) LiftNode(nullptr);
     auto* sprite = node.getComponent<platform::SpriteRenderer>();
     if (sprite == nullptr) return;
-    float share = kVehicleShare;
+    float share = VehicleShare;
     if (const auto* box = dynamic_cast<const BoxBehaviour*>(&node)) {
         sprite->picture = box->Picture();
-        share = kBoxShare;
+        share = BoxShare;
     } else if (const auto* vehicle = dynamic_cast<const BasePlaneComponent*>(&node)) {
         sprite->picture = vehicle->Picture();
     }
@@ -55,13 +47,14 @@ void GameManager::LiftNode(NodeComponent* node) {
 
 void GameManager::SizeSunshine(platform::SceneObject& sunshine) const {
     if (auto* sprite = sunshine.getComponent<platform::SpriteRenderer>())
-        sprite->size = {CellSpan() * kSunshineShare, CellSpan() * kSunshineShare};
+        sprite->size = {CellSpan() * SunshineShare, CellSpan() * SunshineShare};
 }
 
 void GameManager::ShowDeleteHouse() const {
     if (_TransformDeleteHouse == nullptr) return;
     if (auto* sprite = _TransformDeleteHouse->getComponent<platform::SpriteRenderer>())
-        sprite->setEnabled(PlayerData::IsTutorialCompleted(kHowToPlayGameTutorial));
+        // Until the first lesson is done the delete house never deletes, so it does not show.
+        sprite->setEnabled(PlayerData::IsTutorialCompleted(HowToPlayGame));
 }
 
 void GameManager::onTouchDown(platform::Vec2 world) {

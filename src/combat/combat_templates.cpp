@@ -35,6 +35,10 @@ constexpr float kBlastPictureOverRadius = 2.3F;
 
 constexpr platform::Color kDamageColour{255, 246, 220, 255};
 constexpr platform::Color kCritColour{255, 112, 64, 255};
+// Filled ahead for the busiest fight (a full front row of rockets whose blasts each strike a crowd),
+// which peaks near 70 plain and 45 critical numbers at once: a new peak mid-fight must not allocate.
+constexpr int kDamageNumbers = 96;
+constexpr int kCritNumbers = 64;
 constexpr float kDamageFontSize = 20.0F;
 constexpr float kCritFontSize = 28.0F;
 // A damage number pops from half size and rises a unit in half a second.
@@ -152,8 +156,8 @@ const std::array kRecipes = [] {
     std::size_t i = 0;
     for (const PoolRecipe& bullet : kBulletRecipes) all[i++] = bullet;
     all[i++] = {Id::Muzzle, 32, true, &MakeMuzzle};
-    all[i++] = {Id::FxTextDamage, 32, true, &MakeDamageNumber<Id::FxTextDamage>};
-    all[i++] = {Id::FxTextCritDamage, 8, true, &MakeDamageNumber<Id::FxTextCritDamage>};
+    all[i++] = {Id::FxTextDamage, kDamageNumbers, true, &MakeDamageNumber<Id::FxTextDamage>};
+    all[i++] = {Id::FxTextCritDamage, kCritNumbers, true, &MakeDamageNumber<Id::FxTextCritDamage>};
     for (const PoolRecipe& effect : kEffectRecipes) all[i++] = effect;
     return all;
 }();

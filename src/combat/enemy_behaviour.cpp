@@ -6,6 +6,7 @@
 #include "core/application_manager.h"
 #include "core/pool_extension.h"
 #include "core/sound_manager_extension.h"
+#include "economy/earning_manager.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"
 #include "platform/engine.h"
@@ -81,6 +82,7 @@ void EnemyBehaviour::PayReward() const {
     double coins = enemy_data.GoldDrop * enemy_data.GoldCoefficient * static_cast<float>(level_round_enemy);
     int unit = enemy_data.GoldDropUnit;
     Helper::FixUnit(coins, unit);
+    if (const EarningManager* earnings = EarningManager::Instance()) earnings->GetRealEarning(coins, unit);
     if (GameManager* board = GameManager::Instance()) {
         board->FxDisplayEarnCoin(coins, unit, position);
         return;

@@ -1,5 +1,6 @@
 #include "platform/tween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -270,6 +271,12 @@ void TweenRunner::release(std::uint32_t index) {
     record.target = nullptr;
     freeSlots_.push_back(index);
     --active_;
+}
+
+bool TweenRunner::isTweening(const SceneObject& target) const {
+    if (active_ == 0) return false;
+    return std::any_of(records_.begin(), records_.end(),
+                       [&target](const Record& record) { return record.alive && record.target == &target; });
 }
 
 void TweenRunner::killTweensOf(const SceneObject& target) {

@@ -74,6 +74,8 @@ class TweenRunner {
     Tween floatTo(std::function<float()> getter, std::function<void(float)> setter, float to, float duration,
                   SceneObject* owner = nullptr);
 
+    // Whether any tween of `target` still runs (or waits on its delay).
+    bool isTweening(const SceneObject& target) const;
     void killTweensOf(const SceneObject& target);
     void completeTweensOf(const SceneObject& target, bool withCallbacks = false);
     void killAll();

@@ -6,7 +6,9 @@
 #include "combat/rock_enemy.h"
 #include "combat/virus_enemy.h"
 #include "core/application_manager.h"
+#include "core/contains.h"
 #include "core/pool_manager.h"
+#include "economy/earning_manager.h"
 #include "economy/unit.h"
 #include "platform/ui/label.h"
 #include "support/enemy_field.h"
@@ -74,6 +76,35 @@ TEST(EnemyBehaviour, HitsLandOnlyInViewAndBreakingPaysOnce) {
     trap.OnHit(full * 10, 0);
     EXPECT_DOUBLE_EQ(PlayerData::Coins, want_coins) << "a second bullet in the same tick pays nothing";
     EXPECT_EQ(field.manager().Destroyed(), 1);
+}
+
+TEST(EnemyBehaviour, TheBreakRewardTakesTheEarningBoosts) {
+    const struct {
+        float moreCash;
+        float luckyWheel;
+        double factor;
+        const char* why;
+    } kCases[] = {
+        {0.0f, 0.0f, 1.0, "no boost running"},
+        {2.0f, 0.0f, 3.0, "more cash triples it"},
+        {0.0f, 1.5f, 2.5, "the multiplied coin reward adds its value"},
+        {2.0f, 1.5f, 4.5, "both add up"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.why);
+        EnemyField field = OneKind(EnemyId::Trap, 2);
+        field.engine().createObject("EarningManager").addComponent<EarningManager>();
+        Contains::MultiRewardFromCoins = c.moreCash;
+        Contains::MultiRewardFromLuckyWheel = c.luckyWheel;
+        field.spawnUntil(1);
+        field.bringIntoView();
+        EnemyBehaviour& trap = field.enemy(0);
+        const double base = trap.enemy_data.GoldDrop * trap.enemy_data.GoldCoefficient * 2.0f;
+        trap.OnHit(trap.Hp() * 10, 0);
+        Contains::MultiRewardFromCoins = 0.0f;
+        Contains::MultiRewardFromLuckyWheel = 0.0f;
+        EXPECT_NEAR(PlayerData::Coins, base * c.factor, 1e-9);
+    }
 }
 
 TEST(EnemyBehaviour, TheTagUnderTheEnemyShowsTheHitPointsLeft) {

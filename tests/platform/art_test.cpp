@@ -1,6 +1,8 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include "board/game_manager.h"
+#include "economy/item_node_data.h"
 #include "platform/render/picture_catalog.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -63,6 +67,27 @@ bool HasVisiblePixel(SDL_Surface* surface) {
     return false;
 }
 
+// The share of the picture's frame that its visible part spans along its longer side.
+float VisibleSpan(SDL_Surface* surface) {
+    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return 0.0f;
+    int left = rgba->w, right = -1, top = rgba->h, bottom = -1;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return 0.0f;
+    const float wide = static_cast<float>(right - left + 1) / static_cast<float>(rgba->w);
+    const float tall = static_cast<float>(bottom - top + 1) / static_cast<float>(rgba->h);
+    return std::max(wide, tall);
+}
+
 class ShippedArt : public ::testing::Test {
   protected:
     PictureCatalog catalog_{PictureCatalog::DefaultDirectory()};
@@ -111,6 +136,23 @@ TEST_F(ShippedArt, VectorPicturesUseOnlyWhatTheReaderDraws) {
         for (const char* unsupported : kUnsupported) {
             EXPECT_EQ(text.find(unsupported), std::string::npos) << "uses " << unsupported;
         }
+    }
+}
+
+// On the board a vehicle's picture is drawn at a share of its cell; whatever its level, the vehicle itself
+// must fill most of the cell and still leave its corner to the level badge.
+TEST_F(ShippedArt, EveryVehicleFillsMostOfItsCell) {
+    for (int level = 1; level <= MaxItemLevel; ++level) {
+        char name[16];
+        std::snprintf(name, sizeof name, "vehicle_%02d", level);
+        SCOPED_TRACE(name);
+        const auto file = catalog_.resolve(name);
+        ASSERT_TRUE(file);
+        const SurfacePtr surface(IMG_Load(file->c_str()));
+        ASSERT_TRUE(surface);
+        const float filled = VisibleSpan(surface.get()) * GameManager::VehicleShare;
+        EXPECT_GE(filled, 0.75f);
+        EXPECT_LE(filled, 0.95f);
     }
 }
 

@@ -161,6 +161,20 @@ TEST_F(TweensTest, CompletingDuringTheDelayStillEndsAtTheTarget) {
     EXPECT_FLOAT_EQ(x(), 5.0f);
 }
 
+TEST_F(TweensTest, AnObjectIsTweeningUntilItsLastTweenEnds) {
+    SceneObject& other = world.engine.createObject("other");
+    EXPECT_FALSE(tweens().isTweening(box));
+    tweens().move(box, {1, 0, 0}, 0.5f).setDelay(0.5f);
+    tweens().scale(box, {2, 2, 2}, 1.0f);
+    tweens().move(other, {1, 0, 0}, 5.0f);
+    EXPECT_TRUE(tweens().isTweening(box)) << "a delayed tween counts";
+    steps(3);
+    EXPECT_TRUE(tweens().isTweening(box)) << "the scale still runs";
+    steps(1);
+    EXPECT_FALSE(tweens().isTweening(box));
+    EXPECT_TRUE(tweens().isTweening(other));
+}
+
 TEST_F(TweensTest, DiesWithItsTargetWithoutItsCallback) {
     bool called = false;
     Tween move = tweens().move(box, {4, 0, 0}, 1.0f).onComplete([&called] { called = true; });

@@ -1,9 +1,10 @@
-"""The thirty vehicles, from a scooter to the golden flagship. Each is drawn full size on the frame and the
-level shrinks it, so a merged vehicle always stands visibly bigger than the two it was made from."""
+"""The thirty vehicles, from a scooter to the golden flagship. Each is drawn to fill its frame from nose to
+tail; the designs themselves grow broader and heavier with the level, so a merged vehicle always stands
+bigger than the two it was made from."""
 
 import palette as pal
-from svg import Svg, number
-from vehicle_parts import MID, Draft
+from svg import Svg
+from vehicle_parts import Draft
 from vehicles_armoured import (
     apc, apc_gun, armoured_car, armoured_truck, battle_tank, fortress, golden_flagship, gun_truck, heavy_tank, jeep,
     light_tank, mega_convoy, rocket_truck, twin_tank, twin_turret_tank,
@@ -14,12 +15,6 @@ from vehicles_road import (
 )
 
 SIZE = 128
-SMALLEST = 0.5  # of full size, at level 1
-
-
-def scale_of(level):
-    return SMALLEST + (1 - SMALLEST) * (level - 1) / 29
-
 
 DESIGNS = [
     scooter, delivery_moped, bubble_car, hatchback, sports_car,
@@ -33,10 +28,7 @@ DESIGNS = [
 
 def vehicle(level):
     svg = Svg(SIZE, SIZE)
-    scale = scale_of(level)
-    offset = number(MID * (1 - scale))
-    with svg.group(transform=f"translate({offset} {offset}) scale({number(scale)})"):
-        DESIGNS[level - 1](Draft(svg, pal.tier_of(level)))
+    DESIGNS[level - 1](Draft(svg, pal.tier_of(level)))
     return svg
 
 
