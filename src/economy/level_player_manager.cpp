@@ -12,6 +12,7 @@
 #include "economy/helper.h"
 #include "economy/player_data.h"
 #include "platform/engine.h"
+#include "platform/ui/ui_layout.h"
 #include "ui/application_language.h"
 #include "ui/text_format.h"
 
@@ -34,9 +35,7 @@ void SetScale(const platform::ObjectRef<platform::SceneObject>& object, Vector3 
     if (object) object->transform().setLocalScale(scale);
 }
 
-void SetText(const platform::ObjectRef<platform::Label>& label, std::string_view text) {
-    if (label) label->setText(text);
-}
+using platform::layout::SetText;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "platform/engine.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_tweens.h"
 #include "ui/application_language.h"
 #include "ui/text_format.h"
@@ -25,9 +26,7 @@ namespace {
 
 using ActionID = ActionEnums::ActionID;
 
-void SetText(const platform::ObjectRef<platform::TextLabel>& label, std::string_view text) {
-    if (platform::TextLabel* shown = label.get()) shown->setText(text);
-}
+using platform::layout::SetText;
 
 }  // namespace
 

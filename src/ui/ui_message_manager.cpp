@@ -5,6 +5,7 @@
 #include "economy/player_data.h"
 #include "platform/engine.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_layout.h"
 #include "ui/application_language.h"
 #include "ui/message_manager.h"
 #include "ui/panel_motion.h"
@@ -13,10 +14,7 @@
 namespace convoy {
 namespace {
 
-template <class Text>
-void SetText(const platform::ObjectRef<Text>& label, std::string_view text) {
-    if (label) label->setText(text);
-}
+using platform::layout::SetText;
 
 }  // namespace
 

@@ -62,8 +62,9 @@ SceneObject& PictureButton(SceneObject& parent, std::string name, std::string pi
     return object;
 }
 
-// Parts a layout may leave out are filled in only where they were built.
-inline void SetText(const ObjectRef<TextLabel>& label, std::string_view text) {
+// Parts a layout may leave out are filled in only where they were built. Any label with a `setText` will do.
+template <class Label>
+void SetText(const ObjectRef<Label>& label, std::string_view text) {
     if (label) label->setText(text);
 }
 inline void SetFill(const ObjectRef<UiImage>& bar, float fill) {
