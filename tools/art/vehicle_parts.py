@@ -106,6 +106,10 @@ class Draft:
         for side in (-1, 1):
             self.svg.centred_rect(MID + side * half_width, y, size * 1.6, size, size * 0.4, fill=pal.LIGHT_REAR)
 
+    def vision_slits(self, y, half_width, w):
+        for side in (-1, 1):
+            self.svg.centred_rect(MID + side * half_width, y, w, 5, 2, fill=pal.INK)
+
     def beacon(self, cx, cy, colour=pal.ORANGE, r=4):
         self.svg.circle(cx, cy, r + 2.5, fill=colour, opacity=0.35)
         self.svg.circle(cx, cy, r, fill=colour)

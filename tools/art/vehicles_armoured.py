@@ -29,8 +29,7 @@ def armoured_car(d: Draft):
     d.wheels([32, 96], 43, 16, 26)
     d.armour(6, 122, 42, 14)
     d.panel(14, 30, 30, 4, shade(d.tier.body, 0.15))
-    for cx in (MID - 14, MID + 14):
-        d.svg.centred_rect(cx, 24, 18, 5, 2, fill=pal.INK)
+    d.vision_slits(24, 14, 18)
     d.hatch(MID, 70, 13)
     d.ribs(90, 118, 30, 2, shade(d.tier.body, 0.2))
     d.headlights(12, 30, 6)
@@ -41,8 +40,7 @@ def apc(d: Draft):
     d.wheels([28, 64, 100], 47, 15, 24)
     d.armour(4, 124, 46, 16)
     d.panel(12, 34, 32, 6, tint(d.tier.body, 0.15))
-    for cx in (MID - 14, MID + 14):
-        d.svg.centred_rect(cx, 26, 18, 5, 2, fill=pal.INK)
+    d.vision_slits(26, 14, 18)
     d.hatch(MID - 16, 66, 10)
     d.hatch(MID + 16, 66, 10)
     d.ribs(86, 118, 32, 2, shade(d.tier.body, 0.2))
@@ -63,8 +61,7 @@ def armoured_truck(d: Draft):
     d.shadow(4, 124, 50, 10)
     d.wheels([24, 84, 100, 116], 50, 15, 14)
     d.armour(4, 46, 44, 10)
-    for cx in (MID - 14, MID + 14):
-        d.svg.centred_rect(cx, 18, 18, 5, 2, fill=pal.INK)
+    d.vision_slits(18, 14, 18)
     d.armour(48, 124, 50, 10)
     d.panel(58, 118, 38, 4, tint(d.tier.body, 0.12))
     d.stripes(58, 118, 58, 6)
@@ -96,8 +93,7 @@ def gun_truck(d: Draft):
     d.shadow(2, 126, 52, 10)
     d.wheels([22, 70, 90, 110], 52, 15, 16)
     d.armour(2, 42, 46, 10)
-    for cx in (MID - 15, MID + 15):
-        d.svg.centred_rect(cx, 16, 20, 5, 2, fill=pal.INK)
+    d.vision_slits(16, 15, 20)
     d.armour(44, 126, 52, 10)
     for x in (MID - 38, MID + 38):
         d.beacon(x, 54, pal.SUN, 4)
@@ -133,8 +129,7 @@ def rocket_truck(d: Draft):
     d.shadow(2, 126, 52, 10)
     d.wheels([22, 70, 90, 110], 52, 15, 16)
     d.armour(2, 40, 46, 10)
-    for cx in (MID - 15, MID + 15):
-        d.svg.centred_rect(cx, 15, 20, 5, 2, fill=pal.INK)
+    d.vision_slits(15, 15, 20)
     d.armour(42, 126, 52, 10)
     d.rocket_pod(MID, 84, 80, 62, 3, 4)
     d.emblem(MID, 30, 7)
