@@ -11,17 +11,26 @@ from vehicle_parts import MID, Draft
 def scooter(d: Draft):
     s = d.svg
     d.shadow(12, 114, 17, 17)
-    s.centred_rect(MID, 22, 13, 26, 5, fill=pal.INK)
-    s.centred_rect(MID, 104, 13, 26, 5, fill=pal.INK)
+    bike_wheels(d, (22, 104), 13)
     d.hull(16, 112, 18, 18)
     d.panel(40, 98, 11, 8, shade(d.tier.body, 0.15))
-    s.centred_rect(MID, 30, 60, 8, 4, fill=pal.INK)
-    for side in (-1, 1):
-        s.centred_rect(MID + side * 27, 30, 9, 10, 3, fill=d.tier.trim)
+    handlebar(d, 30, 60, 27)
     s.circle(MID, 16, 6, fill=pal.LIGHT_FRONT)
     s.centred_rect(MID, 86, 24, 36, 11, fill=pal.INK)
     rider(d, 60, 16)
     s.centred_rect(MID, 112, 10, 5, 2, fill=pal.LIGHT_REAR)
+
+
+def bike_wheels(d: Draft, ys, w):
+    for y in ys:
+        d.svg.centred_rect(MID, y, w, 26, 5, fill=pal.INK)
+
+
+def handlebar(d: Draft, y, w, grip):
+    """The bar across the front, with a mirror at each grip."""
+    d.svg.centred_rect(MID, y, w, 8, 4, fill=pal.INK)
+    for side in (-1, 1):
+        d.svg.centred_rect(MID + side * grip, y, 9, 10, 3, fill=d.tier.trim)
 
 
 def rider(d: Draft, cy, r):
@@ -37,12 +46,9 @@ def rider(d: Draft, cy, r):
 def delivery_moped(d: Draft):
     s = d.svg
     d.shadow(10, 120, 24, 16)
-    s.centred_rect(MID, 20, 14, 26, 5, fill=pal.INK)
-    s.centred_rect(MID, 108, 14, 26, 5, fill=pal.INK)
+    bike_wheels(d, (20, 108), 14)
     d.hull(14, 116, 20, 18)
-    s.centred_rect(MID, 28, 66, 8, 4, fill=pal.INK)
-    for side in (-1, 1):
-        s.centred_rect(MID + side * 30, 28, 9, 10, 3, fill=d.tier.trim)
+    handlebar(d, 28, 66, 30)
     s.circle(MID, 14, 6.5, fill=pal.LIGHT_FRONT)
     rider(d, 54, 16)
     d.cargo_box(74, 118, 26, ribs=1, colour=pal.TEAL)
