@@ -18,12 +18,7 @@ namespace {
 using platform::Vector3;
 using Id = PoolEnums::PoolId;
 
-// The effects of that pool playing now.
-std::vector<CombatFx*> Playing(const platform::Engine& engine, Id pool) {
-    std::vector<CombatFx*> playing = engine.findObjectsOfType<CombatFx>();
-    std::erase_if(playing, [pool](const CombatFx* effect) { return effect->poolID != pool; });
-    return playing;
-}
+using testing::Playing;
 
 struct FightScene : testing::RewardScene {
     FightScene() : RewardScene(CombatPoolRecipes()) {}
@@ -46,7 +41,7 @@ TEST(CombatFx, EachBlastFlaresAtThePointFadesAndGoesBack) {
         FightScene scene;
         const Vector3 at{2.0f, -1.0f, 0.0f};
         (scene.effects->*c.spawn)(at);
-        const std::vector<CombatFx*> playing = Playing(scene.world.engine, c.pool);
+        const std::vector<CombatFx*> playing = Playing<CombatFx>(scene.world.engine, c.pool);
         ASSERT_EQ(playing.size(), 1U);
         CombatFx& blast = *playing.front();
         EXPECT_EQ(blast.transform().position(), at);
@@ -59,7 +54,7 @@ TEST(CombatFx, EachBlastFlaresAtThePointFadesAndGoesBack) {
         EXPECT_LT(picture->opacity, 0.5f) << "fading at the end of its life";
         EXPECT_GT(blast.transform().localScale().x, blast.motion.scaleFrom) << "grown";
         scene.Run(0.5);
-        EXPECT_TRUE(Playing(scene.world.engine, c.pool).empty());
+        EXPECT_TRUE(Playing<CombatFx>(scene.world.engine, c.pool).empty());
         EXPECT_GE(PoolManager::Instance()->IdleCount(c.pool), 1U);
     }
 }
@@ -68,14 +63,14 @@ TEST(CombatFx, EachBlastFlaresAtThePointFadesAndGoesBack) {
 TEST(CombatFx, AnEffectTakenAgainStartsAfresh) {
     FightScene scene;
     scene.effects->InstanceFxExplodeVirus({});
-    CombatFx& blast = *Playing(scene.world.engine, Id::FxVirusExplode).front();
+    CombatFx& blast = *Playing<CombatFx>(scene.world.engine, Id::FxVirusExplode).front();
     scene.Run(blast.motion.lifetime * 0.9f);
     blast.sceneObject().setActive(false);
     blast.sceneObject().setActive(true);
     EXPECT_FLOAT_EQ(blast.getComponent<platform::SpriteRenderer>()->opacity, 1.0f);
     EXPECT_FLOAT_EQ(blast.transform().localScale().x, blast.motion.scaleFrom);
     scene.Run(blast.motion.lifetime * 0.5f);
-    EXPECT_FALSE(Playing(scene.world.engine, Id::FxVirusExplode).empty()) << "a full life again";
+    EXPECT_FALSE(Playing<CombatFx>(scene.world.engine, Id::FxVirusExplode).empty()) << "a full life again";
 }
 
 TEST(CombatFx, ADamageNumberPopsRisesAUnitAndGoes) {
@@ -90,7 +85,7 @@ TEST(CombatFx, ADamageNumberPopsRisesAUnitAndGoes) {
         SCOPED_TRACE(PoolEnums::PoolKey(c.pool));
         FightScene scene;
         c.spawn({1.0f, 2.0f, 0.0f}, "12.5K");
-        const std::vector<CombatFx*> shown = Playing(scene.world.engine, c.pool);
+        const std::vector<CombatFx*> shown = Playing<CombatFx>(scene.world.engine, c.pool);
         ASSERT_EQ(shown.size(), 1U);
         CombatFx& number = *shown.front();
         const auto* text = number.getComponent<platform::Label>();
@@ -103,7 +98,7 @@ TEST(CombatFx, ADamageNumberPopsRisesAUnitAndGoes) {
         EXPECT_NEAR(number.transform().position().y, 3.0f, 0.15f);
         EXPECT_NEAR(number.transform().localScale().x, 1.0f, 0.05f);
         scene.Run(0.1);
-        EXPECT_TRUE(Playing(scene.world.engine, c.pool).empty());
+        EXPECT_TRUE(Playing<CombatFx>(scene.world.engine, c.pool).empty());
     }
 }
 

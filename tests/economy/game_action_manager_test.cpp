@@ -31,12 +31,7 @@ int Flying(Id pool, int quantity) {
 int FlyingDiamonds() { return Flying(Id::FxItem_Diamond, 20); }
 int FlyingCoins() { return Flying(Id::FxItem_Coins, 12); }
 
-// The effects of that pool playing now.
-std::vector<PoolComponent*> Playing(const platform::Engine& engine, Id pool) {
-    std::vector<PoolComponent*> playing = engine.findObjectsOfType<PoolComponent>();
-    std::erase_if(playing, [pool](const PoolComponent* effect) { return effect->poolID != pool; });
-    return playing;
-}
+using testing::Playing;
 
 struct DiamondCase {
     int diamonds;

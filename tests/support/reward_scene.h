@@ -2,11 +2,13 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/action_event_dispatcher.h"
 #include "core/application_manager.h"
 #include "core/contains.h"
 #include "core/game_config.h"
+#include "core/pool_component.h"
 #include "core/pool_manager.h"
 #include "core/pool_recipes.h"
 #include "economy/effect_templates.h"
@@ -14,6 +16,7 @@
 #include "economy/game_data.h"
 #include "economy/player_data.h"
 #include "economy/unit.h"
+#include "platform/engine.h"
 #include "support/recording_messages.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
@@ -38,6 +41,14 @@ inline Catalogue SmallCatalogue() {
     catalogue.ItemDataGroup = ItemNodeGroupData({seven, eight});
     catalogue.ItemNodeIdleImage = ItemNodeImage({{7, "vehicle_07"}, {8, "vehicle_08"}});
     return catalogue;
+}
+
+// The effects of that pool playing now.
+template <class Effect = PoolComponent>
+std::vector<Effect*> Playing(const platform::Engine& engine, PoolEnums::PoolId pool) {
+    std::vector<Effect*> playing = engine.findObjectsOfType<Effect>();
+    std::erase_if(playing, [pool](const Effect* effect) { return effect->poolID != pool; });
+    return playing;
 }
 
 // A game scene with the bus, the application manager, the catalogue, the effect pools and the reward
