@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include "support/worth.h"
 
 namespace convoy {
 namespace {
@@ -18,7 +18,7 @@ BulletsData Bullet(float damage, int unit, float crit, float critAmount, float m
     return data;
 }
 
-double Worth(const HitDamage& hit) { return hit.damage * std::pow(1000.0, hit.damage_unit); }
+double Worth(const HitDamage& hit) { return testing::Worth(hit.damage, hit.damage_unit); }
 
 TEST(HitDamage, FixedPipelineWithoutChance) {
     struct Case {

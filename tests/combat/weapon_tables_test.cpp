@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "combat/bullet_data_group.h"
@@ -9,6 +8,7 @@
 #include "core/data_table.h"
 #include "economy/item_node_data.h"
 #include "support/temp_dir.h"
+#include "support/worth.h"
 
 namespace convoy {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using ::testing::HasSubstr;
 using Id = PoolEnums::PoolId;
 
-double Worth(double mantissa, int unit) { return mantissa * std::pow(1000.0, unit); }
+using testing::Worth;
 
 // What one vehicle deals per second when every bullet lands, with crits and the miss range averaged.
 double DamagePerSecond(const WeaponData::WeaponProperty& weapon, const BulletsData& bullet) {

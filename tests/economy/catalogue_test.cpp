@@ -10,6 +10,7 @@
 
 #include "core/data_table.h"
 #include "support/temp_dir.h"
+#include "support/worth.h"
 
 namespace convoy {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using ::testing::HasSubstr;
 using testing::TempDir;
 
-double Worth(double mantissa, int unit) { return mantissa * std::pow(1000.0, unit); }
+using testing::Worth;
 
 const Catalogue& Shipped() {
     static const Catalogue catalogue = LoadCatalogue(DataDirectory());

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "core/action_event_dispatcher.h"
@@ -12,6 +11,7 @@
 #include "economy/unit.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
+#include "support/worth.h"
 
 namespace convoy {
 namespace {
@@ -30,7 +30,7 @@ class RecordingCocaPanel final : public ICocaPanel {
     platform::Color color{};
 };
 
-double Magnitude(Amount amount) { return amount.value * std::pow(1000.0, amount.unit); }
+double Magnitude(Amount amount) { return testing::Worth(amount.value, amount.unit); }
 
 class CocaManagerTest : public ::testing::Test {
   protected:

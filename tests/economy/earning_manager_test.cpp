@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 #include "core/action_event_dispatcher.h"
@@ -14,6 +13,7 @@
 #include "economy/unit.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
+#include "support/worth.h"
 
 namespace convoy {
 namespace {
@@ -27,7 +27,7 @@ ItemNodeData Vehicle(int level, float profit, int unit = 0, float perUpgrade = 2
     return record;
 }
 
-double Magnitude(double value, int unit) { return value * std::pow(1000.0, unit); }
+using testing::Worth;
 
 class EarningManagerTest : public ::testing::Test {
   protected:
@@ -51,7 +51,7 @@ class EarningManagerTest : public ::testing::Test {
         Contains::MultiRewardFromLuckyWheel = 0.0F;
     }
 
-    double Profit() const { return Magnitude(earning->ProfitPerSec(), earning->ProfitUnit()); }
+    double Profit() const { return Worth(earning->ProfitPerSec(), earning->ProfitUnit()); }
     static void Upgrade(int level, int times) { PlayerData::SaveItemUpgradeProfitCoefficient(level, times); }
     static void BuyEarningBonus(int level) {
         PlayerData::SaveEquipmentUpgrade(static_cast<int>(AbilityId::IncreaseEarnCoins), level);
@@ -87,7 +87,7 @@ TEST_F(EarningManagerTest, SumsTheVehiclesAtTheirLevelsUpgradeCounts) {
         for (auto [level, times] : c.upgrades) Upgrade(level, times);
         auto& manager = fresh.engine.createObject("EarningManager").addComponent<EarningManager>();
         for (const auto& vehicle : c.vehicles) manager.RegisterData(vehicle);
-        EXPECT_NEAR(Magnitude(manager.ProfitPerSec(), manager.ProfitUnit()), c.want, c.want * 1e-6);
+        EXPECT_NEAR(Worth(manager.ProfitPerSec(), manager.ProfitUnit()), c.want, c.want * 1e-6);
     }
 }
 
@@ -161,7 +161,7 @@ TEST_F(EarningManagerTest, GetRealEarningAppliesTheSameBonusToAnyAmount) {
     double value = 500.0;
     int unit = 2;
     earning->GetRealEarning(value, unit);
-    EXPECT_NEAR(Magnitude(value, unit), 500.0e6 * 1.1 * 3.0, 1.0);
+    EXPECT_NEAR(Worth(value, unit), 500.0e6 * 1.1 * 3.0, 1.0);
 }
 
 TEST_F(EarningManagerTest, TheProfitTextIsCashWithTwoDecimalsAndTheUnit) {
