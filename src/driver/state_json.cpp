@@ -89,6 +89,12 @@ ordered_json Wave() {
     };
 }
 
+ordered_json Bullets() {
+    const BulletsManager* bullets = BulletsManager::Instance();
+    if (bullets == nullptr) return nullptr;
+    return bullets->size_bullets();
+}
+
 ordered_json DialogName(const ApplicationManager* application) {
     if (application == nullptr) return nullptr;
     // Every dialog is a panel component; its object's name is the one scripts see.
@@ -137,14 +143,17 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["dialog"] = DialogName(host != nullptr ? host->application() : nullptr);
     state["timeScale"] =
         engine != nullptr ? ordered_json(ShortestFloat(engine->time().timeScale())) : nullptr;
-    state["player"] = engine != nullptr ? Player() : ordered_json(nullptr);
-    state["board"] = engine != nullptr ? Board() : ordered_json(nullptr);
-    state["profitPerSec"] = engine != nullptr ? ProfitPerSec() : ordered_json(nullptr);
-    state["language"] = engine != nullptr ? Language() : ordered_json(nullptr);
-    state["hud"] = engine != nullptr ? Hud() : ordered_json(nullptr);
-    state["wave"] = engine != nullptr ? Wave() : ordered_json(nullptr);
-    const BulletsManager* bullets = engine != nullptr ? BulletsManager::Instance() : nullptr;
-    state["bullets"] = bullets != nullptr ? ordered_json(bullets->size_bullets()) : ordered_json(nullptr);
+    // The game's parts exist only once it has an engine; before that each reads null.
+    const auto inGame = [engine](ordered_json (*part)()) {
+        return engine != nullptr ? part() : ordered_json(nullptr);
+    };
+    state["player"] = inGame(Player);
+    state["board"] = inGame(Board);
+    state["profitPerSec"] = inGame(ProfitPerSec);
+    state["language"] = inGame(Language);
+    state["hud"] = inGame(Hud);
+    state["wave"] = inGame(Wave);
+    state["bullets"] = inGame(Bullets);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

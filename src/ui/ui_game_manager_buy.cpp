@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_layout.h"
 #include "ui/hud_price.h"
 #include "ui/ui_game_manager.h"
 
@@ -17,6 +18,8 @@ namespace convoy {
 namespace {
 
 constexpr std::string_view kBuyItemMission = "buy_item";
+
+using platform::layout::SetText;
 
 }  // namespace
 
@@ -53,12 +56,9 @@ void UIGameManager::RefreshPriceBuy() {
 }
 
 void UIGameManager::RenderPriceBuy() {
-    if (platform::TextLabel* label = parts_.item_price_buy.get()) {
-        if (ApplicationManager* application = ApplicationManager::Instance())
-            label->setText(application->AppendFromCashUnit(price, price_unit));
-    }
-    if (platform::TextLabel* label = parts_.item_level_buy.get())
-        label->setText(std::to_string(level_buying));
+    if (ApplicationManager* application = ApplicationManager::Instance())
+        SetText(parts_.item_price_buy, application->AppendFromCashUnit(price, price_unit));
+    SetText(parts_.item_level_buy, std::to_string(level_buying));
 }
 
 bool UIGameManager::IsBoardFree() const { return board_.IsFreeIndexGrid && board_.IsFreeIndexGrid(); }

@@ -11,6 +11,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_rect.h"
 #include "ui/application_language.h"
 #include "ui/panel_motion.h"
@@ -132,7 +133,7 @@ std::string_view UILanguageManager::CurrentLanguageCode() const {
 }
 
 void UILanguageManager::SetTitle() {
-    if (parts_._LabelLanguage) parts_._LabelLanguage->setText(ApplicationLanguage::Text_label_language);
+    platform::layout::SetText(parts_._LabelLanguage, ApplicationLanguage::Text_label_language);
 }
 
 bool UILanguageManager::IsOpen() const { return parts_._TransformHub && parts_._TransformHub->activeSelf(); }

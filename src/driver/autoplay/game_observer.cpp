@@ -12,12 +12,6 @@
 #include "ui/ui_game_manager.h"
 
 namespace convoy::driver::autoplay {
-namespace {
-
-// The first lesson: until it is done the delete house keeps every vehicle.
-constexpr int kHowToPlayGameTutorial = 1;
-
-}  // namespace
 
 double PlainNumber(double value, int unit) {
     constexpr double kPerUnit = 1000.0;
@@ -49,7 +43,7 @@ Situation GameObserver::Look(double seconds) const {
     situation.seconds = seconds;
     situation.highestLevel = PlayerData::LastLevelUnlocked;
     situation.canBuy = CanAffordBuy();
-    situation.canDelete = PlayerData::IsTutorialCompleted(kHowToPlayGameTutorial);
+    situation.canDelete = PlayerData::IsTutorialCompleted(GameManager::HowToPlayGame);
     situation.closeButton = CloseButton();
     const GameManager* board = GameManager::Instance();
     if (board == nullptr) return situation;
