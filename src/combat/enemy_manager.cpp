@@ -100,8 +100,7 @@ void EnemyManager::SpawnEnemy(EnemyId kind) {
     ++current_size_enemy_instanced_during_waves;
     EnemyBehaviour* enemy = object != nullptr ? object->getComponent<EnemyBehaviour>() : nullptr;
     if (enemy != nullptr) {
-        position_instance_enemy = SpawnPosition(drawn.kind);
-        enemy->Init(*this, position_instance_enemy);
+        enemy->Init(*this, SpawnPosition(drawn.kind));
         Register(*enemy);
         object->setActive(true);
     }
