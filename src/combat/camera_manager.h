@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/screen_bounds.h"
 #include "core/singleton.h"
 #include "platform/object_ref.h"
 #include "platform/tween.h"
@@ -15,9 +16,6 @@ class CameraManager : public Singleton<CameraManager> {
   public:
     static constexpr float ShakeSeconds = 0.3F;
     static constexpr int ShakeVibrato = 20;
-    // A portrait view: 8 units above and below its centre at 9:16.
-    static constexpr float DefaultHalfHeight = 8.0F;
-    static constexpr float DefaultAspect = 9.0F / 16.0F;
 
     // Stops a shake still running, back at rest, and shakes again from there.
     void FxShakeCamera();
@@ -26,8 +24,9 @@ class CameraManager : public Singleton<CameraManager> {
     // Whether any part of a box of `halfSize` around `centre` is on screen.
     bool IsInView(platform::Vector2 centre, platform::Vector2 halfSize) const;
 
-    float halfHeight = DefaultHalfHeight;
-    float aspect = DefaultAspect;
+    // The view the enemies' bounds assume, until the scene sets its own.
+    float halfHeight = ScreenBounds::DefaultHalfHeight;
+    float aspect = ScreenBounds::DefaultAspect;
 
   protected:
     void awake() override;

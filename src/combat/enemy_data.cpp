@@ -1,27 +1,20 @@
 #include "combat/enemy_data.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "core/data_table.h"
 #include "economy/helper.h"
 
 namespace convoy {
-namespace {
 
 using EnemyId = EnemyEnums::EnemyId;
-
-constexpr std::array<EnemyId, 4> kKinds = {EnemyId::Rock, EnemyId::Boss, EnemyId::Virus, EnemyId::Trap};
-constexpr std::array<std::string_view, 4> kKindNames = {"Rock", "Boss", "Virus", "Trap"};
-
-}  // namespace
 
 EnemyDataGroup EnemyDataGroup::Load(const std::filesystem::path& file) {
     std::vector<Row> rows;
     ReadDataTable(file, [&](const DataEntry& entry) {
         Row row;
-        row.Data.EnemyId = kKinds[entry.Choice("EnemyId", kKindNames)];
+        row.Data.EnemyId = static_cast<EnemyId>(entry.Choice("EnemyId", EnemyEnums::KindKeys()));
         const int count = EnemyEnums::VariantCount(row.Data.EnemyId);
         row.Variant = entry.IntWithin("Variant", 1, count) - 1;
         const bool listed = std::ranges::any_of(rows, [&](const Row& other) {
@@ -40,13 +33,14 @@ EnemyDataGroup EnemyDataGroup::Load(const std::filesystem::path& file) {
         row.Data.SpeedMoving = entry.FloatAbove("SpeedMoving", 0.0f);
         rows.push_back(row);
     });
-    for (std::size_t k = 0; k < kKinds.size(); ++k) {
-        const int count = EnemyEnums::VariantCount(kKinds[k]);
+    for (std::size_t k = 0; k < EnemyEnums::KindKeys().size(); ++k) {
+        const auto kind = static_cast<EnemyId>(k);
+        const int count = EnemyEnums::VariantCount(kind);
         const auto listed =
-            std::ranges::count_if(rows, [&](const Row& row) { return row.Data.EnemyId == kKinds[k]; });
+            std::ranges::count_if(rows, [&](const Row& row) { return row.Data.EnemyId == kind; });
         if (listed != count) {
-            FailDataTable(file, std::string(kKindNames[k]) + " must list its " + std::to_string(count) +
-                                    " variants, lists " + std::to_string(listed));
+            FailDataTable(file, std::string(EnemyEnums::GetKey(kind)) + " must list its " +
+                                    std::to_string(count) + " variants, lists " + std::to_string(listed));
         }
     }
     return EnemyDataGroup(std::move(rows));

@@ -82,6 +82,10 @@ std::string_view EnemyEnums::GetKey(EnemyId kind) {
     return index < kKeys.size() ? kKeys[index] : kKeys.back();
 }
 
+std::span<const std::string_view> EnemyEnums::KindKeys() {
+    return std::span<const std::string_view>(kKeys).first(static_cast<std::size_t>(EnemyId::None));
+}
+
 std::optional<EnemyEnums::EnemyId> EnemyEnums::FromKey(std::string_view key) {
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         if (kKeys[i] == key) return static_cast<EnemyId>(i);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "core/pool_enums.h"
@@ -38,6 +39,8 @@ struct EnemyEnums {
     // The kind's name as tables write it ("Virus"); "None" for None.
     static std::string_view GetKey(EnemyId kind);
     static std::optional<EnemyId> FromKey(std::string_view key);
+    // The names of the real kinds (not None), indexed by the kind's number, for tables to choose from.
+    static std::span<const std::string_view> KindKeys();
 };
 
 }  // namespace convoy

@@ -75,20 +75,14 @@ struct Variant {
 
 Variant DrawVariant(EnemyId kind) {
     platform::Random& dice = platform::Dice();
-    switch (kind) {
-        case EnemyId::Rock:
-            return {kind, dice.range(0, EnemyEnums::RockEnemySize)};
-        case EnemyId::Trap:
-            return {kind, dice.range(0, EnemyEnums::TrapEnemySize)};
-        case EnemyId::Boss:
-            // Boss_2 one time in three, else Boss_1.
-            return {kind, dice.range(0, 3) == 0 ? static_cast<int>(EnemyEnums::BossEnemyId::Boss_2)
-                                                : static_cast<int>(EnemyEnums::BossEnemyId::Boss_1)};
-        case EnemyId::Virus:
-        case EnemyId::None:
-            break;
+    if (kind == EnemyId::Boss) {
+        // Boss_2 one time in three, else Boss_1.
+        return {kind, dice.range(0, 3) == 0 ? static_cast<int>(EnemyEnums::BossEnemyId::Boss_2)
+                                            : static_cast<int>(EnemyEnums::BossEnemyId::Boss_1)};
     }
-    return {EnemyId::Virus, dice.range(0, EnemyEnums::VirusEnemySize)};
+    // Any variant alike; with no kind named, a virus.
+    if (kind != EnemyId::Rock && kind != EnemyId::Trap) kind = EnemyId::Virus;
+    return {kind, dice.range(0, EnemyEnums::VariantCount(kind))};
 }
 
 }  // namespace
@@ -100,8 +94,7 @@ void EnemyManager::SpawnEnemy(EnemyId kind) {
     ++current_size_enemy_instanced_during_waves;
     EnemyBehaviour* enemy = object != nullptr ? object->getComponent<EnemyBehaviour>() : nullptr;
     if (enemy != nullptr) {
-        position_instance_enemy = SpawnPosition(drawn.kind);
-        enemy->Init(*this, position_instance_enemy);
+        enemy->Init(*this, SpawnPosition(drawn.kind));
         Register(*enemy);
         object->setActive(true);
     }

@@ -95,7 +95,6 @@ class EnemyManager : public Singleton<EnemyManager> {
     int total_enemy_in_the_wave = 0;
     float current_time_instance_enemy = 0.0f;
     float time_instance_enemy = DefaultTimeInstanceEnemy;
-    platform::Vector3 position_instance_enemy;
     platform::Vector3 default_position_instance_enemy;
     int current_number_enemy_destroyed = 0;
     const WaveEnemyData* current_wave_data = nullptr;

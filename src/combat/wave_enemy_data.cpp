@@ -1,7 +1,6 @@
 #include "combat/wave_enemy_data.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "core/data_table.h"
@@ -13,9 +12,6 @@ namespace convoy {
 namespace {
 
 using EnemyId = EnemyEnums::EnemyId;
-
-constexpr std::array<EnemyId, 4> kKinds = {EnemyId::Rock, EnemyId::Boss, EnemyId::Virus, EnemyId::Trap};
-constexpr std::array<std::string_view, 4> kKindNames = {"Rock", "Boss", "Virus", "Trap"};
 
 std::string KindName(EnemyId kind) { return std::string(EnemyEnums::GetKey(kind)); }
 
@@ -54,7 +50,7 @@ WaveEnemyDataGroup WaveEnemyDataGroup::Load(const std::filesystem::path& file) {
         entry.Entries("Waves", [&](const DataEntry& wave) {
             WaveProperty property;
             property.WaveIndex = indices.Next(wave);
-            property.EnemyId = kKinds[wave.Choice("EnemyId", kKindNames)];
+            property.EnemyId = static_cast<EnemyId>(wave.Choice("EnemyId", EnemyEnums::KindKeys()));
             property.EnemyAmount = wave.IntAtLeast("EnemyAmount", 1);
             property.IsIncreaseEachLevelRound = wave.Bool("IsIncreaseEachLevelRound");
             if (!level.wave_properties.empty()) {
