@@ -10,6 +10,7 @@
 #include "core/pool_component.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text_label.h"
+#include "ui/panel_layout.h"
 
 namespace convoy {
 namespace {
@@ -29,7 +30,6 @@ constexpr int kRaiseGolds = 6;
 
 constexpr Vec2 kStarSize{0.7f, 0.7f};
 constexpr float kRaiseGoldFont = 30.0f;
-constexpr platform::Color kGold{255, 210, 74, 255};
 
 // Parts of a cell, as shares of the cell's size.
 constexpr float kGhostShare = 0.9f;
@@ -117,7 +117,7 @@ platform::SceneObject& MakeRaiseGoldTemplate(platform::Engine& engine) {
     text.addComponent<PoolComponent>(PoolEnums::PoolId::FxRaiseGold, kRaiseGoldLifetime);
     auto& label = text.addComponent<platform::TextLabel>("", platform::DrawSpace::World);
     label.fontSize = kRaiseGoldFont;
-    label.color = kGold;
+    label.color = panel_layout::kGold;
     label.bold = true;
     label.sortingOrder = BoardSorting::FloatingText;
     return text;

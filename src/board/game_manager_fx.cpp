@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,13 @@ std::string IntegerText(double profit, int unit) {
 
 void AddCoins(double profit, int unit) {
     Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, profit, unit);
+}
+
+// A vehicle's pop in or out: it grows or shrinks to `to` with `ease`, then `OnCompleted` runs.
+void ScaleTo(platform::TweenRunner& tweens, platform::SceneObject& target, platform::Vector3 to,
+             platform::Ease ease, std::function<void()> OnCompleted) {
+    auto tween = tweens.scale(target, to, Durations::DurationMoving).setEase(ease);
+    if (OnCompleted) tween.onComplete(std::move(OnCompleted));
 }
 
 }  // namespace
@@ -65,11 +73,7 @@ void GameManager::FxMoveNode(platform::Vector3 position, platform::SceneObject& 
 void GameManager::FxPutNode(platform::SceneObject& target, Callback OnCompleted) {
     engine().tweens().completeTweensOf(target, true);
     target.transform().setLocalScale(Vector::Vector3One * PutScale);
-    auto tween = engine()
-                     .tweens()
-                     .scale(target, Vector::Vector3One, Durations::DurationMoving)
-                     .setEase(platform::Ease::OutBack);
-    if (OnCompleted) tween.onComplete(std::move(OnCompleted));
+    ScaleTo(engine().tweens(), target, Vector::Vector3One, platform::Ease::OutBack, std::move(OnCompleted));
 }
 
 void GameManager::FxTapNode(platform::SceneObject& target, Callback OnCompleted) {
@@ -83,20 +87,12 @@ void GameManager::FxTapNode(platform::SceneObject& target, Callback OnCompleted)
 void GameManager::FxAppear(platform::SceneObject& target, Callback OnCompleted) {
     engine().tweens().completeTweensOf(target, true);
     target.transform().setLocalScale(Vector::Vector3Zero);
-    auto tween = engine()
-                     .tweens()
-                     .scale(target, Vector::Vector3One, Durations::DurationMoving)
-                     .setEase(platform::Ease::OutBack);
-    if (OnCompleted) tween.onComplete(std::move(OnCompleted));
+    ScaleTo(engine().tweens(), target, Vector::Vector3One, platform::Ease::OutBack, std::move(OnCompleted));
 }
 
 void GameManager::FxDeAppear(platform::SceneObject& target, Callback OnCompleted) {
     engine().tweens().completeTweensOf(target, true);
-    auto tween = engine()
-                     .tweens()
-                     .scale(target, Vector::Vector3Zero, Durations::DurationMoving)
-                     .setEase(platform::Ease::InBack);
-    if (OnCompleted) tween.onComplete(std::move(OnCompleted));
+    ScaleTo(engine().tweens(), target, Vector::Vector3Zero, platform::Ease::InBack, std::move(OnCompleted));
 }
 
 void GameManager::FxStarsExp(platform::Vector3 start, platform::Vector3 end, Callback OnCompleted) {

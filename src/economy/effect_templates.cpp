@@ -6,6 +6,7 @@
 #include "core/pool_component.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/label.h"
+#include "ui/panel_layout.h"
 
 namespace convoy {
 namespace {
@@ -16,7 +17,6 @@ using Id = PoolEnums::PoolId;
 constexpr float kEffectLifetime = 1.0f;
 constexpr float kFloatingTextLifetime = 1.0f;
 constexpr float kFloatingTextFont = 30.0f;
-constexpr platform::Color kGold{255, 210, 74, 255};
 
 // The pictures of the rewards and the taps around the board, in world units. Rewards fly over
 // everything; the rings of a tap spread behind the vehicles, around the one that was touched.
@@ -69,7 +69,7 @@ platform::SceneObject& MakeFloatingText(platform::Engine& engine) {
     platform::SceneObject& text = engine.createTemplate(PoolEnums::PoolKey(pool));
     auto& label = text.addComponent<platform::Label>("", platform::DrawSpace::World);
     label.fontSize = kFloatingTextFont;
-    label.color = kGold;
+    label.color = panel_layout::kGold;
     label.bold = true;
     label.sortingOrder = BoardSorting::FloatingText;
     text.addComponent<PoolComponent>(pool, kFloatingTextLifetime);
