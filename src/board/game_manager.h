@@ -35,7 +35,6 @@ struct CellIndex {
 // the questions other features ask of the board in game_manager_queries.cpp, and how its pieces look and
 // hear the finger in game_manager_look.cpp.
 class GameManager : public Singleton<GameManager>,
-                    public platform::ApplicationPauseListener,
                     public platform::WorldTouchListener {
   public:
     using Callback = std::function<void()>;
@@ -134,8 +133,9 @@ class GameManager : public Singleton<GameManager>,
     void RefreshStateShooter(bool state);
     void SetUnlockHighItem(int level);
 
-    // Coins picked up at a position: flown to the coin display and saved, or shown rising and added.
+    // Coins picked up at a position: flown to the coin display, which credits them as they land.
     void FxEarnCoin(double profit, int unit, platform::Vector3 position);
+    // Coins the caller has credited, shown rising from a position.
     void FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position);
     void FxMoveNode(platform::Vector3 position, platform::SceneObject& target, Callback OnCompleted);
     void FxPutNode(platform::SceneObject& target, Callback OnCompleted);
@@ -162,7 +162,6 @@ class GameManager : public Singleton<GameManager>,
     bool IsDeleteHouseArmed() const { return is_enable_delete_house; }
     platform::Vector3 DeleteHousePosition() const { return position_delete_house; }
 
-    void onApplicationPause(bool paused) override;
     // Window touches that no part of the interface caught, as world points: queued like OnWorldTouch.
     void onTouchDown(platform::Vec2 world) override;
     void onTouchMove(platform::Vec2 world) override;

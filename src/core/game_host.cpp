@@ -21,6 +21,7 @@
 #include "economy/game_data.h"
 #include "economy/level_scene.h"
 #include "economy/player_data.h"
+#include "economy/wallet_saver.h"
 #include "platform/application_events.h"
 #include "platform/log.h"
 #include "platform/profile.h"
@@ -105,6 +106,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("TimeManager").addComponent<TimeManager>();
     engine.createObject("GameData").addComponent<GameData>(catalogue_);
     engine.createObject("EarningManager").addComponent<EarningManager>();
+    engine.createObject("WalletSaver").addComponent<WalletSaver>();
     engine.createObject("CocaManager").addComponent<CocaManager>();
     engine.createObject("DiamondManager").addComponent<DiamondManager>();
     engine.createObject("PoolManager").addComponent<PoolManager>();

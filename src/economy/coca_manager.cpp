@@ -1,10 +1,9 @@
 #include "economy/coca_manager.h"
 
 #include "board/game_manager.h"
-#include "core/action_manager_extension.h"
 #include "core/application_manager.h"
 #include "economy/helper.h"
-#include "economy/player_data.h"
+#include "economy/wallet.h"
 
 namespace convoy {
 
@@ -22,7 +21,7 @@ void CocaManager::DisableHud() {
 }
 
 void CocaManager::MinValue() {
-    const bool buysOne = !Helper::IsSmaller(PlayerData::Coins, PlayerData::CoinUnit, _CoinExchange, 0);
+    const bool buysOne = Wallet::Covers(CurrencyId::Cash, {_CoinExchange, 0});
     _ExchangeValue = buysOne ? 1.0 : 0.0;
     _ExchangeUnit = 0;
     RefreshExchange();
@@ -39,13 +38,13 @@ void CocaManager::PlusValue() {
 }
 
 void CocaManager::MaxValue() {
-    Helper::GetTimesValue(PlayerData::Coins, PlayerData::CoinUnit, _CoinExchange, 0, _ExchangeValue,
-                          _ExchangeUnit);
+    const Amount coins = Wallet::Coins();
+    Helper::GetTimesValue(coins.value, coins.unit, _CoinExchange, 0, _ExchangeValue, _ExchangeUnit);
     RefreshExchange();
 }
 
 bool CocaManager::CoinsCoverPrice() const {
-    return Helper::IsEqualOrSmaller(PlayerData::Coins, PlayerData::CoinUnit, _Coin, _CoinUnit);
+    return Wallet::Covers(CurrencyId::Cash, {_Coin, _CoinUnit});
 }
 
 void CocaManager::RefreshExchange() {
@@ -58,15 +57,8 @@ void CocaManager::RefreshExchange() {
 }
 
 void CocaManager::ExchangeValue() {
-    if (!CoinsCoverPrice()) return;
-    Helper::MinusValue(PlayerData::Coins, PlayerData::CoinUnit, _Coin, _CoinUnit, PlayerData::Coins,
-                       PlayerData::CoinUnit);
-    Helper::AddValue(PlayerData::Coca, PlayerData::CocaUnit, _ExchangeValue, _ExchangeUnit);
-    MinValue();
-    PlayerData::SaveCoca();
-    PlayerData::SaveCoins();
-    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
-    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoca);
+    if (Wallet::Exchange(CurrencyId::Cash, {_Coin, _CoinUnit}, CurrencyId::Coca, {_ExchangeValue, _ExchangeUnit}))
+        MinValue();
 }
 
 }  // namespace convoy

@@ -11,6 +11,7 @@
 #include "economy/unit.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
+#include "support/wallet_balances.h"
 #include "support/worth.h"
 
 namespace convoy {
@@ -50,11 +51,10 @@ class CocaManagerTest : public ::testing::Test {
     }
 
     static void SetCoins(double value, int unit) {
-        PlayerData::Coins = value;
-        PlayerData::CoinUnit = unit;
+        testing::HoldCoins({value, unit});
     }
-    static double Coins() { return Magnitude({PlayerData::Coins, PlayerData::CoinUnit}); }
-    static double Coca() { return Magnitude({PlayerData::Coca, PlayerData::CocaUnit}); }
+    static double Coins() { return Magnitude({Wallet::Coins().value, Wallet::Coins().unit}); }
+    static double Coca() { return Magnitude({Wallet::Coca().value, Wallet::Coca().unit}); }
 
     testing::TestServices services;
     testing::TestEngine tester;
