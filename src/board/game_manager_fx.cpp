@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "board/game_manager.h"
-#include "core/application_manager.h"
 #include "core/durations.h"
 #include "core/pool_extension.h"
 #include "core/sound_manager_extension.h"
 #include "core/vector.h"
+#include "economy/application_manager.h"
 #include "economy/game_action_manager.h"
 #include "platform/ui/label.h"
 

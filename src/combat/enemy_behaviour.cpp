@@ -1,11 +1,12 @@
 #include "combat/enemy_behaviour.h"
 
-#include "board/game_manager.h"
 #include "combat/enemy_manager.h"
-#include "core/application_manager.h"
+#include "combat/i_wave_board.h"
 #include "core/pool_extension.h"
+#include "core/seam.h"
 #include "core/sound_manager_extension.h"
 #include "economy/amount.h"
+#include "economy/application_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"
@@ -86,7 +87,7 @@ void EnemyBehaviour::PayReward() const {
         earnings->GetRealEarning(coins.value, coins.unit);
     // Enemies pay every few seconds: the wallet writes their coins with its next batch.
     Wallet::Credit(CurrencyId::Cash, coins, SaveRule::Soon);
-    if (GameManager* board = GameManager::Instance()) board->FxDisplayEarnCoin(coins.value, coins.unit, position);
+    if (IWaveBoard* board = Seam<IWaveBoard>::Instance()) board->FxDisplayEarnCoin(coins.value, coins.unit, position);
 }
 
 void EnemyBehaviour::AlterDestroy() {

@@ -6,7 +6,7 @@
 #include "core/action_manager_extension.h"
 #include "economy/amount.h"
 #include "economy/decimal_text.h"
-#include "economy/player_data_keys.h"
+#include "core/player_data_keys.h"
 #include "platform/preference_store.h"
 #include "platform/services.h"
 
