@@ -66,9 +66,10 @@ void UnlockManager::OnGetReward(int time) {
     if (!rewardPending_) return;
     rewardPending_ = false;
     const GameData* data = GameData::Instance();
-    const Amount reward = data != nullptr ? Compact({data->ShareData.GetRewardValue(_Level) * time,
-                                                     data->ShareData.GetRewardUnit(_Level)})
-                                          : Amount{};
+    const Amount reward =
+        data != nullptr
+            ? Compact({data->ShareData.GetRewardValue(_Level) * time, data->ShareData.GetRewardUnit(_Level)})
+            : Amount{};
     DisableHud();
     if (GameManager* board = GameManager::Instance()) {
         board->FxEarnCoin(reward.value, reward.unit, {});

@@ -81,13 +81,15 @@ void EnemyBehaviour::OnBreak() {
 }
 
 void EnemyBehaviour::PayReward() const {
-    Amount coins = Compact({enemy_data.GoldDrop * enemy_data.GoldCoefficient * static_cast<float>(level_round_enemy),
-                            enemy_data.GoldDropUnit});
+    Amount coins =
+        Compact({enemy_data.GoldDrop * enemy_data.GoldCoefficient * static_cast<float>(level_round_enemy),
+                 enemy_data.GoldDropUnit});
     if (const EarningManager* earnings = EarningManager::Instance())
         earnings->GetRealEarning(coins.value, coins.unit);
     // Enemies pay every few seconds: the wallet writes their coins with its next batch.
     Wallet::Credit(CurrencyId::Cash, coins, SaveRule::Soon);
-    if (IWaveBoard* board = Seam<IWaveBoard>::Instance()) board->FxDisplayEarnCoin(coins.value, coins.unit, position);
+    if (IWaveBoard* board = Seam<IWaveBoard>::Instance())
+        board->FxDisplayEarnCoin(coins.value, coins.unit, position);
 }
 
 void EnemyBehaviour::AlterDestroy() {

@@ -44,9 +44,7 @@ void CocaManager::MaxValue() {
     RefreshExchange();
 }
 
-bool CocaManager::CoinsCoverPrice() const {
-    return Wallet::Covers(CurrencyId::Cash, {_Coin, _CoinUnit});
-}
+bool CocaManager::CoinsCoverPrice() const { return Wallet::Covers(CurrencyId::Cash, {_Coin, _CoinUnit}); }
 
 void CocaManager::RefreshExchange() {
     Helper::GetRealExchangeCoins(_Coin, _CoinUnit, _ExchangeValue, _ExchangeUnit, _CoinExchange, 0);
@@ -58,7 +56,8 @@ void CocaManager::RefreshExchange() {
 }
 
 void CocaManager::ExchangeValue() {
-    if (Wallet::Exchange(CurrencyId::Cash, {_Coin, _CoinUnit}, CurrencyId::Coca, {_ExchangeValue, _ExchangeUnit}))
+    if (Wallet::Exchange(CurrencyId::Cash, {_Coin, _CoinUnit}, CurrencyId::Coca,
+                         {_ExchangeValue, _ExchangeUnit}))
         MinValue();
 }
 

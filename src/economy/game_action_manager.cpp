@@ -10,8 +10,8 @@
 #include "core/pool_extension.h"
 #include "core/seam.h"
 #include "core/sound_manager_extension.h"
-#include "economy/game_data.h"
 #include "economy/amount.h"
+#include "economy/game_data.h"
 #include "economy/helper.h"
 #include "economy/i_board.h"
 #include "economy/i_level_up_panel.h"
@@ -108,7 +108,8 @@ void GameActionManager::InstanceFxDiamonds(Vector3 start, Vector3 end, int diamo
         LaunchPieces(Reward::Diamonds, start, end, diamonds, {1.0, 0});
         return;
     }
-    Wallet::Credit(CurrencyId::Diamonds, {static_cast<double>(diamonds % MaxDiamondPieces), 0}, SaveRule::Soon);
+    Wallet::Credit(CurrencyId::Diamonds, {static_cast<double>(diamonds % MaxDiamondPieces), 0},
+                   SaveRule::Soon);
     // Whole diamonds a piece; the odd ones were counted above.
     const int perPiece = diamonds / MaxDiamondPieces;
     LaunchPieces(Reward::Diamonds, start, end, MaxDiamondPieces, {static_cast<double>(perPiece), 0});

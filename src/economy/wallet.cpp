@@ -4,15 +4,14 @@
 #include <string_view>
 
 #include "core/action_manager_extension.h"
+#include "core/player_data_keys.h"
 #include "economy/amount.h"
 #include "economy/decimal_text.h"
-#include "core/player_data_keys.h"
 #include "platform/preference_store.h"
 #include "platform/services.h"
 
 namespace convoy {
 namespace {
-
 
 struct Balances {
     Amount coins;
@@ -26,14 +25,17 @@ struct Balances {
 Balances held;
 Balances stored;
 
-bool Holds(CurrencyId id) { return id == CurrencyId::Cash || id == CurrencyId::Coca || id == CurrencyId::Diamonds; }
+bool Holds(CurrencyId id) {
+    return id == CurrencyId::Cash || id == CurrencyId::Coca || id == CurrencyId::Diamonds;
+}
 
 int Whole(Amount amount) { return static_cast<int>(std::trunc(Expanded(amount).value)); }
 
 void Post(CurrencyId id) {
     switch (id) {
         case CurrencyId::Cash:
-            ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUICoins, held.coins);
+            ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUICoins,
+                                                    held.coins);
             break;
         case CurrencyId::Coca:
             ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUICoca, held.coca);

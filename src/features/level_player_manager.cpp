@@ -153,7 +153,8 @@ void LevelPlayerManager::InteractDoubleReward() {
 void LevelPlayerManager::OnGetReward(int times) {
     if (!rewardPending_) return;
     rewardPending_ = false;
-    const Amount coins = Compact({static_cast<double>(reward_.coins_reward) * times, reward_.coins_unit_reward});
+    const Amount coins =
+        Compact({static_cast<double>(reward_.coins_reward) * times, reward_.coins_unit_reward});
     GameActionManager::FlyDiamonds(kZero, DiamondDisplay, reward_.diamond_reward * times);
     GameActionManager::FlyCoins(kZero, CoinDisplay, coins);
     GameActionManager* effects = GameActionManager::Instance();

@@ -47,11 +47,11 @@ TEST_F(AmountTextTest, BalanceTextsReformatOnlyWhenTheWholePartOrUnitMoves) {
         const char* coca;
     };
     const Step steps[] = {
-        {0.0, 0, "0", "0"},                             // the kept initial text, not "$0"
-        {0.7, 0, "0", "0"},                             // same whole part
-        {1.0, 0, "$1", "1"},    {1.9, 0, "$1", "1"},    // kept although it would now round to 2
-        {2.2, 0, "$2", "2"},    {2.2, 1, "$2200", "2200"},  // shown in its normal form
-        {2200.4, 0, "$2200", "2200"},                           // the same whole part in that form
+        {0.0, 0, "0", "0"},                                       // the kept initial text, not "$0"
+        {0.7, 0, "0", "0"},                                       // same whole part
+        {1.0, 0, "$1", "1"},          {1.9, 0, "$1", "1"},        // kept although it would now round to 2
+        {2.2, 0, "$2", "2"},          {2.2, 1, "$2200", "2200"},  // shown in its normal form
+        {2200.4, 0, "$2200", "2200"},                             // the same whole part in that form
         {-0.5, 0, "$-0", "-0"},  // the unit moved; a negative sign stays on a zero whole part
     };
     for (const auto& s : steps) {

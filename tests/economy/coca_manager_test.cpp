@@ -50,9 +50,7 @@ class CocaManagerTest : public ::testing::Test {
         coca->SetPanel(&panel);
     }
 
-    static void SetCoins(double value, int unit) {
-        testing::HoldCoins({value, unit});
-    }
+    static void SetCoins(double value, int unit) { testing::HoldCoins({value, unit}); }
     static double Coins() { return Magnitude({Wallet::Coins().value, Wallet::Coins().unit}); }
     static double Coca() { return Magnitude({Wallet::Coca().value, Wallet::Coca().unit}); }
 

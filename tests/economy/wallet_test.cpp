@@ -75,11 +75,26 @@ TEST(Wallet, EachChangeFollowsItsSaveRuleAndIsWrittenExactly) {
         bool writtenAtOnce;
     };
     const Case cases[] = {
-        {"income waits for the batch", [] { Wallet::Credit(Cash, {1, 0}, SaveRule::Soon); }, false},
-        {"a reward written at once", [] { Wallet::Credit(Cash, {1, 0}, SaveRule::AtOnce); }, true},
+        {"income waits for the batch",
+         [] {
+             Wallet::Credit(Cash, {1, 0}, SaveRule::Soon);
+         },
+         false},
+        {"a reward written at once",
+         [] {
+             Wallet::Credit(Cash, {1, 0}, SaveRule::AtOnce);
+         },
+         true},
         {"a purchase is written at once, however small against the balance",
-         [] { EXPECT_TRUE(Wallet::Pay(Cash, {4, 0})); }, true},
-        {"a payment not covered changes nothing", [] { EXPECT_FALSE(Wallet::Pay(Cash, {6, 3})); }, true},
+         [] {
+             EXPECT_TRUE(Wallet::Pay(Cash, {4, 0}));
+         },
+         true},
+        {"a payment not covered changes nothing",
+         [] {
+             EXPECT_FALSE(Wallet::Pay(Cash, {6, 3}));
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -132,10 +147,12 @@ TEST(Wallet, EveryChangePostsItsRefreshWithTheNewBalance) {
     world.engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
     PlayerData::Load();
     std::vector<EventPayload> heard;
-    for (ActionEnums::ActionID id : {ActionEnums::ActionID::RefreshUICoins, ActionEnums::ActionID::RefreshUICoca,
-                                     ActionEnums::ActionID::RefreshUIDiamonds}) {
+    for (ActionEnums::ActionID id :
+         {ActionEnums::ActionID::RefreshUICoins, ActionEnums::ActionID::RefreshUICoca,
+          ActionEnums::ActionID::RefreshUIDiamonds}) {
         ActionManagerExtension::RegisterActionEvent(
-            nullptr, id, EventCallback::Of([&heard](const EventPayload& payload) { heard.push_back(payload); }));
+            nullptr, id,
+            EventCallback::Of([&heard](const EventPayload& payload) { heard.push_back(payload); }));
     }
     Wallet::Credit(Cash, {7, 0}, SaveRule::Soon);
     Wallet::Credit(Coca, {2, 1}, SaveRule::Soon);

@@ -42,9 +42,7 @@ class RewardPanelTest : public ::testing::Test {
     }
 
     // The player's coins in plain coins, whatever unit they are kept in.
-    static double Coins() {
-        return Expanded(Wallet::Coins()).value;
-    }
+    static double Coins() { return Expanded(Wallet::Coins()).value; }
 
     RewardScene scene;
     FakeAdNetworks* ads = nullptr;

@@ -112,9 +112,7 @@ class HudTest : public ::testing::Test {
         button->click();
     }
     static std::string Shown(const platform::ObjectRef<platform::TextLabel>& label) { return label->text(); }
-    void SetCoins(double coins) {
-        testing::HoldCoins({coins, 0});
-    }
+    void SetCoins(double coins) { testing::HoldCoins({coins, 0}); }
 
     testing::TestServices services;
     Unit units{{{1, "K"}, {2, "M"}}};
@@ -277,9 +275,16 @@ TEST_F(HudTest, TextsFollowTheirRefreshEvents) {
         std::string want;
     };
     const Case cases[] = {
-        {"coins", ActionID::RefreshUICoins, [] { testing::HoldCoins({1500.0, 0}); }, &HudParts::_TextCoins,
-         "$1500"},
-        {"coca", ActionID::RefreshUICoca, [] { testing::HoldCoca({12.0, 0}); }, &HudParts::_TextCoca, "12"},
+        {"coins", ActionID::RefreshUICoins,
+         [] {
+             testing::HoldCoins({1500.0, 0});
+         },
+         &HudParts::_TextCoins, "$1500"},
+        {"coca", ActionID::RefreshUICoca,
+         [] {
+             testing::HoldCoca({12.0, 0});
+         },
+         &HudParts::_TextCoca, "12"},
         {"diamonds", ActionID::RefreshUIDiamonds, [] { testing::HoldDiamonds(42); }, &HudParts::_TextDiamonds,
          "42"},
         {"income in the new language", ActionID::RefreshLanguage,
