@@ -6,8 +6,7 @@
 
 namespace convoy {
 
-int BoostTimer::Recount() {
-    const platform::UtcTime now = platform::UtcNow();
+int BoostTimer::Recount(platform::UtcTime now) {
     left_ = record_.LeftAt(now);
     record_.Store(left_, now);
     return left_;

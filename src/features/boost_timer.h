@@ -15,8 +15,8 @@ class BoostTimer {
     int MaxSeconds() const { return record_.MaxSeconds(); }
     bool IsRunning() const { return left_ > 0; }
 
-    // Takes what the record says is left now; answers it.
-    int Recount();
+    // Takes what the record says is left at `now` and stores it as of then; answers it.
+    int Recount(platform::UtcTime now);
     // Adds seconds to what is left, up to the cap, and stores it.
     void Add(int seconds);
     // One second passed; true when this one ended the boost (which is then stored).

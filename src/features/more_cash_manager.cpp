@@ -12,7 +12,9 @@
 #include "core/text_format.h"
 #include "economy/game_action_manager.h"
 #include "economy/helper.h"
+#include "economy/player_data.h"
 #include "features/boost_dialog.h"
+#include "platform/services.h"
 #include "ui/ui_game_manager.h"
 
 namespace convoy {
@@ -36,8 +38,9 @@ void MoreCashManager::awake() {
     ActionManagerExtension::RegisterActionEvent(
         this, ActionEnums::ActionID::RefreshUIEquipments,
         EventCallback::Bind<&MoreCashManager::OnRefreshEquipments>(this));
-    moreCash_.Recount();
-    rewardCoins_.Recount();
+    // The seconds the loading screen took are not the player's to lose.
+    moreCash_.Recount(PlayerData::LoadedAt);
+    rewardCoins_.Recount(PlayerData::LoadedAt);
     ApplyMoreCash();
     ApplyRewardCoins();
     startRoutine(CountDownEverySecond(
@@ -91,7 +94,7 @@ void MoreCashManager::AddMoreCashTime(int seconds) {
 }
 
 void MoreCashManager::RefreshMultiRewardCoins() {
-    rewardCoins_.Recount();
+    rewardCoins_.Recount(platform::UtcNow());
     ApplyRewardCoins();
 }
 
@@ -134,8 +137,8 @@ void MoreCashManager::onApplicationPause(bool paused) {
         rewardCoins_.Save();
         return;
     }
-    moreCash_.Recount();
-    rewardCoins_.Recount();
+    moreCash_.Recount(platform::UtcNow());
+    rewardCoins_.Recount(platform::UtcNow());
     ApplyMoreCash();
     ApplyRewardCoins();
 }

@@ -26,14 +26,14 @@ double OfflineData::GetMaxSeconds(double seconds) const {
     return std::min(seconds, static_cast<double>(maxHours) * 3600.0);
 }
 
-float OfflineData::GetPercentProfit(int hours) const {
-    if (_OfflineProperties.empty()) return 0.0f;
+double OfflineData::GetPercentProfit(int hours) const {
+    if (_OfflineProperties.empty()) return 0.0;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _OfflineProperties.size(); ++i) {
         if (_OfflineProperties[i].Min_Time <= hours) kept = i;
         if (_OfflineProperties[i].Max_time >= hours) break;
     }
-    return _OfflineProperties[kept].PercentProfit / 100.0f;
+    return static_cast<double>(_OfflineProperties[kept].PercentProfit) / 100.0;
 }
 
 }  // namespace convoy

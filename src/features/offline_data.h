@@ -24,7 +24,7 @@ class OfflineData {
     // The seconds that are paid: at most the largest Max_time in hours (none without brackets).
     double GetMaxSeconds(double seconds) const;
     // The share (0..1) of the bracket that holds `hours`; the boundary hour belongs to the earlier one.
-    float GetPercentProfit(int hours) const;
+    double GetPercentProfit(int hours) const;
 
   private:
     // NOLINTNEXTLINE(bugprone-reserved-identifier): the table's own name

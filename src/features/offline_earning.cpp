@@ -17,8 +17,7 @@ std::optional<OfflineOffer> ComputeOfflineOffer(const OfflineData& data, Amount 
     const double counted = data.GetMaxSeconds(std::floor(std::max(awaySeconds, 0.0)));
     if (counted <= 0.0) return std::nullopt;
     if (rate.unit <= 0 && std::trunc(rate.value) == 0.0) return std::nullopt;
-    const float share = data.GetPercentProfit(static_cast<int>(counted / 3600.0));
-    const double paid = counted * static_cast<double>(share);
+    const double paid = counted * data.GetPercentProfit(static_cast<int>(counted / 3600.0));
     if (paid <= 0.0) return std::nullopt;
     return OfflineOffer{Times(rate, paid), counted, paid};
 }

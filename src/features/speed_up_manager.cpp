@@ -12,7 +12,9 @@
 #include "core/sound_manager_extension.h"
 #include "core/text_format.h"
 #include "economy/game_action_manager.h"
+#include "economy/player_data.h"
 #include "features/boost_dialog.h"
+#include "platform/services.h"
 
 namespace convoy {
 namespace {
@@ -29,7 +31,8 @@ void SpeedUpManager::awake() {
         view_->SetHandlers(
             {[this] { FreeSpeedUp(); }, [this] { BuySpeedUpDiamonds(); }, [this] { DisableHud(); }});
     }
-    timer_.Recount();
+    // The seconds the loading screen took are not the player's to lose.
+    timer_.Recount(PlayerData::LoadedAt);
     Apply();
     startRoutine(CountDownEverySecond(
         {&timer_}, [this] { ShowTime(); }, [this](BoostTimer&) { Apply(); }));
@@ -108,7 +111,7 @@ void SpeedUpManager::onApplicationPause(bool paused) {
         timer_.Save();
         return;
     }
-    timer_.Recount();
+    timer_.Recount(platform::UtcNow());
     Apply();
 }
 
