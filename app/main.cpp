@@ -259,6 +259,7 @@ class WindowGame {
         if (pacer.target() != engine->time().targetFrameRate())
             pacer.setTarget(engine->time().targetFrameRate());
         auto& renderer = frontEnd_.renderer();
+        preparation_.afterStep(*engine, renderer);
         renderer.beginFrame(convoy::platform::BackgroundOf(*engine));
         renderer.draw(scene_.build(*engine));
         renderer.present();
@@ -272,6 +273,7 @@ class WindowGame {
     convoy::PlayJournal journal_;
     convoy::GameHost host_;
     convoy::platform::SceneRenderer scene_;
+    convoy::platform::ScenePreparation preparation_;
     convoy::platform::TouchRouter router_;
     std::optional<long> frameLimit_;
 };

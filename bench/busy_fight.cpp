@@ -19,7 +19,8 @@ platform::MemoryPreferenceStore SavedGame(const FightSetup& setup) {
     prefs.setInt(std::string(PlayerDataKeys::KeyLevel), kLastPlayerLevel);
     prefs.setInt(std::string(PlayerDataKeys::KeyLevelRound), setup.round);
     prefs.setInt(std::string(PlayerDataKeys::KeyHighLevelRound), setup.round);
-    for (int i = 0; i < setup.vehicles; ++i) prefs.setInt(CellKey(i % kColumns, i / kColumns), setup.vehicleLevel);
+    for (int i = 0; i < setup.vehicles; ++i)
+        prefs.setInt(CellKey(i % kColumns, i / kColumns), setup.vehicleLevel);
     return prefs;
 }
 

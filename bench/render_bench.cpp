@@ -20,20 +20,26 @@ double Milliseconds(Clock::duration span) { return std::chrono::duration<double,
 // the first frame of the start scene on, as `convoy --screenshot` would. Each frame's drawing is timed on
 // its own: the draw list of the scene, painting it and presenting. The counters are the median and the
 // worst drawing of the frames played once the loading screen has gone; the game's own step is not timed.
+// Pictures are got ready as the window does, when a scene has been built under the loading screen; that
+// time is the prepare_ms counter.
 // Goal: median at most 1.5 ms, worst at most 8 ms.
 void BM_BusyFightDrawSoftware(benchmark::State& state) {
     const auto playFrames = static_cast<int>(state.range(0));
     std::vector<double> drawn;
+    double prepared = 0.0;
     for (auto _ : state) {
         BusyFight fight({});
         convoy::platform::sdl::OffscreenRenderer renderer;
         convoy::platform::SceneRenderer scene;
+        convoy::platform::ScenePreparation preparation;
         fight.host().start();
         drawn.clear();
         for (int frame = 0; static_cast<int>(drawn.size()) < playFrames && frame < playFrames * 2; ++frame) {
             fight.step();
             convoy::platform::Engine& engine = fight.engine();
             const bool playing = fight.host().isReady() && !fight.loadingScreenUp();
+            const auto preparing = Clock::now();
+            if (preparation.afterStep(engine, renderer)) prepared += Milliseconds(Clock::now() - preparing);
             const auto began = Clock::now();
             renderer.beginFrame(convoy::platform::BackgroundOf(engine));
             renderer.draw(scene.build(engine));
@@ -49,6 +55,7 @@ void BM_BusyFightDrawSoftware(benchmark::State& state) {
     state.counters["median_ms"] = drawn[drawn.size() / 2];
     state.counters["worst_ms"] = drawn.back();
     state.counters["frames"] = static_cast<double>(drawn.size());
+    state.counters["prepare_ms"] = prepared;
 }
 BENCHMARK(BM_BusyFightDrawSoftware)->Arg(1800)->Unit(benchmark::kSecond)->Iterations(1);
 
