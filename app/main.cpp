@@ -287,6 +287,8 @@ int RunWindow(const Options& options) {
     WindowGame game(*frontEnd, options);
     game.run();
     const bool shot = !options.screenshot || game.screenshot(*options.screenshot);
+    // Off the screen before the save and the audio thread are waited for.
+    frontEnd->hideWindow();
     game.quit();
     if (!shot) {
         std::cerr << "convoy: cannot write the screenshot " << *options.screenshot << '\n';
