@@ -4,7 +4,7 @@
 
 #include "combat/bullets_manager.h"
 #include "core/loading_manager.h"
-#include "economy/player_data_keys.h"
+#include "core/player_data_keys.h"
 #include "platform/date_time.h"
 
 namespace convoy::bench {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game_host.h"
+#include "game/game_host.h"
 #include "core/play_journal.h"
 #include "platform/clock.h"
 #include "platform/log.h"
