@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/game_host.h"
 #include "core/play_journal.h"
+#include "game/game_host.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
