@@ -244,6 +244,8 @@ class WindowGame {
             if (const auto* touch = std::get_if<convoy::platform::TouchEvent>(&event)) {
                 if (auto* engine = host_.engine()) router_.route(*engine, *touch);
             } else if (std::get<convoy::platform::AppEvent>(event) == convoy::platform::AppEvent::Pause) {
+                // A finger on the window does not outlast the focus: the next touch is a new one.
+                router_ = {};
                 host_.pause();
             } else if (std::get<convoy::platform::AppEvent>(event) == convoy::platform::AppEvent::Resume) {
                 host_.resume();

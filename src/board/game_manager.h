@@ -119,6 +119,15 @@ class GameManager : public Singleton<GameManager>,
     // Board input on or off while a panel is open. Switching it off lets go of a held vehicle.
     void EnableTouch() { _IsTouchReady = true; }
     void DisableTouch();
+    // Who answers whether an end-of-wave routine runs: while one does, the board takes no touch. The wave
+    // loop owns that state; without an answer the board is always open.
+    void SetWaveRoutineCheck(std::function<bool()> isRunning) { waveRoutineRunning_ = std::move(isRunning); }
+    // Whether the player has anything left to do on the board: a free cell, a closed box to open, or two
+    // vehicles that merge.
+    bool HasMove() const;
+    // The delete house deletes once the first lesson is done, and before it whenever it is the only way
+    // out of a stuck board.
+    bool CanDelete() const;
 
     bool IsBaseActiveWeapon(int row) const { return row == 0; }
     bool IsOutSiteLeft(float x) const { return x < -XPosition_Range_Camera; }
@@ -202,6 +211,9 @@ class GameManager : public Singleton<GameManager>,
     void ArmDeleteHouse();
     void DisarmDeleteHouse();
     void LetGo();
+    bool IsWaveRoutineRunning() const { return waveRoutineRunning_ && waveRoutineRunning_(); }
+    // A cell came free: the HUD may drop a free box it held back for a full board.
+    static void RecheckFreeBox();
 
     // Looks: a node's picture and size in its cell, the vehicle under the finger over everything else, the
     // sunshine's size, and the delete house only where it can delete.
@@ -252,13 +264,13 @@ class GameManager : public Singleton<GameManager>,
     float height_delete_house = 0.0f;
     float width_delete_house = 0.0f;
     platform::Vector3 position_delete_house;
-    bool Is_game_over_loading = false;
     // NOLINTEND(bugprone-reserved-identifier)
 
     platform::Vector3 deleteHouseScale_{1.0f, 1.0f, 1.0f};
     std::deque<PendingTouch> touches_;
     platform::ObjectRef<NodeComponent> liftedNode_;
     platform::Vector3 touchPoint_;
+    std::function<bool()> waveRoutineRunning_;
 };
 
 }  // namespace convoy

@@ -140,6 +140,8 @@ void GameManager::FxShakeScale(platform::SceneObject& target) {
 
 void GameManager::onApplicationPause(bool paused) {
     if (!paused) return;
+    // The finger that held a vehicle is gone with the focus: the vehicle goes back to its cell.
+    LetGo();
     // Miners and pick-ups add coins without writing them; a game killed in the background keeps them.
     PlayerData::SaveCoins();
     PlayerData::SaveCoca();

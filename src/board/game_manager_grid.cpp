@@ -106,7 +106,6 @@ void GameManager::MeasureScene() {
     }
     YPosition_Range_Camera = CameraHalfHeight;
     XPosition_Range_Camera = CameraHalfHeight * CameraAspect;
-    Is_game_over_loading = false;
 }
 
 BoardLayout GameManager::Layout() const {

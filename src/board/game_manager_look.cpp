@@ -4,7 +4,6 @@
 #include "board/board_sorting.h"
 #include "board/box_behaviour.h"
 #include "board/game_manager.h"
-#include "economy/player_data.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace convoy {
@@ -53,8 +52,8 @@ void GameManager::SizeSunshine(platform::SceneObject& sunshine) const {
 void GameManager::ShowDeleteHouse() const {
     if (_TransformDeleteHouse == nullptr) return;
     if (auto* sprite = _TransformDeleteHouse->getComponent<platform::SpriteRenderer>())
-        // Until the first lesson is done the delete house never deletes, so it does not show.
-        sprite->setEnabled(PlayerData::IsTutorialCompleted(HowToPlayGame));
+        // It shows only while it can delete.
+        sprite->setEnabled(CanDelete());
 }
 
 void GameManager::onTouchDown(platform::Vec2 world) {

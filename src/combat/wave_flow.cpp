@@ -20,8 +20,13 @@
 namespace convoy {
 
 void WaveFlow::start() {
-    if (const GameManager* board = GameManager::Instance()) {
+    if (GameManager* board = GameManager::Instance()) {
         bounds = ScreenBounds::FromCamera(board->CameraHalfHeight, board->CameraAspect);
+        // The board asks the flow, through its single instance, so no copy of the state can go stale.
+        board->SetWaveRoutineCheck([] {
+            const WaveFlow* flow = WaveFlow::Instance();
+            return flow != nullptr && flow->IsGameOverLoading();
+        });
     }
     // Whichever of the two starts first, the enemies test the view this flow sees.
     if (EnemyManager* enemies = EnemyManager::InstanceAwake()) enemies->bounds = bounds;

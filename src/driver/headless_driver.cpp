@@ -106,6 +106,8 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
     } else if (name == "screenshot") {
         return screenshot(command);
     } else if (name == "pause") {
+        // A finger on the screen does not outlast the focus: the next touch is a new one.
+        router_ = {};
         host_->pause();
     } else if (name == "resume") {
         host_->resume();
