@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "platform/object_ref.h"
 #include "platform/ui/touch_router.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/vector3.h"
 
 namespace convoy {
@@ -85,6 +86,15 @@ class GameManager : public Singleton<GameManager>,
     // Where the star and the coins fly to: the HUD's experience and coin displays.
     platform::Vector3 ExpDisplay{0.0f, 7.5f, 0.0f};
     platform::Vector3 CoinDisplay{1.5f, 7.5f, 0.0f};
+
+    // Where the interface keeps the screen for its bars and buttons. The board shrinks, about its anchor,
+    // until no cell of the rows in use lies under one, so every cell can be seen and touched. Set before
+    // the board starts; none leaves the board at its full size.
+    void SetButtonAreas(std::vector<platform::ScreenRect> areas) { buttonAreas_ = std::move(areas); }
+    // The share of its full size the board is drawn at for the rows in use.
+    float BoardScale() const { return boardScale_; }
+    // Room kept between a cell and a button, in screen pixels.
+    static constexpr float ButtonGap = 4.0f;
 
     // Grid side.
     platform::Vector3 GetPositionWithIndex(int xColumn, int yRow) const;
@@ -191,6 +201,8 @@ class GameManager : public Singleton<GameManager>,
     };
 
     BoardLayout Layout() const;
+    BoardLayout FullLayout() const;
+    bool IsClearOfButtons(const CellBox& cell) const;
     void BuildCells();
     void MeasureScene();
     void BuildFreeList();
@@ -219,6 +231,7 @@ class GameManager : public Singleton<GameManager>,
     // sunshine's size, and the delete house only where it can delete.
     float CellSpan() const;
     void DressNode(NodeComponent& node);
+    void SizeNode(NodeComponent& node) const;
     // Lifts the node over the board (none: puts the lifted one back among the others).
     void LiftNode(NodeComponent* node);
     void SizeSunshine(platform::SceneObject& sunshine) const;
@@ -271,6 +284,8 @@ class GameManager : public Singleton<GameManager>,
     platform::ObjectRef<NodeComponent> liftedNode_;
     platform::Vector3 touchPoint_;
     std::function<bool()> waveRoutineRunning_;
+    std::vector<platform::ScreenRect> buttonAreas_;
+    float boardScale_ = 1.0f;
 };
 
 }  // namespace convoy

@@ -16,20 +16,25 @@ void ShiftSortingOrders(platform::SceneObject& object, int by) {
 
 }  // namespace
 
-float GameManager::CellSpan() const { return std::min(_WidthOffset, _HeightOffset); }
+float GameManager::CellSpan() const { return std::min(_WidthOffset, _HeightOffset) * boardScale_; }
 
 void GameManager::DressNode(NodeComponent& node) {
     // A vehicle that left the board while lifted comes back among the others.
     if (liftedNode_.get() == &node) LiftNode(nullptr);
     auto* sprite = node.getComponent<platform::SpriteRenderer>();
     if (sprite == nullptr) return;
-    float share = VehicleShare;
     if (const auto* box = dynamic_cast<const BoxBehaviour*>(&node)) {
         sprite->picture = box->Picture();
-        share = BoxShare;
     } else if (const auto* vehicle = dynamic_cast<const BasePlaneComponent*>(&node)) {
         sprite->picture = vehicle->Picture();
     }
+    SizeNode(node);
+}
+
+void GameManager::SizeNode(NodeComponent& node) const {
+    auto* sprite = node.getComponent<platform::SpriteRenderer>();
+    if (sprite == nullptr) return;
+    const float share = dynamic_cast<const BoxBehaviour*>(&node) != nullptr ? BoxShare : VehicleShare;
     sprite->size = {CellSpan() * share, CellSpan() * share};
 }
 

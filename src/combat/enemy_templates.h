@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "combat/enemy_enums.h"
 #include "core/pool_recipes.h"
 
 namespace convoy {
@@ -10,5 +11,8 @@ namespace convoy {
 // the collider, the kind's behaviour with the variant's tuning from GameData (which must be in the scene
 // first), and the hit points written over the picture.
 std::span<const PoolRecipe> EnemyPoolRecipes();
+
+// How far an enemy of the kind reaches from its centre: half its picture's side.
+float EnemyHalfSpan(EnemyEnums::EnemyId kind);
 
 }  // namespace convoy

@@ -22,6 +22,8 @@ namespace convoy {
 void WaveFlow::start() {
     if (GameManager* board = GameManager::Instance()) {
         bounds = ScreenBounds::FromCamera(board->CameraHalfHeight, board->CameraAspect);
+        bounds.XRange_Field = std::min(bounds.XPosition_Range_Camera, fieldHalfWidth);
+        bounds.YHitLine = std::min(bounds.YPosition_Range_Camera, hitLine);
         // The board asks the flow, through its single instance, so no copy of the state can go stale.
         board->SetWaveRoutineCheck([] {
             const WaveFlow* flow = WaveFlow::Instance();
@@ -46,7 +48,14 @@ void WaveFlow::FollowFrontRow() {
     if (board == nullptr || box == nullptr) return;
     platform::Transform& place = box->sceneObject().transform();
     const platform::Vector3 at = place.position();
-    place.setPosition({at.x, board->GetPositionWithIndex(0, 0).y - DeathBoxBelowFrontRow, at.z});
+    const float y = board->GetPositionWithIndex(0, 0).y - DeathBoxBelowFrontRow;
+    place.setPosition({at.x, y, at.z});
+    // What roams the field stays clear of the box's top edge.
+    float top = y;
+    if (const auto* shape = box->sceneObject().getComponent<platform::BoxCollider2D>())
+        top += shape->size().y * place.lossyScale().y / 2.0f;
+    bounds.YFrontLine = top;
+    if (EnemyManager* enemies = EnemyManager::Instance()) enemies->bounds.YFrontLine = top;
 }
 
 void WaveFlow::onDestroy() {

@@ -25,6 +25,11 @@ class WaveFlow : public Singleton<WaveFlow> {
     // Scene settings.
     platform::ObjectRef<platform::TriggerCollider> trigger_collider_box_death;
     ScreenBounds bounds;
+    // The field the fight keeps to, in world units, within the view: how far from the middle an enemy's
+    // centre may go (the road, less an enemy's body), and the line below which the interface along the
+    // top no longer covers it.
+    float fieldHalfWidth = ScreenBounds::DefaultHalfHeight;
+    float hitLine = ScreenBounds::DefaultHalfHeight;
 
     // Who pauses (0) and releases (1) the front-row guns instead of the board's controller.
     void SetShooterState(std::function<void(int state)> shooterState) {
