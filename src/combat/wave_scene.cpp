@@ -14,7 +14,9 @@ namespace convoy {
 
 float WaveLayout::SpawnWidth() { return 2.0f * (RoadHalfWidth - EnemyHalfSpan(EnemyEnums::EnemyId::Boss)); }
 
-float WaveLayout::FieldHalfWidth() { return RoadHalfWidth - EnemyHalfSpan(EnemyEnums::EnemyId::Virus); }
+float WaveLayout::FieldHalfWidth() {
+    return RoadHalfWidth - EnemyHalfSpan(EnemyEnums::EnemyId::Virus) - TurnRoom;
+}
 
 WaveFlow& BuildWaveScene(platform::Engine& engine) {
     platform::SceneObject& flow_object = engine.createObject("WaveFlow");

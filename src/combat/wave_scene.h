@@ -13,8 +13,10 @@ struct WaveLayout {
     static constexpr float SpawnCentreY = 9.5f;
     // As wide as the road leaves room for the biggest enemy, the boss, whose targets lie in it too.
     static float SpawnWidth();
-    // Where a sideways-moving enemy turns back: its whole body stays over the road.
+    // Where a sideways-moving enemy turns back: its whole body stays over the road, with room for the
+    // step it takes before it turns.
     static float FieldHalfWidth();
+    static constexpr float TurnRoom = 0.1f;
     static constexpr float SpawnHeight = 1.0f;
     static constexpr float BossStripNarrowing = 3.0f;
     static constexpr float BossMiddleY = 3.5f;
