@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "board/game_manager.h"
+#include "combat/i_wave_routines.h"
+#include "core/seam.h"
 #include "core/durations.h"
 #include "core/sound_manager_extension.h"
 #include "economy/game_action_manager.h"
@@ -16,6 +18,11 @@ float FlatDistance(platform::Vector3 a, platform::Vector3 b) { return std::hypot
 
 void GameManager::OnWorldTouch(platform::TouchPhase phase, platform::Vector3 worldPoint) {
     touches_.push_back({phase, Flat(worldPoint)});
+}
+
+bool GameManager::IsWaveRoutineRunning() {
+    const IWaveRoutines* waves = Seam<IWaveRoutines>::Instance();
+    return waves != nullptr && waves->IsGameOverLoading();
 }
 
 void GameManager::update() {

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "combat/enemy_enums.h"
-#include "core/pool_recipes.h"
+#include "economy/enemy_enums.h"
+#include "core/pool_recipe.h"
 
 namespace convoy {
 

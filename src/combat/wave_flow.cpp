@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-#include "board/game_manager.h"
 #include "combat/camera_manager.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
+#include "combat/i_wave_board.h"
 #include "combat/wave_texts.h"
 #include "core/action_manager_extension.h"
-#include "core/application_manager.h"
 #include "core/pool_extension.h"
+#include "core/seam.h"
 #include "core/sound_manager_extension.h"
 #include "core/tag_enums.h"
+#include "economy/application_manager.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"
 #include "platform/physics/collider_2d.h"
@@ -20,15 +21,10 @@
 namespace convoy {
 
 void WaveFlow::start() {
-    if (GameManager* board = GameManager::Instance()) {
-        bounds = ScreenBounds::FromCamera(board->CameraHalfHeight, board->CameraAspect);
+    if (const IWaveBoard* board = Seam<IWaveBoard>::Instance()) {
+        bounds = board->ViewBounds();
         bounds.XRange_Field = std::min(bounds.XPosition_Range_Camera, fieldHalfWidth);
         bounds.YHitLine = std::min(bounds.YPosition_Range_Camera, hitLine);
-        // The board asks the flow, through its single instance, so no copy of the state can go stale.
-        board->SetWaveRoutineCheck([] {
-            const WaveFlow* flow = WaveFlow::Instance();
-            return flow != nullptr && flow->IsGameOverLoading();
-        });
     }
     // Whichever of the two starts first, the enemies test the view this flow sees.
     if (EnemyManager* enemies = EnemyManager::InstanceAwake()) enemies->bounds = bounds;
@@ -43,12 +39,12 @@ void WaveFlow::start() {
 void WaveFlow::update() { FollowFrontRow(); }
 
 void WaveFlow::FollowFrontRow() {
-    const GameManager* board = GameManager::Instance();
+    const IWaveBoard* board = Seam<IWaveBoard>::Instance();
     platform::TriggerCollider* box = trigger_collider_box_death.get();
     if (board == nullptr || box == nullptr) return;
     platform::Transform& place = box->sceneObject().transform();
     const platform::Vector3 at = place.position();
-    const float y = board->GetPositionWithIndex(0, 0).y - DeathBoxBelowFrontRow;
+    const float y = board->FrontRowPosition().y - DeathBoxBelowFrontRow;
     place.setPosition({at.x, y, at.z});
     // What roams the field stays clear of the box's top edge.
     float top = y;
@@ -94,7 +90,7 @@ void WaveFlow::EnableNextGame() {
 void WaveFlow::RefreshStateShooter(int state) {
     if (shooterState_) {
         shooterState_(state);
-    } else if (GameManager* board = GameManager::Instance()) {
+    } else if (IWaveBoard* board = Seam<IWaveBoard>::Instance()) {
         board->RefreshStateShooter(state == 1);
     }
 }

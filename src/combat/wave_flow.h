@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "combat/i_wave_banner.h"
+#include "combat/i_wave_routines.h"
 #include "combat/screen_bounds.h"
 #include "core/singleton.h"
 #include "economy/amount.h"
@@ -14,7 +15,7 @@ namespace convoy {
 // The board's side of the wave loop: the death box at the bottom of the field, the lost-wave and
 // next-wave routines that pause the guns, show the banners and start the level round again, and the view's
 // bounds the enemies test. Only one of the two routines runs at a time.
-class WaveFlow : public Singleton<WaveFlow> {
+class WaveFlow : public Singleton<WaveFlow, IWaveRoutines>, public IWaveRoutines {
   public:
     // The share of the coin balance a lost wave costs, in per cent.
     static constexpr int PenaltyPercent = 2;
@@ -42,7 +43,7 @@ class WaveFlow : public Singleton<WaveFlow> {
     void EnableGameOver();
     void EnableNextGame();
     void RefreshStateShooter(int state);
-    bool IsGameOverLoading() const { return Is_game_over_loading; }
+    bool IsGameOverLoading() const override { return Is_game_over_loading; }
 
     // Takes the lost wave's share of the coin balance and saves it; returns what was taken.
     static Amount TakeWavePenalty();
