@@ -118,10 +118,10 @@ BoardLayout GameManager::Layout() const { return FullLayout().Scaled(boardScale_
 bool GameManager::IsClearOfButtons(const CellBox& cell) const {
     const platform::Camera2D camera = platform::MainCamera(engine());
     // Screen y runs down: the cell's top left corner in the world is the rectangle's origin.
-    const platform::Vec2 topLeft = camera.worldToScreen(
-        {cell.centre.x - cell.halfWidth, cell.centre.y + cell.halfHeight});
-    const platform::Vec2 bottomRight = camera.worldToScreen(
-        {cell.centre.x + cell.halfWidth, cell.centre.y - cell.halfHeight});
+    const platform::Vec2 topLeft =
+        camera.worldToScreen({cell.centre.x - cell.halfWidth, cell.centre.y + cell.halfHeight});
+    const platform::Vec2 bottomRight =
+        camera.worldToScreen({cell.centre.x + cell.halfWidth, cell.centre.y - cell.halfHeight});
     const platform::ScreenRect kept{topLeft.x - ButtonGap, topLeft.y - ButtonGap,
                                     bottomRight.x - topLeft.x + 2.0f * ButtonGap,
                                     bottomRight.y - topLeft.y + 2.0f * ButtonGap};

@@ -2,8 +2,8 @@
 
 #include "board/game_manager.h"
 #include "combat/i_wave_routines.h"
-#include "core/seam.h"
 #include "core/durations.h"
+#include "core/seam.h"
 #include "core/sound_manager_extension.h"
 #include "economy/game_action_manager.h"
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "board/game_manager.h"
-#include "economy/player_data.h"
 #include "core/vector.h"
+#include "economy/player_data.h"
 
 namespace convoy {
 

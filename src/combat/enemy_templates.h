@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "economy/enemy_enums.h"
 #include "core/pool_recipe.h"
+#include "economy/enemy_enums.h"
 
 namespace convoy {
 

@@ -10,9 +10,9 @@
 #include "combat/enemy_manager.h"
 #include "combat/enemy_templates.h"
 #include "combat/wave_flow.h"
-#include "game/wave_scene.h"
-#include "game/game_host.h"
 #include "core/pool_extension.h"
+#include "game/game_host.h"
+#include "game/wave_scene.h"
 #include "platform/render/camera_rig.h"
 #include "platform/ui/touch_router.h"
 #include "platform/ui/ui_rect.h"
@@ -33,7 +33,8 @@ class GameField : public ::testing::Test {
         services.prefs.setInt("PlayerHighLevelRound", levelRound);
         for (int x = 0; x < 4; ++x) {
             for (int y = 0; y < 5; ++y)
-                services.prefs.setInt("ItemStatic-" + std::to_string(x) + "-" + std::to_string(y), 5 + x + 4 * y);
+                services.prefs.setInt("ItemStatic-" + std::to_string(x) + "-" + std::to_string(y),
+                                      5 + x + 4 * y);
         }
         host.start();
         for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(1.0 / 60);
@@ -48,9 +49,7 @@ class GameField : public ::testing::Test {
         return platform::MainCamera(*host.engine()).worldToScreen({x, y});
     }
     // Where the top bar ends, in the world: what lies above is under the interface.
-    float TopBarLine() const {
-        return platform::MainCamera(*host.engine()).screenToWorld({0.0f, 112.0f}).y;
-    }
+    float TopBarLine() const { return platform::MainCamera(*host.engine()).screenToWorld({0.0f, 112.0f}).y; }
 
     testing::TestServices services;
     PlayJournal journal;
@@ -73,8 +72,8 @@ TEST_F(GameField, EveryCellTakesTheFingerAtEveryBoardSize) {
         for (int x = 0; x < board.Columns(); ++x) {
             for (int y = 0; y < board.Rows(); ++y) {
                 const platform::Vector3 centre = board.GetPositionWithIndex(x, y);
-                for (const auto [dx, dy] : {std::pair{0.0f, 0.0f}, {-half, -half}, {half, -half}, {-half, half},
-                                            {half, half}}) {
+                for (const auto [dx, dy] :
+                     {std::pair{0.0f, 0.0f}, {-half, -half}, {half, -half}, {-half, half}, {half, half}}) {
                     router.route(*host.engine(), {TouchPhase::Down, ToScreen(centre.x + dx, centre.y + dy)});
                     EXPECT_EQ(router.owner(), platform::TouchRouter::Owner::World)
                         << board.Rows() << " rows: cell " << x << " " << y << " is under the interface at ("
@@ -85,7 +84,8 @@ TEST_F(GameField, EveryCellTakesTheFingerAtEveryBoardSize) {
         }
         const platform::Vector3 house = board.DeleteHousePosition();
         router.route(*host.engine(), {TouchPhase::Down, ToScreen(house.x, house.y)});
-        EXPECT_EQ(router.owner(), platform::TouchRouter::Owner::World) << "the delete house is under a button";
+        EXPECT_EQ(router.owner(), platform::TouchRouter::Owner::World)
+            << "the delete house is under a button";
         router.route(*host.engine(), {TouchPhase::Up, ToScreen(house.x, house.y)});
         host.quit();
     }

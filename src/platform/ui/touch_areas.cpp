@@ -9,7 +9,8 @@ namespace {
 
 void Collect(const SceneObject& object, std::vector<ScreenRect>& areas) {
     const auto* image = object.getComponent<UiImage>();
-    const bool catches = object.getComponent<Button>() != nullptr || (image != nullptr && image->catchesTouches);
+    const bool catches =
+        object.getComponent<Button>() != nullptr || (image != nullptr && image->catchesTouches);
     // As the finger finds them: a picture without a rectangle covers the screen, a button needs one.
     if (catches) {
         if (const UiRect* rect = NearestUiRect(object)) {

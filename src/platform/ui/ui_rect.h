@@ -18,8 +18,8 @@ struct ScreenRect {
     }
     // Whether the two share more than an edge.
     bool overlaps(const ScreenRect& other) const {
-        return left < other.left + other.width && other.left < left + width && top < other.top + other.height &&
-               other.top < top + height;
+        return left < other.left + other.width && other.left < left + width &&
+               top < other.top + other.height && other.top < top + height;
     }
     friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
