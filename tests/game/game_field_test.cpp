@@ -72,7 +72,7 @@ TEST_F(GameField, EveryCellTakesTheFingerAtEveryBoardSize) {
         for (int x = 0; x < board.Columns(); ++x) {
             for (int y = 0; y < board.Rows(); ++y) {
                 const platform::Vector3 centre = board.GetPositionWithIndex(x, y);
-                for (const auto [dx, dy] :
+                for (const auto& [dx, dy] :
                      {std::pair{0.0f, 0.0f}, {-half, -half}, {half, -half}, {-half, half}, {half, half}}) {
                     router.route(*host.engine(), {TouchPhase::Down, ToScreen(centre.x + dx, centre.y + dy)});
                     EXPECT_EQ(router.owner(), platform::TouchRouter::Owner::World)
