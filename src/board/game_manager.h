@@ -158,8 +158,9 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     void RefreshStateShooter(bool state) override;
     void SetUnlockHighItem(int level);
 
-    // Coins picked up at a position: flown to the coin display and saved, or shown rising and added.
+    // Coins picked up at a position: flown to the coin display, which credits them as they land.
     void FxEarnCoin(double profit, int unit, platform::Vector3 position);
+    // Coins the caller has credited, shown rising from a position.
     void FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position) override;
     void FxMoveNode(platform::Vector3 position, platform::SceneObject& target, Callback OnCompleted);
     void FxPutNode(platform::SceneObject& target, Callback OnCompleted);
