@@ -87,9 +87,6 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     // The main camera: half its height in world units, and width over height.
     float CameraHalfHeight = 8.0f;
     float CameraAspect = 9.0f / 16.0f;
-    // Where the star and the coins fly to: the HUD's experience and coin displays.
-    platform::Vector3 ExpDisplay{0.0f, 7.5f, 0.0f};
-    platform::Vector3 CoinDisplay{1.5f, 7.5f, 0.0f};
 
     // Where the interface keeps the screen for its bars and buttons. The board shrinks, about its anchor,
     // until no cell of the rows in use lies under one, so every cell can be seen and touched. Set before
@@ -232,6 +229,9 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     static bool IsWaveRoutineRunning();
     // A cell came free: the HUD may drop a free box it held back for a full board.
     static void RecheckFreeBox();
+    // Where the stars and the picked-up coins fly: the HUD's level and coin displays.
+    static platform::Vector3 ExpDisplay();
+    static platform::Vector3 CoinDisplay();
 
     // Looks: a node's picture and size in its cell, the vehicle under the finger over everything else, the
     // sunshine's size, and the delete house only where it can delete.

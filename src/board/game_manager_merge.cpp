@@ -46,7 +46,7 @@ void GameManager::CompleteMerge(NodeComponent& held, NodeComponent& drop) {
     const platform::Vector3 centre = GetPositionWithIndex(_LastIndex.x, _LastIndex.y);
     SetBaseItemGrid(ItemWithLevel(next), _LastIndex.x, _LastIndex.y, [this] { IsReady = true; });
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::MergeCompleted);
-    FxStarsExp(centre, ExpDisplay, [exp] {
+    FxStarsExp(centre, ExpDisplay(), [exp] {
         if (GameActionManager* level_manager = GameActionManager::Instance()) level_manager->SetExp(exp);
     });
     if (PlayerData::LastLevelUnlocked < next) SetUnlockHighItem(next);

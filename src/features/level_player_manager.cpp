@@ -14,6 +14,7 @@
 #include "economy/game_data.h"
 #include "platform/engine.h"
 #include "platform/ui/ui_layout.h"
+#include "ui/ui_game_manager.h"
 
 namespace convoy {
 namespace {
@@ -23,6 +24,8 @@ using platform::Vector3;
 
 constexpr Vector3 kZero{0.0f, 0.0f, 0.0f};
 constexpr Vector3 kOne{1.0f, 1.0f, 1.0f};
+constexpr Vector3 kTopLeft{-1.5f, 7.5f, 0.0f};
+constexpr Vector3 kTopRight{1.5f, 7.5f, 0.0f};
 constexpr float kPopTime = 0.2f;
 constexpr float kBoardSettle = 0.5f;
 constexpr float kLevelTextScale = 2.5f;
@@ -155,8 +158,11 @@ void LevelPlayerManager::OnGetReward(int times) {
     rewardPending_ = false;
     const Amount coins =
         Compact({static_cast<double>(reward_.coins_reward) * times, reward_.coins_unit_reward});
-    GameActionManager::FlyDiamonds(kZero, DiamondDisplay, reward_.diamond_reward * times);
-    GameActionManager::FlyCoins(kZero, CoinDisplay, coins);
+    // The rewards land on the HUD's displays; without a HUD they fly to the top of the screen.
+    const UIGameManager* hud = UIGameManager::Instance();
+    GameActionManager::FlyDiamonds(kZero, hud != nullptr ? hud->GetPositionHubDiamonds() : kTopLeft,
+                                   reward_.diamond_reward * times);
+    GameActionManager::FlyCoins(kZero, hud != nullptr ? hud->GetPositionHubCoins() : kTopRight, coins);
     GameActionManager* effects = GameActionManager::Instance();
     ApplicationManager* app = ApplicationManager::Instance();
     if (effects != nullptr && app != nullptr)

@@ -37,10 +37,6 @@ class LevelPlayerManager final : public Singleton<LevelPlayerManager, ILevelUpPa
 
     explicit LevelPlayerManager(LevelUpPanelParts parts) : parts_(std::move(parts)) {}
 
-    // Where the rewards fly to: the HUD's diamond and coin displays.
-    platform::Vector3 DiamondDisplay{-1.5f, 7.5f, 0.0f};
-    platform::Vector3 CoinDisplay{1.5f, 7.5f, 0.0f};
-
     // Opens the panel for the level just reached, once any other dialog has closed.
     void Init(int level) override;
     void InitReward(int level);

@@ -27,10 +27,6 @@ constexpr Vec2 kWideButton{260.0f, 72.0f};
 constexpr Vec2 kCloseButton{56.0f, 56.0f};
 constexpr Vec2 kRewardIcon{44.0f, 44.0f};
 
-// Where the level-up rewards land: the HUD's diamond and coin icons, in the world.
-constexpr platform::Vector3 kHudDiamonds{2.57f, 7.47f, 0.0f};
-constexpr platform::Vector3 kHudCoins{-3.93f, 7.43f, 0.0f};
-
 // A modal panel's root: a shade over the whole screen that keeps touches off the board behind it.
 SceneObject& Shade(SceneObject& parent, std::string name) {
     SceneObject& shade = Cover(parent, std::move(name));
@@ -114,8 +110,6 @@ LevelPlayerManager& AddLevelUpPanel(platform::Engine& engine) {
         AddButton(board, "levelup.close", "button_close", kTopRight, {-20.0f, -20.0f}, kCloseButton);
     rotation.setActive(false);
     auto& manager = root.addComponent<LevelPlayerManager>(std::move(parts));
-    manager.DiamondDisplay = kHudDiamonds;
-    manager.CoinDisplay = kHudCoins;
     return manager;
 }
 
