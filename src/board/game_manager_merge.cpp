@@ -13,17 +13,17 @@
 namespace convoy {
 
 void GameManager::Merge(NodeComponent& held, NodeComponent& drop) {
-    SetNodeInGrid(_PreviousIndex.x, _PreviousIndex.y, nullptr);
-    SetFreeIndexGrid(_PreviousIndex.x, _PreviousIndex.y);
-    IsReady = false;
+    SetNodeInGrid(previousIndex_.x, previousIndex_.y, nullptr);
+    SetFreeIndexGrid(previousIndex_.x, previousIndex_.y);
+    isReady_ = false;
     auto heldRef = held.sceneObject().refTo(held);
     auto dropRef = drop.sceneObject().refTo(drop);
-    FxMergeTwo(drop, held, GetPositionWithIndex(_LastIndex.x, _LastIndex.y), [this, heldRef, dropRef] {
+    FxMergeTwo(drop, held, GetPositionWithIndex(lastIndex_.x, lastIndex_.y), [this, heldRef, dropRef] {
         NodeComponent* heldNode = heldRef.get();
         NodeComponent* dropNode = dropRef.get();
         if (heldNode != nullptr && dropNode != nullptr) CompleteMerge(*heldNode, *dropNode);
     });
-    SetDisableNodeIconItem(_PreviousIndex.x, _PreviousIndex.y);
+    SetDisableNodeIconItem(previousIndex_.x, previousIndex_.y);
     // Merge progress for missions is posted here once missions exist.
     DisarmDeleteHouse();
 }
@@ -36,15 +36,15 @@ void GameManager::CompleteMerge(NodeComponent& held, NodeComponent& drop) {
     held.SetDisable();
     drop.ReturnToPool();
     drop.SetDisable();
-    _NodeComponentInDrag = nullptr;
-    _TransformInDrag = nullptr;
-    _NodeComponentMerge = nullptr;
+    nodeComponentInDrag_ = nullptr;
+    transformInDrag_ = nullptr;
+    nodeComponentMerge_ = nullptr;
     // The drop cell is about to take the new vehicle; it must not keep pointing at a pooled one.
-    _ItemNode[_LastIndex.x][_LastIndex.y] = nullptr;
+    itemNode_[lastIndex_.x][lastIndex_.y] = nullptr;
 
     const int next = level + 1;
-    const platform::Vector3 centre = GetPositionWithIndex(_LastIndex.x, _LastIndex.y);
-    SetBaseItemGrid(ItemWithLevel(next), _LastIndex.x, _LastIndex.y, [this] { IsReady = true; });
+    const platform::Vector3 centre = GetPositionWithIndex(lastIndex_.x, lastIndex_.y);
+    SetBaseItemGrid(ItemWithLevel(next), lastIndex_.x, lastIndex_.y, [this] { isReady_ = true; });
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::MergeCompleted);
     FxStarsExp(centre, ExpDisplay(), [exp] {
         if (GameActionManager* level_manager = GameActionManager::Instance()) level_manager->SetExp(exp);

@@ -55,12 +55,10 @@ class SoundManager : public Singleton<SoundManager>, public platform::Applicatio
     void Disable(SoundChannel& channel, bool IsUseAnimation);
     platform::AudioOutput& Output();
 
-    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
-    std::optional<SoundChannel> _MusicAudioSource;
-    std::optional<SoundChannel> _SoundAudioSource;
-    SoundLists _SoundDictionary;
-    MusicLists _MusicDictionary;
-    // NOLINTEND(bugprone-reserved-identifier)
+    std::optional<SoundChannel> musicAudioSource_;
+    std::optional<SoundChannel> soundAudioSource_;
+    SoundLists soundDictionary_;
+    MusicLists musicDictionary_;
     // Stands in when the host lends no output, so the game plays on in silence.
     std::unique_ptr<platform::AudioOutput> silentOutput_;
 };

@@ -24,8 +24,8 @@ class EarningManager : public Singleton<EarningManager> {
     // The real profit per second as rate text ("$12.5K"), in the same form however the sum was made.
     std::string GetProfitPerSec() const;
 
-    double ProfitPerSec() const { return _RealProfitPerSec; }
-    int ProfitUnit() const { return _RealProfitUnit; }
+    double ProfitPerSec() const { return realProfitPerSec_; }
+    int ProfitUnit() const { return realProfitUnit_; }
     // How many vehicles of that level are earning.
     int CountInMining(int level) const;
 
@@ -43,16 +43,13 @@ class EarningManager : public Singleton<EarningManager> {
     void OnUpdateEarningCoins();
     void RefreshRealProfit();
 
-    // The design's field names, leading underscores included.
-    // NOLINTBEGIN(bugprone-reserved-identifier)
-    double profit_data = 0.0;
-    int profit_unit = 0;
-    std::vector<MiningEntry> _DataInMining;
-    double _ProfitPerSec = 0.0;
-    int _ProfitUnit = 0;
-    double _RealProfitPerSec = 0.0;
-    int _RealProfitUnit = 0;
-    // NOLINTEND(bugprone-reserved-identifier)
+    double bonusValue_ = 0.0;
+    int bonusUnit_ = 0;
+    std::vector<MiningEntry> dataInMining_;
+    double profitPerSec_ = 0.0;
+    int profitUnit_ = 0;
+    double realProfitPerSec_ = 0.0;
+    int realProfitUnit_ = 0;
 };
 
 }  // namespace convoy

@@ -53,8 +53,8 @@ void LevelPlayerManager::awake() {
 bool LevelPlayerManager::IsOpen() const { return parts_.transform_hub && parts_.transform_hub->activeSelf(); }
 
 void LevelPlayerManager::Init(int level) {
-    if (is_animation_level) return;
-    is_animation_level = true;
+    if (isAnimationLevel_) return;
+    isAnimationLevel_ = true;
     InitReward(level);
     startRoutine(OpenWhenNoDialog(level));
 }
@@ -129,7 +129,7 @@ platform::Routine LevelPlayerManager::AnimationLevelUp(int level) {
         });
     }
     SetText(parts_.text_level, std::to_string(level));
-    is_animation_level = false;
+    isAnimationLevel_ = false;
     if (parts_.button_double_reward) {
         tweens.scale(parts_.button_double_reward->sceneObject(), kOne, kPopTime).setEase(Ease::OutBack);
     }
@@ -138,14 +138,14 @@ platform::Routine LevelPlayerManager::AnimationLevelUp(int level) {
 }
 
 void LevelPlayerManager::InteractClose() {
-    if (is_animation_level) return;
+    if (isAnimationLevel_) return;
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
     OnGetReward(1);
 }
 
 void LevelPlayerManager::InteractDoubleReward() {
     // The button only shows once the level has turned over.
-    if (is_animation_level) return;
+    if (isAnimationLevel_) return;
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
     // The answer may come late; it pays only the opening that asked for it.
     OfferRewardedVideo([self = sceneObject().refTo(*this), asked = opening_](bool watched) {

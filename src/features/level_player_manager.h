@@ -46,7 +46,7 @@ class LevelPlayerManager final : public Singleton<LevelPlayerManager, ILevelUpPa
     void InteractDoubleReward();
     void OnGetReward(int times);
 
-    bool IsAnimationLevel() const { return is_animation_level; }
+    bool IsAnimationLevel() const { return isAnimationLevel_; }
     bool IsOpen() const;
     const LevelUpPanelParts& Parts() const { return parts_; }
 
@@ -58,7 +58,7 @@ class LevelPlayerManager final : public Singleton<LevelPlayerManager, ILevelUpPa
     platform::Routine AnimationLevelUp(int level);
 
     LevelUpPanelParts parts_;
-    bool is_animation_level = false;
+    bool isAnimationLevel_ = false;
     RewardLevelup::RewardLevelUpProperty reward_{};
     // Each opening pays once, whatever the buttons and a late video answer do.
     int opening_ = 0;
