@@ -9,6 +9,7 @@
 #include "board/game_manager.h"
 #include "core/data_table.h"
 #include "driver/alert_command.h"
+#include "driver/frame_order.h"
 #include "driver/heard_sounds.h"
 #include "driver/state_json.h"
 #include "economy/application_manager.h"
@@ -120,6 +121,8 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         return startGame(command);
     } else if (name == "crash") {
         endGame(false);
+    } else if (name == "frame-order") {
+        for (const std::string& entry : FrameOrder(*host_->engine())) out_ << "frame " << entry << '\n';
     }
     return std::nullopt;
 }

@@ -15,7 +15,7 @@ struct Shape {
 };
 
 // Longest names first so that "prefs set" wins over a bare "prefs".
-const std::array<Shape, 24> kShapes{{
+const std::array<Shape, 25> kShapes{{
     {"prefs set", {Arg::Word, Arg::PrefType, Arg::Rest}},
     {"prefs get", {Arg::Word}},
     {"prefs del", {Arg::Word}},
@@ -39,6 +39,7 @@ const std::array<Shape, 24> kShapes{{
     {"restart", {}},
     {"crash", {}},
     {"dump", {}},
+    {"frame-order", {}},
     {"quit", {}},
 }};
 const Shape kScreenshot{"screenshot", {Arg::Rest}};
