@@ -57,7 +57,7 @@ void BasePlaneComponent::TouchHit() {
     PlayTapEffect();
     if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxTapCoins(position);
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnItem);
-    // Tap progress for missions is posted here once missions exist.
+    // pending(missions): post the tap progress here.
     if (platform::Dice().range(0.0f, 1.0f) < kTalkChanceOnTap)
         SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
 }

@@ -31,7 +31,7 @@ void BoxBehaviour::UnBox() {
     if (!isReady_) return;
     GameManager* board = GameManager::Instance();
     if (board == nullptr || itemNodeData_ == nullptr) return;
-    // Box progress for missions is posted here once missions exist.
+    // pending(missions): post the box progress here.
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::BoxOpen);
     const platform::Vector3 position = GetPosition();
     board->SetBaseItemGrid(itemNodeData_, xColumn_, yRow_, nullptr);

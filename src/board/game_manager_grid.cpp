@@ -44,7 +44,6 @@ void GameManager::start() {
     InstanceBase();
     BuildFreeList();
     LoadBase();
-    // The offline earnings are reckoned here once that feature exists.
 
     SoundManagerExtension::PlayAudioMusic(this, AudioEnums::MusicId::Background, true, true);
     ActionManagerExtension::RegisterActionEvent(
@@ -53,7 +52,7 @@ void GameManager::start() {
     ActionManagerExtension::RegisterActionEvent(
         this, ActionEnums::ActionID::RefreshUpgradeItems,
         EventCallback::Bind<&GameManager::OnRefreshUpgradeItems>(this));
-    // The first tutorial starts here for a new player once the tutorial exists.
+    // pending(tutorial): start the first lesson for a new player.
     ApplicationManager::IsGameReady = true;
 }
 

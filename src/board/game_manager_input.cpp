@@ -63,13 +63,13 @@ void GameManager::lateUpdate() {
 }
 
 void GameManager::TouchDown(platform::Vector3 point) {
-    // While an animation runs or a panel is open a touch only counts as a tap on the screen, which the
-    // tutorial hears about once it exists.
+    // While an animation runs or a panel is open a touch only counts as a tap on the screen.
+    // pending(tutorial): tell the tutorial about that tap on the screen.
     if (!isReady_ || !isTouchReady_) return;
     if (isBeginDrag_) return;
     touchDownPoint_ = point;
     previousIndex_ = {GetIndexXWithPositionX(point.x), GetIndexYWithPositionY(point.y)};
-    // The bonus pick-up claims its own touches here once the bonus feature exists.
+    // pending(bonus): the bonus pick-up claims its own touches here.
     NodeComponent* node = GetNodeInGrid(previousIndex_.x, previousIndex_.y);
     if (node == nullptr) return;
     isBeginDrag_ = true;
@@ -113,7 +113,7 @@ void GameManager::TouchUp(platform::Vector3 point) {
         } else {
             held->TouchHit();
         }
-        // The tutorial hears here that the player has played, once it exists.
+        // pending(tutorial): tell the tutorial the player has played.
         return;
     }
     isDrag_ = false;

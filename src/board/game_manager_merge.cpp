@@ -24,7 +24,7 @@ void GameManager::Merge(NodeComponent& held, NodeComponent& drop) {
         if (heldNode != nullptr && dropNode != nullptr) CompleteMerge(*heldNode, *dropNode);
     });
     SetDisableNodeIconItem(previousIndex_.x, previousIndex_.y);
-    // Merge progress for missions is posted here once missions exist.
+    // pending(missions): post the merge progress here.
     DisarmDeleteHouse();
 }
 
@@ -52,7 +52,7 @@ void GameManager::CompleteMerge(NodeComponent& held, NodeComponent& drop) {
     if (PlayerData::LastLevelUnlocked < next) SetUnlockHighItem(next);
 
     FXSunshine(centre);
-    // The tutorial hears here that a merge happened, once it exists.
+    // pending(tutorial): tell the tutorial a merge happened.
     if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxTapFlower(centre);
     if (platform::Dice().range(0.0f, 1.0f) < TalkChanceOnMerge)
         SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);

@@ -29,7 +29,7 @@ void ApplicationManager::awake() {
     InitConfig();
     LoadLevelParameter();
     startRoutine(CleanUpMemory());
-    // The banner request at start belongs to the ad layer, which hooks in here once it exists.
+    // pending(banner): request the banner at start.
 }
 
 void ApplicationManager::onDestroy() {
@@ -78,7 +78,7 @@ void ApplicationManager::SetDialog(IDialog* iDialog) {
     if (dialog_ != nullptr) dialog_->DisableHud();
     IsDialogEnable = true;
     dialog_ = iDialog;
-    // The ad layer shows the banner here once it exists.
+    // pending(banner): show the banner here.
 }
 
 void ApplicationManager::UnSetDialog(IDialog* dialog) {
