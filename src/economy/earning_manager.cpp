@@ -93,10 +93,12 @@ void EarningManager::OnUpdateEarningCoins() {
     RefreshRealProfit();
 }
 
-std::string EarningManager::GetProfitPerSec() const {
+std::string EarningManager::GetProfitPerSec() const { return RateText(_RealProfitPerSec, _RealProfitUnit); }
+
+std::string EarningManager::RateText(double value, int unit) {
     ApplicationManager* application = ApplicationManager::InstanceAwake();
     if (application == nullptr) return {};
-    return application->AppendFromCashUnit(_RealProfitPerSec, _RealProfitUnit, kProfitDecimals);
+    return application->AppendFromCashUnit(value, unit, kProfitDecimals);
 }
 
 }  // namespace convoy

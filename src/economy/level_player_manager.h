@@ -56,10 +56,12 @@ class LevelPlayerManager : public Singleton<LevelPlayerManager>, public IDialog 
 
   private:
     platform::Routine OpenWhenNoDialog(int level);
-    platform::Routine AnimationLevelUp(int level);
+    platform::Routine AnimationLevelUp();
+    void EndAnimation();
 
     LevelUpPanelParts parts_;
     bool is_animation_level = false;
+    platform::RoutineHandle animation_{};
     RewardLevelup::RewardLevelUpProperty reward_{};
     // Each opening pays once, whatever the buttons and a late video answer do.
     int opening_ = 0;

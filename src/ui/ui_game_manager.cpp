@@ -12,6 +12,7 @@
 #include "core/vector.h"
 #include "economy/earning_manager.h"
 #include "economy/helper.h"
+#include "economy/level_player_manager.h"
 #include "economy/player_data.h"
 #include "platform/engine.h"
 #include "platform/ui/text_label.h"
@@ -38,7 +39,7 @@ void UIGameManager::awake() {
         {static_cast<int>(ActionID::RefreshUICoca),
          EventCallback::Bind<&UIGameManager::UpdateTextCoca>(this)},
         {static_cast<int>(ActionID::RefreshUIDiamonds),
-         EventCallback::Bind<&UIGameManager::UpdateTextDiamonds>(this)},
+         EventCallback::Bind<&UIGameManager::OnRefreshUIDiamonds>(this)},
         {static_cast<int>(ActionID::SetStateInteractUI),
          EventCallback::Bind<&UIGameManager::OnSetStateInteractUI>(this)},
         {static_cast<int>(ActionID::RefreshLanguage),
@@ -56,6 +57,7 @@ void UIGameManager::start() {
     if (TimeManager* time = TimeManager::InstanceAwake())
         time->RegisterTimeUpdate(this, [this] { OnUpdateTime(); });
     coinsShown_ = {PlayerData::Coins, PlayerData::CoinUnit};
+    diamondsShown_ = PlayerData::Diamonds;
     UpdateTextCoins();
     UpdateTextDiamonds();
     UpdateTextCoca();
@@ -64,11 +66,16 @@ void UIGameManager::start() {
     Subscribe();
     UpdateTextProfitPerSec();
     if (WaveFlow* waves = WaveFlow::InstanceAwake()) waves->SetBanner(this);
-    // The board's stars and coins fly to the level and the coin balance.
+    // The board's stars and coins, and the level-up rewards, fly to the level and the balances.
     if (GameManager* board = GameManager::Instance()) {
         board->ExpDisplay = GetPositionHubExp();
         board->CoinDisplay = GetPositionHubCoins();
     }
+    if (LevelPlayerManager* levelUp = LevelPlayerManager::Instance()) {
+        levelUp->DiamondDisplay = GetPositionHubDiamonds();
+        levelUp->CoinDisplay = GetPositionHubCoins();
+    }
+    UpdateWaveProgress();
 }
 
 void UIGameManager::onDestroy() {
@@ -115,6 +122,14 @@ void UIGameManager::UpdateTextDiamonds() {
     SetText(parts_._TextDiamonds, std::to_string(PlayerData::Diamonds));
 }
 
+void UIGameManager::OnRefreshUIDiamonds() {
+    // Diamonds that arrive shake their icon; diamonds spent only change the number.
+    const bool arrived = PlayerData::Diamonds > diamondsShown_;
+    diamondsShown_ = PlayerData::Diamonds;
+    UpdateTextDiamonds();
+    if (arrived) FxShakeDiamonds();
+}
+
 void UIGameManager::UpdateTextLevel() { SetText(parts_._TextLevel, std::to_string(PlayerData::Level)); }
 
 void UIGameManager::UpdateTextExp() {
@@ -128,7 +143,14 @@ void UIGameManager::UpdateTextExp() {
     if (bar != nullptr) {
         expBarTween_.complete();
         const float fill = static_cast<float>(PlayerData::Exp) / static_cast<float>(Contains::ExpNeedReach);
-        expBarTween_ = platform::Fill(*bar, fill, Durations::DurationFillAmount);
+        // Experience only grows within a level: a lower fill is a new level, or the first showing, and
+        // gliding down to it would read as experience lost.
+        if (!expShown_ || fill < bar->fillAmount()) {
+            bar->setFillAmount(fill);
+        } else {
+            expBarTween_ = platform::Fill(*bar, fill, Durations::DurationFillAmount);
+        }
+        expShown_ = true;
     }
     SetText(parts_._TextExp, std::to_string(PlayerData::Exp) + "/" + std::to_string(Contains::ExpNeedReach));
 }
