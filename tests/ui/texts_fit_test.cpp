@@ -194,7 +194,9 @@ std::vector<std::string> ShippedLanguageCodes() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextsFit, ::testing::ValuesIn(ShippedLanguageCodes()),
-                         [](const auto& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& language) {
+                             return language.param;
+                         });
 
 }  // namespace
 }  // namespace convoy
