@@ -1,16 +1,15 @@
 #include "board/ui_unlock_manager.h"
 
 #include "board/unlock_manager.h"
-#include "core/application_manager.h"
+#include "core/application_language.h"
 #include "core/audio_enums.h"
 #include "core/sound_manager_extension.h"
+#include "core/text_format.h"
+#include "economy/application_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/game_action_manager.h"
 #include "platform/engine.h"
 #include "platform/ui/ui_layout.h"
-#include "ui/application_language.h"
-#include "ui/panel_motion.h"
-#include "ui/text_format.h"
 
 namespace convoy {
 namespace {
@@ -82,11 +81,7 @@ void UIUnlockManager::ShowButtons(bool shown) {
     // Hidden while the buttons would ignore taps: a button on screen always answers.
     for (platform::Button* button : {parts_.button_close.get(), parts_.button_double_reward.get()}) {
         if (button == nullptr) continue;
-        if (shown) {
-            PanelMotion::PopIn(button->sceneObject());
-        } else {
-            button->sceneObject().setActive(false);
-        }
+        button->sceneObject().setActive(shown);
     }
 }
 

@@ -5,22 +5,21 @@
 #include "board/game_manager.h"
 #include "combat/wave_flow.h"
 #include "core/action_manager_extension.h"
-#include "core/application_manager.h"
+#include "core/application_language.h"
 #include "core/contains.h"
 #include "core/durations.h"
+#include "core/text_format.h"
 #include "core/time_manager.h"
 #include "core/vector.h"
+#include "economy/application_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/helper.h"
-#include "economy/level_player_manager.h"
 #include "economy/player_data.h"
 #include "platform/engine.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_tweens.h"
-#include "ui/application_language.h"
-#include "ui/text_format.h"
 
 namespace convoy {
 namespace {
@@ -66,14 +65,10 @@ void UIGameManager::start() {
     Subscribe();
     UpdateTextProfitPerSec();
     if (WaveFlow* waves = WaveFlow::InstanceAwake()) waves->SetBanner(this);
-    // The board's stars and coins, and the level-up rewards, fly to the level and the balances.
+    // The board's stars and coins fly to the level and the coin balance.
     if (GameManager* board = GameManager::Instance()) {
         board->ExpDisplay = GetPositionHubExp();
         board->CoinDisplay = GetPositionHubCoins();
-    }
-    if (LevelPlayerManager* levelUp = LevelPlayerManager::Instance()) {
-        levelUp->DiamondDisplay = GetPositionHubDiamonds();
-        levelUp->CoinDisplay = GetPositionHubCoins();
     }
     UpdateWaveProgress();
 }

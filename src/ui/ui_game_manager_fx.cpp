@@ -4,6 +4,7 @@
 
 #include "combat/enemy_manager.h"
 #include "combat/wave_texts.h"
+#include "core/application_language.h"
 #include "core/contains.h"
 #include "core/durations.h"
 #include "core/vector.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_rect.h"
-#include "ui/application_language.h"
 #include "ui/ui_game_manager.h"
 
 namespace convoy {

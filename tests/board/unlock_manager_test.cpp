@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "board/ui_unlock_manager.h"
+#include "core/application_language.h"
 #include "economy/earning_manager.h"
-#include "economy/level_scene.h"
+#include "game/level_scene.h"
 #include "support/reward_panel_test.h"
 #include "support/scoped_texts.h"
-#include "ui/application_language.h"
 
 namespace convoy {
 namespace {

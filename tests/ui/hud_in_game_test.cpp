@@ -5,9 +5,9 @@
 #include <set>
 
 #include "combat/enemy_manager.h"
-#include "core/game_host.h"
-#include "economy/level_player_manager.h"
 #include "economy/player_data.h"
+#include "features/level_player_manager.h"
+#include "game/game_host.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text_label.h"
@@ -62,7 +62,11 @@ TEST_F(HudInGame, TheRoundAndHowFarItsWavesHaveGoneShowUnderTheTopBar) {
 }
 
 TEST_F(HudInGame, LevelUpRewardsFlyToTheHudsHubs) {
-    const LevelPlayerManager& levelUp = *LevelPlayerManager::Instance();
+    LevelPlayerManager& levelUp = *LevelPlayerManager::Instance();
+    levelUp.Init(2);
+    Run(0.5);
+    ASSERT_TRUE(levelUp.IsOpen());
+    levelUp.InteractClose();
     EXPECT_TRUE(SamePlace(levelUp.DiamondDisplay, hud->GetPositionHubDiamonds()));
     EXPECT_TRUE(SamePlace(levelUp.CoinDisplay, hud->GetPositionHubCoins()));
 }
