@@ -43,6 +43,9 @@ class HeadlessDriver {
     static constexpr int StartFrameLimit = 600;
     // A drag-cell moves the finger over this many frames between touching down and lifting.
     static constexpr int DragSteps = 6;
+    // The most one `advance` or `frames` may run: past these a typo would keep the machine busy for hours.
+    static constexpr double LongestAdvanceSeconds = 365.0 * 24.0 * 3600.0;
+    static constexpr long LongestFrameRun = 10'000'000;
 
     HeadlessDriver(StoreOpener openStore, std::uint64_t seed, platform::UtcTime startUtc, std::ostream& out,
                    std::ostream& errors);

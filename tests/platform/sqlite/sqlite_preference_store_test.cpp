@@ -291,7 +291,7 @@ TEST_F(SqlitePreferenceStoreTest, AFileThatCannotBeOpenedLeavesAStoreInMemory) {
     LogCapture log;
     SqlitePreferenceStore store(file());
     EXPECT_FALSE(store.isOnDisk());
-    EXPECT_EQ(ErrorLinesContaining(log, "Cannot open preferences file " + file().string()), 1u);
+    EXPECT_EQ(ErrorLinesContaining(log, "The game cannot save: preferences file " + file().string()), 1u);
     store.setInt("PlayerLevel", 4);
     store.save();
     EXPECT_EQ(store.getInt("PlayerLevel"), 4);
