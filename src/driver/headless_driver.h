@@ -25,6 +25,8 @@ namespace convoy::driver {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitRuntimeFailure = 1;
 inline constexpr int kExitBadScript = 2;
+// Another copy of the game holds the profile.
+inline constexpr int kExitProfileInUse = 3;
 
 // Runs the game without a window from a script of commands, one a line. Output (dump, prefs get,
 // buttons) goes to `out`, one JSON object a line; problems go to `errors`, naming the line. The clock is
