@@ -5,13 +5,18 @@
 #include "ads/rewarded_offer.h"
 #include "board/board_touch.h"
 #include "board/game_manager.h"
+#include "board/pending_rewards.h"
+#include "core/action_manager_extension.h"
 #include "board/ui_unlock_manager.h"
 #include "core/application_manager.h"
 #include "core/mission_manager_extension.h"
+#include "economy/game_action_manager.h"
 #include "economy/game_data.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"
 #include "platform/log.h"
+#include "platform/preference_store.h"
+#include "platform/services.h"
 #include "ui/application_language.h"
 
 namespace convoy {
@@ -70,13 +75,22 @@ void UnlockManager::OnGetReward(int time) {
     int unit = data != nullptr ? data->ShareData.GetRewardUnit(_Level) : 0;
     Helper::FixUnit(reward, unit);
     DisableHud();
-    if (GameManager* board = GameManager::Instance()) {
-        board->FxEarnCoin(reward, unit, {});
-    } else {
-        // No board to fly the coins from: they go straight into the balance.
-        Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, reward, unit);
+    {
+        // Paid at once, in the one batch that also forgets the pending reward: coins still flying when
+        // the game is killed would be lost, with the panel never offered again.
+        const platform::PreferenceBatch batch(platform::Prefs());
+        // Added in the expanded form, as flying coins add theirs.
+        double added = reward;
+        int addedUnit = unit;
+        Helper::FixNumber(added, addedUnit);
+        Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, added, addedUnit);
         PlayerData::SaveCoins();
+        PendingRewards::ClearUnlock();
     }
+    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
+    GameActionManager* effects = GameActionManager::Instance();
+    ApplicationManager* app = ApplicationManager::Instance();
+    if (effects != nullptr && app != nullptr) effects->FxDisplayGold({}, "+" + app->AppendFromUnit(reward, unit));
 }
 
 }  // namespace convoy
