@@ -21,6 +21,7 @@
 #include "platform/services.h"
 #include "platform/ui/label.h"
 #include "ui/ui_game_manager.h"
+#include "platform/saturating.h"
 
 namespace convoy {
 namespace {
@@ -60,7 +61,7 @@ void ReloadExpNeedReach() {
 
 void GameActionManager::SetExp(int exp) {
     if (PlayerData::Level >= GameConfig::_MaxLevel) return;
-    PlayerData::Exp += exp;
+    PlayerData::Exp = platform::SaturatingAdd(PlayerData::Exp, exp);
     // Without a known need (no level table) the experience only accumulates.
     if (Contains::ExpNeedReach > 0 && PlayerData::Exp >= Contains::ExpNeedReach) {
         PlayerData::Exp -= Contains::ExpNeedReach;

@@ -13,6 +13,7 @@
 #include "platform/ui/ui_layout.h"
 #include "ui/hud_price.h"
 #include "ui/ui_game_manager.h"
+#include "platform/saturating.h"
 
 namespace convoy {
 namespace {
@@ -76,7 +77,7 @@ void UIGameManager::InteractBuyItems() {
         application->AlertNotEnoughCurrency(CurrencyEnums::CurrencyId::Cash);
         return;
     }
-    number_buy_times += 1;
+    number_buy_times = platform::SaturatingAdd(number_buy_times, 1);
     price *= price_buy_coefficient;
     Helper::FixUnit(price, price_unit);
     PlayerData::SaveItemProfitCoefficient(level_buying, number_buy_times);
