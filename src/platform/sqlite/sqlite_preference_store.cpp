@@ -44,6 +44,7 @@ void SqlitePreferenceStore::readWhatCanBeRead(const std::string& why) {
 // Once the file opens, it takes everything: the values the game holds are the player's latest.
 bool SqlitePreferenceStore::reopen() {
     if (!retryOpen_) return false;
+    lastOpenAttempt_ = std::chrono::steady_clock::now();
     OpenedPrefs opened = OpenStoreFile(file_, SystemClock{}.utcNow());
     if (!opened.db) return false;
     db_ = std::move(opened.db);
@@ -61,11 +62,13 @@ const PrefValue* SqlitePreferenceStore::find(std::string_view key) const { retur
 void SqlitePreferenceStore::set(std::string_view key, PrefValue value) {
     memory_.set(key, std::move(value));
     written(key);
+    upkeep();
 }
 
 void SqlitePreferenceStore::deleteKey(std::string_view key) {
     memory_.deleteKey(key);
     written(key);
+    upkeep();
 }
 
 void SqlitePreferenceStore::save() {
@@ -84,6 +87,15 @@ void SqlitePreferenceStore::save() {
     }
     if (!db_->checkpoint()) reportWriteFailure();
     if (std::chrono::steady_clock::now() - lastBackup_ >= BackupInterval) backup();
+}
+
+void SqlitePreferenceStore::upkeep() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!db_) {
+        if (batchDepth_ == 0 && now - lastOpenAttempt_ >= ReopenInterval && reopen()) save();
+    } else if (now - lastBackup_ >= BackupInterval) {
+        backup();
+    }
 }
 
 bool SqlitePreferenceStore::backup() {

@@ -17,8 +17,10 @@ class PrefsDatabase;
 // reads are answered from there; every write goes through to the file at once.
 class SqlitePreferenceStore final : public PreferenceStore {
   public:
-    // How often a running game refreshes the backup; a clean end always does.
+    // How often a running game refreshes the backup (a clean end always does), and how often writes try
+    // again to open a file that could not be written (every save always does).
     static constexpr std::chrono::minutes BackupInterval{3};
+    static constexpr std::chrono::seconds ReopenInterval{5};
 
     // Never stops the game: a damaged file is moved aside and the store starts from the backup or empty
     // in its place. A file that cannot be written (a full disk, a read-only directory, a lock held by
@@ -50,6 +52,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
     void open();
     void readWhatCanBeRead(const std::string& why);
     bool reopen();
+    // The store's own upkeep between writes: the next open attempt or the next backup, when due.
+    void upkeep();
     void written(std::string_view key);
     bool writeTogether(const KeySet& keys);
     void reportWriteFailure();
@@ -67,6 +71,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     // not be moved aside.
     bool retryOpen_ = false;
     std::chrono::steady_clock::time_point lastBackup_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lastOpenAttempt_ = std::chrono::steady_clock::now();
     bool backupFailureReported_ = false;
 };
 
