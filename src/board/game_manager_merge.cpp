@@ -30,11 +30,13 @@ void GameManager::Merge(NodeComponent& held, NodeComponent& drop) {
     IsReady = false;
     auto heldRef = held.sceneObject().refTo(held);
     auto dropRef = drop.sceneObject().refTo(drop);
-    FxMergeTwo(drop, held, GetPositionWithIndex(_LastIndex.x, _LastIndex.y), [this, heldRef, dropRef, discovered] {
-        NodeComponent* heldNode = heldRef.get();
-        NodeComponent* dropNode = dropRef.get();
-        if (heldNode != nullptr && dropNode != nullptr) CompleteMerge(*heldNode, *dropNode, discovered);
-    });
+    FxMergeTwo(drop, held, GetPositionWithIndex(_LastIndex.x, _LastIndex.y),
+               [this, heldRef, dropRef, discovered] {
+                   NodeComponent* heldNode = heldRef.get();
+                   NodeComponent* dropNode = dropRef.get();
+                   if (heldNode != nullptr && dropNode != nullptr)
+                       CompleteMerge(*heldNode, *dropNode, discovered);
+               });
     SetDisableNodeIconItem(_PreviousIndex.x, _PreviousIndex.y);
     // Merge progress for missions is posted here once missions exist.
     DisarmDeleteHouse();

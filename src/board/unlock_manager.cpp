@@ -6,8 +6,8 @@
 #include "board/board_touch.h"
 #include "board/game_manager.h"
 #include "board/pending_rewards.h"
-#include "core/action_manager_extension.h"
 #include "board/ui_unlock_manager.h"
+#include "core/action_manager_extension.h"
 #include "core/application_manager.h"
 #include "core/mission_manager_extension.h"
 #include "economy/game_action_manager.h"
@@ -90,7 +90,8 @@ void UnlockManager::OnGetReward(int time) {
     ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
     GameActionManager* effects = GameActionManager::Instance();
     ApplicationManager* app = ApplicationManager::Instance();
-    if (effects != nullptr && app != nullptr) effects->FxDisplayGold({}, "+" + app->AppendFromUnit(reward, unit));
+    if (effects != nullptr && app != nullptr)
+        effects->FxDisplayGold({}, "+" + app->AppendFromUnit(reward, unit));
 }
 
 }  // namespace convoy

@@ -51,8 +51,9 @@ BulletDataGroup BulletDataGroup::Load(const std::filesystem::path& file) {
         row.DamageCoefficient = entry.FloatAtLeast("DamageCoefficient", 1.0F, kTableMaxCoefficient);
         row.BoxCastWidth = entry.FloatAbove("BoxCastWidth", 0.0F, kMaxBulletReach);
         row.BoxCastHeight = entry.FloatAbove("BoxCastHeight", 0.0F, kMaxBulletReach);
-        row.ExplodeRadius = row.Kind == BulletKind::Rocket ? entry.FloatAbove("ExplodeRadius", 0.0F, kMaxBulletReach)
-                                                           : entry.FloatAtLeast("ExplodeRadius", 0.0F, kMaxBulletReach);
+        row.ExplodeRadius = row.Kind == BulletKind::Rocket
+                                ? entry.FloatAbove("ExplodeRadius", 0.0F, kMaxBulletReach)
+                                : entry.FloatAtLeast("ExplodeRadius", 0.0F, kMaxBulletReach);
         rows.push_back(row);
     });
     levels.ExpectComplete(file);

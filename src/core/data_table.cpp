@@ -32,7 +32,8 @@ nlohmann::json ParseFile(const std::filesystem::path& file) {
 // Bounds as a table editor writes them: 1, 0.5, 30.
 std::string Bound(double bound) {
     // Whole bounds read as whole numbers, however large: "at most 1000000", not "1e+06".
-    if (bound == std::floor(bound) && std::abs(bound) < 1e15) return std::to_string(static_cast<long long>(bound));
+    if (bound == std::floor(bound) && std::abs(bound) < 1e15)
+        return std::to_string(static_cast<long long>(bound));
     std::ostringstream text;
     text << bound;
     return text.str();

@@ -40,8 +40,10 @@ class DataEntry {
     // far past anything playable (a volley every 95 years) is a typo, not a design.
     int IntWithin(std::string_view field, int low, int high) const;
     int IntAtLeast(std::string_view field, int low, int high = std::numeric_limits<int>::max()) const;
-    float FloatAbove(std::string_view field, float bound, float high = std::numeric_limits<float>::max()) const;
-    float FloatAtLeast(std::string_view field, float low, float high = std::numeric_limits<float>::max()) const;
+    float FloatAbove(std::string_view field, float bound,
+                     float high = std::numeric_limits<float>::max()) const;
+    float FloatAtLeast(std::string_view field, float low,
+                       float high = std::numeric_limits<float>::max()) const;
     float FloatWithin(std::string_view field, float low, float high) const;
     double DoubleAtLeast(std::string_view field, double low,
                          double high = std::numeric_limits<double>::max()) const;

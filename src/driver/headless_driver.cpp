@@ -96,9 +96,10 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
                                             " s) in one command"};
         }
         if (command.number(0) / FrameSeconds > static_cast<double>(LongestFrameRun)) {
-            return Stop{kExitBadScript, "advance runs at most " + std::to_string(LongestFrameRun) +
-                                            " frames (" + std::to_string(static_cast<long>(LongestFrameRun * FrameSeconds)) +
-                                            " s) in one command"};
+            return Stop{kExitBadScript,
+                        "advance runs at most " + std::to_string(LongestFrameRun) + " frames (" +
+                            std::to_string(static_cast<long>(LongestFrameRun * FrameSeconds)) +
+                            " s) in one command"};
         }
         advance(command.number(0));
     } else if (name == "frames") {

@@ -18,10 +18,10 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/saturating.h"
 #include "platform/services.h"
 #include "platform/ui/label.h"
 #include "ui/ui_game_manager.h"
-#include "platform/saturating.h"
 
 namespace convoy {
 namespace {

@@ -24,7 +24,8 @@ ItemNodeGroupData ItemNodeGroupData::Load(const std::filesystem::path& file) {
         record.Level = levels.Next(entry);
         const int pool = FirstItemPoolId + record.Level - 1;
         record.ItemPoolId = entry.IntWithin("ItemPoolId", pool, pool);
-        record.PerCircleTime = entry.FloatWithin("PerCircleTime", kShortestEarningCycle, kLongestEarningCycle);
+        record.PerCircleTime =
+            entry.FloatWithin("PerCircleTime", kShortestEarningCycle, kLongestEarningCycle);
         record.ProfitPerSec = entry.FloatAbove("ProfitPerSec", 0.0F, kTableMaxMantissa);
         record.ProfitPerSecUnit = entry.IntWithin("ProfitPerSecUnit", 0, Helper::MaxUnit);
         record.Exp = entry.IntWithin("Exp", 0, kMostMergeExp);
@@ -34,8 +35,10 @@ ItemNodeGroupData ItemNodeGroupData::Load(const std::filesystem::path& file) {
         record.PricesUnitUpgrade = entry.IntWithin("PricesUnitUpgrade", 0, Helper::MaxUnit);
         // A factor below 1 would make each further purchase or upgrade cheaper.
         record.PricesCoefficient = entry.FloatAtLeast("PricesCoefficient", 1.0F, kTableMaxCoefficient);
-        record.PriceUpgradeCoefficient = entry.FloatAtLeast("PriceUpgradeCoefficient", 1.0F, kTableMaxCoefficient);
-        record.ProfitPerUpgradeCoefficient = entry.FloatAtLeast("ProfitPerUpgradeCoefficient", 1.0F, kTableMaxCoefficient);
+        record.PriceUpgradeCoefficient =
+            entry.FloatAtLeast("PriceUpgradeCoefficient", 1.0F, kTableMaxCoefficient);
+        record.ProfitPerUpgradeCoefficient =
+            entry.FloatAtLeast("ProfitPerUpgradeCoefficient", 1.0F, kTableMaxCoefficient);
         record.BuyFromLevel = entry.IntWithin("BuyFromLevel", 1, MaxItemLevel);
         records.push_back(record);
     });

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "economy/decimal_text.h"
+#include "economy/helper.h"
 #include "economy/player_data.h"
 #include "economy/player_data_lists.h"
-#include "economy/helper.h"
 #include "economy/player_prefs_manager_cached.h"
 #include "economy/stored_values.h"
 #include "platform/date_time.h"

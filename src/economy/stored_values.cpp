@@ -29,8 +29,8 @@ void SetAsideStored(std::string_view key, platform::PrefValue unusable, platform
         prefs.set(backupKey, std::move(unusable));
         prefs.set(key, std::move(replacement));
     }
-    platform::LogWarning("PlayerData: \"" + std::string(key) + "\" " + std::string(why) + "; kept it under \"" +
-                         backupKey + "\" and loaded " + loaded);
+    platform::LogWarning("PlayerData: \"" + std::string(key) + "\" " + std::string(why) +
+                         "; kept it under \"" + backupKey + "\" and loaded " + loaded);
 }
 
 int ReadStoredInt(std::string_view key, int fallback, int low, int high) {

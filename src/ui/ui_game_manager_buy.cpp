@@ -8,12 +8,12 @@
 #include "economy/helper.h"
 #include "economy/player_data.h"
 #include "platform/engine.h"
+#include "platform/saturating.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_layout.h"
 #include "ui/hud_price.h"
 #include "ui/ui_game_manager.h"
-#include "platform/saturating.h"
 
 namespace convoy {
 namespace {

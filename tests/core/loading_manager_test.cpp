@@ -83,7 +83,8 @@ TEST_F(LoadingTest, AFastLoadStillKeepsTheScreenOpaqueForAFullSecond) {
 // A second load asked while the first waits behind the opaque screen replaces it: the first is dropped,
 // never built, and the second is not left waiting behind it.
 TEST_F(LoadingTest, ASecondLoadWhileTheFirstIsHeldReplacesIt) {
-    tester.engine.scenes().registerScene("Scene-Other", [this](platform::Engine&) { journal.push_back("other"); });
+    tester.engine.scenes().registerScene("Scene-Other",
+                                         [this](platform::Engine&) { journal.push_back("other"); });
     auto& loading = AddLoadingManager();
     tester.engine.step(kFrame);
     LoadingManagerExtension::ExecuteLoading(nullptr, "Scene-Dev", [] {});

@@ -36,8 +36,8 @@ constexpr const char* kAfterwards =
 std::vector<nlohmann::json> Play(const std::filesystem::path& profile, const std::string& script) {
     std::ostringstream out;
     std::ostringstream errors;
-    HeadlessDriver driver([profile] { return platform::OpenProfileStore(profile); }, 1, platform::UtcTime{}, out,
-                          errors);
+    HeadlessDriver driver([profile] { return platform::OpenProfileStore(profile); }, 1, platform::UtcTime{},
+                          out, errors);
     std::istringstream lines(script);
     EXPECT_EQ(driver.run(lines), kExitOk) << errors.str();
     std::vector<nlohmann::json> printed;
@@ -53,8 +53,8 @@ void RunThenKill(const std::filesystem::path& profile, const std::string& script
     if (child == 0) {
         std::ostringstream out;
         std::ostringstream errors;
-        HeadlessDriver driver([profile] { return platform::OpenProfileStore(profile); }, 1, platform::UtcTime{},
-                              out, errors);
+        HeadlessDriver driver([profile] { return platform::OpenProfileStore(profile); }, 1,
+                              platform::UtcTime{}, out, errors);
         std::istringstream lines(script);
         // The script has no quit: the run ends with the game still going, and dies there.
         (void)driver.run(lines);
@@ -83,9 +83,10 @@ Outcome Read(const std::vector<nlohmann::json>& printed) {
     outcome.board = paid["board"]["cells"];
     outcome.exp = paid["player"]["exp"].get<int>();
     outcome.lastLevelUnlocked = paid["player"]["lastLevelUnlocked"].get<int>();
-    outcome.dialog = panelOpen["dialog"].is_string() && panelOpen["dialog"] == "UnlockManager" ? "UnlockManager"
-                                                                                               : nullptr;
-    outcome.rewardPaid = paid["player"]["coins"][0].get<double>() - panelOpen["player"]["coins"][0].get<double>();
+    outcome.dialog =
+        panelOpen["dialog"].is_string() && panelOpen["dialog"] == "UnlockManager" ? "UnlockManager" : nullptr;
+    outcome.rewardPaid =
+        paid["player"]["coins"][0].get<double>() - panelOpen["player"]["coins"][0].get<double>();
     outcome.pendingLeft = !printed[2]["value"].is_null() || !printed[3]["value"].is_null();
     return outcome;
 }
@@ -107,10 +108,8 @@ TEST(KillDuringMerge, LosesNothing) {
     ASSERT_FALSE(reference.pendingLeft);
 
     const KillCase cases[] = {
-        {"1 frame into the merge", "frames 1\n"},
-        {"6 frames into the merge", "frames 6\n"},
-        {"12 frames into the merge", "frames 12\n"},
-        {"18 frames into the merge", "frames 18\n"},
+        {"1 frame into the merge", "frames 1\n"},           {"6 frames into the merge", "frames 6\n"},
+        {"12 frames into the merge", "frames 12\n"},        {"18 frames into the merge", "frames 18\n"},
         {"with the new-vehicle panel open", "advance 3\n"},
     };
     int run = 0;

@@ -167,10 +167,11 @@ std::optional<OpenFailure> PrefsDatabase::prepare(const std::filesystem::path& f
 std::optional<OpenFailure> PrefsDatabase::stampNewStore() {
     sqlite3* db = db_.get();
     const std::string id = std::to_string(NewStoreId());
-    const std::string stamp = "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(kStoreApplicationId) +
-                              "; PRAGMA user_version = " + id + "; " + kCreatePrefsTable +
-                              "; INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('" +
-                              std::string(kStoreIdKey) + "', 'int', " + id + "); COMMIT";
+    const std::string stamp =
+        "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(kStoreApplicationId) +
+        "; PRAGMA user_version = " + id + "; " + kCreatePrefsTable +
+        "; INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('" + std::string(kStoreIdKey) +
+        "', 'int', " + id + "); COMMIT";
     if (exec(stamp.c_str())) return {};
     OpenFailure failure = FailureOf(sqlite3_extended_errcode(db), db);
     rollback();

@@ -36,12 +36,12 @@ Connection OpenConnection(const std::filesystem::path& file, OpenMode mode,
     sqlite3* raw = nullptr;
     int code = SQLITE_OK;
     if (mode == OpenMode::ReadWrite) {
-        code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                               nullptr);
+        code = sqlite3_open_v2(file.c_str(), &raw,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     } else {
         const std::string uri = FileUri(file, mode == OpenMode::ReadOnly ? "mode=ro" : "mode=ro&immutable=1");
-        code = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                               nullptr);
+        code = sqlite3_open_v2(uri.c_str(), &raw,
+                               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     }
     // The handle needs closing even when opening failed.
     Connection db(raw);
@@ -75,7 +75,9 @@ Statement Prepare(sqlite3* db, const char* sql, int& code) {
     return Statement(raw);
 }
 
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 std::optional<long long> QueryInteger(sqlite3* db, const char* sql) {
     int code = SQLITE_OK;

@@ -35,7 +35,8 @@ enum class OpenMode { ReadWrite, ReadOnly, Immutable };
 
 // Opens the file with extended result codes and, until the caller clears it, no checkpoint on close: a
 // file that has not passed its checks must be closed as it was found.
-Connection OpenConnection(const std::filesystem::path& file, OpenMode mode, std::optional<OpenFailure>& failure);
+Connection OpenConnection(const std::filesystem::path& file, OpenMode mode,
+                          std::optional<OpenFailure>& failure);
 
 bool IsDamage(int code);
 OpenFailure FailureOf(int code, sqlite3* db);

@@ -37,8 +37,8 @@ void SqlitePreferenceStore::readWhatCanBeRead(const std::string& why) {
     const std::string loaded = readable.failure || readable.values.empty()
                                    ? "The game plays on, but"
                                    : "The saved progress is loaded, but";
-    LogError("The game cannot save: preferences file " + file_.string() + " cannot be written (" + why + "). " +
-             loaded + " progress will not be kept until it can be written; every save tries again");
+    LogError("The game cannot save: preferences file " + file_.string() + " cannot be written (" + why +
+             "). " + loaded + " progress will not be kept until it can be written; every save tries again");
 }
 
 // Once the file opens, it takes everything: the values the game holds are the player's latest.

@@ -71,7 +71,8 @@ OpenedPrefs OpenChecked(const std::filesystem::path& file) {
 }
 
 // A copy of source in place of file, opened; nothing is left behind when the copy is no good.
-std::optional<OpenedPrefs> OpenCopyOf(const std::filesystem::path& source, const std::filesystem::path& file) {
+std::optional<OpenedPrefs> OpenCopyOf(const std::filesystem::path& source,
+                                      const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::copy_file(source, file, std::filesystem::copy_options::overwrite_existing, error);
     if (error) return {};
@@ -90,7 +91,8 @@ OpenedPrefs OpenStoreFile(const std::filesystem::path& file, UtcTime now) {
     OpenedPrefs opened = OpenChecked(file);
     if (!opened.failure || !opened.failure->damaged) return opened;
 
-    const std::string damaged = "Preferences file " + file.string() + " is damaged (" + opened.failure->what + ")";
+    const std::string damaged =
+        "Preferences file " + file.string() + " is damaged (" + opened.failure->what + ")";
     const bool hadLog = HasLog(file);
     const auto aside = MoveDamagedFileAside(file, now);
     if (!aside) {

@@ -41,7 +41,9 @@ sqlite3* Foreign(const std::filesystem::path& file, const std::string& sql) {
     return db;
 }
 
-void ForeignFile(const std::filesystem::path& file, const std::string& sql) { sqlite3_close(Foreign(file, sql)); }
+void ForeignFile(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3_close(Foreign(file, sql));
+}
 
 // Copies a database's log and index beside file while that database's writer is still running.
 void PlantLogOf(const std::filesystem::path& other, const std::filesystem::path& file) {
@@ -82,9 +84,10 @@ const ForeignCase kForeign[] = {
      [](const auto& dir, const auto& file) {
          const auto other = dir / "other" / "notes.db";
          std::filesystem::create_directories(other.parent_path());
-         sqlite3* writer = Foreign(other,
-                                   "PRAGMA journal_mode=WAL; CREATE TABLE notes (id INTEGER PRIMARY KEY, text);"
-                                   "INSERT INTO notes (text) VALUES ('hello'), ('world');");
+         sqlite3* writer =
+             Foreign(other,
+                     "PRAGMA journal_mode=WAL; CREATE TABLE notes (id INTEGER PRIMARY KEY, text);"
+                     "INSERT INTO notes (text) VALUES ('hello'), ('world');");
          sqlite3_db_config(writer, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
          PlantLogOf(other, file);
          sqlite3_close(writer);
@@ -101,8 +104,9 @@ const ForeignCase kForeign[] = {
     {"our table without its primary key",
      [](const auto&, const auto& file) {
          std::filesystem::remove(file);
-         ForeignFile(file, "CREATE TABLE prefs (key TEXT NOT NULL, type TEXT NOT NULL, value);"
-                           "INSERT INTO prefs VALUES ('PlayerLevel', 'int', 2);");
+         ForeignFile(file,
+                     "CREATE TABLE prefs (key TEXT NOT NULL, type TEXT NOT NULL, value);"
+                     "INSERT INTO prefs VALUES ('PlayerLevel', 'int', 2);");
      },
      Outcome::RestoredFromBackup, "started from the backup"},
     {"a view in our table's place",
@@ -120,8 +124,9 @@ const ForeignCase kForeign[] = {
     {"an extra column that must not be empty",
      [](const auto&, const auto& file) {
          std::filesystem::remove(file);
-         ForeignFile(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value, "
-                           "owner TEXT NOT NULL) WITHOUT ROWID;");
+         ForeignFile(file,
+                     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value, "
+                     "owner TEXT NOT NULL) WITHOUT ROWID;");
      },
      Outcome::RestoredFromBackup, "started from the backup"},
     {"our table beside a stranger's",
