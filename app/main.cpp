@@ -15,10 +15,10 @@
 #include <string_view>
 #include <variant>
 
-#include "core/game_host.h"
 #include "driver/autoplay/autoplay_report.h"
 #include "driver/autoplay/autoplay_session.h"
 #include "driver/headless_driver.h"
+#include "game/game_host.h"
 #include "platform/audio_service.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -261,6 +261,7 @@ class WindowGame {
         if (pacer.target() != engine->time().targetFrameRate())
             pacer.setTarget(engine->time().targetFrameRate());
         auto& renderer = frontEnd_.renderer();
+        preparation_.afterStep(*engine, renderer);
         renderer.beginFrame(convoy::platform::BackgroundOf(*engine));
         renderer.draw(scene_.build(*engine));
         renderer.present();
@@ -274,6 +275,7 @@ class WindowGame {
     convoy::PlayJournal journal_;
     convoy::GameHost host_;
     convoy::platform::SceneRenderer scene_;
+    convoy::platform::ScenePreparation preparation_;
     convoy::platform::TouchRouter router_;
     std::optional<long> frameLimit_;
 };
@@ -287,6 +289,8 @@ int RunWindow(const Options& options) {
     WindowGame game(*frontEnd, options);
     game.run();
     const bool shot = !options.screenshot || game.screenshot(*options.screenshot);
+    // Off the screen before the save and the audio thread are waited for.
+    frontEnd->hideWindow();
     game.quit();
     if (!shot) {
         std::cerr << "convoy: cannot write the screenshot " << *options.screenshot << '\n';

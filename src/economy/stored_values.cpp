@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "economy/player_data_keys.h"
+#include "core/player_data_keys.h"
 #include "platform/log.h"
 #include "platform/services.h"
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <set>
 
+#include "core/player_data_keys.h"
 #include "core/sound_manager_extension.h"
-#include "economy/player_data_keys.h"
 #include "platform/application_events.h"
 #include "platform/audio_service.h"
 #include "support/test_engine.h"
