@@ -99,17 +99,19 @@ OpenedPrefs OpenStoreFile(const std::filesystem::path& file, UtcTime now) {
         LogError(damaged + " and could not be moved aside; preferences last for this run only");
         return opened;
     }
+    const std::string movedTo = damaged + "; moved it to " + aside->string();
     std::vector<std::pair<std::filesystem::path, std::string>> sources;
-    if (hadLog) sources.emplace_back(*aside, "the same file without the log that lay beside it");
-    sources.emplace_back(BackupPathOf(file), "the backup " + BackupPathOf(file).string());
-    for (const auto& [source, what] : sources) {
+    if (hadLog) sources.emplace_back(*aside, movedTo + " and started from the same file without its log");
+    sources.emplace_back(BackupPathOf(file),
+                         movedTo + " and started from the backup " + BackupPathOf(file).string());
+    for (const auto& [source, said] : sources) {
         if (!Exists(source)) continue;
         if (auto copy = OpenCopyOf(source, file)) {
-            LogError(damaged + "; moved it to " + aside->string() + " and started from " + what);
+            LogError(said);
             return std::move(*copy);
         }
     }
-    LogError(damaged + "; moved it to " + aside->string() + " and started with empty preferences");
+    LogError(movedTo + " and started with empty preferences");
     return PrefsDatabase::open(file);
 }
 

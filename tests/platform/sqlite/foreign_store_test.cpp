@@ -92,7 +92,7 @@ const ForeignCase kForeign[] = {
          PlantLogOf(other, file);
          sqlite3_close(writer);
      },
-     Outcome::KeptFromTheMainFile, "started from the same file without the log"},
+     Outcome::KeptFromTheMainFile, "started from the same file without its log"},
     {"another player's log beside the save",
      [](const auto& dir, const auto& file) {
          const auto other = dir / "other" / "prefs.sqlite";
