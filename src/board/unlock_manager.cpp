@@ -6,15 +6,14 @@
 #include "board/game_manager.h"
 #include "board/pending_rewards.h"
 #include "board/ui_unlock_manager.h"
-#include "core/action_manager_extension.h"
 #include "core/application_language.h"
+#include "economy/amount.h"
 #include "economy/application_manager.h"
 #include "economy/board_touch.h"
 #include "economy/game_action_manager.h"
 #include "economy/game_data.h"
-#include "economy/helper.h"
 #include "economy/mission_manager_extension.h"
-#include "economy/player_data.h"
+#include "economy/wallet.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
 #include "platform/services.h"
@@ -71,27 +70,22 @@ void UnlockManager::OnGetReward(int time) {
     if (!rewardPending_) return;
     rewardPending_ = false;
     const GameData* data = GameData::Instance();
-    double reward = data != nullptr ? data->ShareData.GetRewardValue(_Level) * time : 0.0;
-    int unit = data != nullptr ? data->ShareData.GetRewardUnit(_Level) : 0;
-    Helper::FixUnit(reward, unit);
+    const Amount reward =
+        data != nullptr
+            ? Compact({data->ShareData.GetRewardValue(_Level) * time, data->ShareData.GetRewardUnit(_Level)})
+            : Amount{};
     DisableHud();
     {
         // Paid at once, in the one batch that also forgets the pending reward: coins still flying when
         // the game is killed would be lost, with the panel never offered again.
         const platform::PreferenceBatch batch(platform::Prefs());
-        // Added in the expanded form, as flying coins add theirs.
-        double added = reward;
-        int addedUnit = unit;
-        Helper::FixNumber(added, addedUnit);
-        Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, added, addedUnit);
-        PlayerData::SaveCoins();
+        Wallet::Credit(CurrencyId::Cash, reward, SaveRule::AtOnce);
         PendingRewards::ClearUnlock();
     }
-    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
     GameActionManager* effects = GameActionManager::Instance();
     ApplicationManager* app = ApplicationManager::Instance();
     if (effects != nullptr && app != nullptr)
-        effects->FxDisplayGold({}, "+" + app->AppendFromUnit(reward, unit));
+        effects->FxDisplayGold({}, "+" + app->AppendFromUnit(reward.value, reward.unit));
 }
 
 }  // namespace convoy

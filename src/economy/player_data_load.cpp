@@ -7,6 +7,7 @@
 #include "economy/player_data_lists.h"
 #include "economy/player_prefs_manager_cached.h"
 #include "economy/stored_values.h"
+#include "economy/wallet.h"
 #include "platform/date_time.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
@@ -65,17 +66,16 @@ int ReadUnlockGridLength() {
 
 void PlayerData::Load() {
     const platform::PreferenceStore& prefs = Prefs();
+    LoadedAt = platform::UtcNow();
 
     // Every value is brought into its range here, so no feature ever meets one that cannot happen in
     // play. The player level's upper bound is the level table's, applied by FitLevelToTable.
-    Coins = ReadMantissa(KeyCoins);
-    CoinUnit = ReadUnit(KeyCoinsUnit);
+    const Amount coins{ReadMantissa(KeyCoins), ReadUnit(KeyCoinsUnit)};
     Food = ReadMantissa(KeyFood);
     FoodUnit = ReadUnit(KeyFoodUnit);
     LastLevelUnlocked = ReadStoredInt(KeyLevelUnlocked, 1, 1, kTotalItem);
-    Diamonds = ReadStoredInt(KeyDiamonds, 0);
-    Coca = ReadMantissa(KeyCoca);
-    CocaUnit = ReadUnit(KeyCocaUnit);
+    const int diamonds = ReadStoredInt(KeyDiamonds, 0);
+    const Amount coca{ReadMantissa(KeyCoca), ReadUnit(KeyCocaUnit)};
     Level = ReadStoredInt(KeyLevel, 1, 1);
     LevelRound = ReadStoredInt(KeyLevelRound, 1, 1);
     HighLevelRound = ReadStoredInt(KeyHighLevelRound, 1, 1);
@@ -87,11 +87,8 @@ void PlayerData::Load() {
     IdList::ShopBuy().load();
     IdList::ShopUpgrade().load();
 
+    Wallet::Loaded(coins, coca, diamonds);
     // The food balance is never saved, so nothing needs to know what its keys hold.
-    _LastCocaSaved = Coca;
-    _LastCocaUnitSaved = CocaUnit;
-    _LastCoinSaved = Coins;
-    _LastCoinUnitSaved = CoinUnit;
     LastFoodSaved = 0.0;
     LastFoodUnitSaved = 0;
 

@@ -17,8 +17,10 @@
 #include "economy/earning_manager.h"
 #include "economy/game_data.h"
 #include "economy/player_data.h"
+#include "economy/wallet_saver.h"
 #include "game/board_scene.h"
 #include "game/combat_scene.h"
+#include "game/feature_scene.h"
 #include "game/level_scene.h"
 #include "game/pool_recipes.h"
 #include "game/wave_scene.h"
@@ -44,6 +46,7 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       journal_(journal),
       units_(Unit::LoadShipped()),
       catalogue_(LoadCatalogue(DataDirectory())),
+      features_(LoadFeatureTables(DataDirectory())),
       storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)) {}
 
 GameHost::~GameHost() { crash(); }
@@ -107,6 +110,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("TimeManager").addComponent<TimeManager>();
     engine.createObject("GameData").addComponent<GameData>(catalogue_);
     engine.createObject("EarningManager").addComponent<EarningManager>();
+    engine.createObject("WalletSaver").addComponent<WalletSaver>();
     engine.createObject("CocaManager").addComponent<CocaManager>();
     engine.createObject("DiamondManager").addComponent<DiamondManager>();
     engine.createObject("PoolManager").addComponent<PoolManager>();
@@ -119,6 +123,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     BuildHud(engine).SetBoard(HudBoard::OfScene());
     AddLevelAndRewards(engine);
     BuildLanguagePicker(engine);
+    AddProgressionFeatures(engine, features_);
     // The interface draws in the order its roots were made: the messages go last, over every screen.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));
 }

@@ -5,8 +5,10 @@
 
 #include "economy/player_data.h"
 #include "economy/player_prefs_manager_cached.h"
+#include "economy/wallet.h"
 #include "support/player_data_snapshot.h"
 #include "support/test_services.h"
+#include "support/wallet_balances.h"
 
 namespace convoy {
 namespace {
@@ -53,12 +55,8 @@ FieldTexts FreshInstall() {
         {"MissionLevel", RepeatedList(0, 11)},
         {"EquipmentUpgrade", RepeatedList(0, 10)},
         {"UnlockGrid", ""},
-        {"_LastCoinSaved", "0"},
-        {"_LastCoinUnitSaved", "0"},
         {"LastFoodSaved", "0"},
         {"LastFoodUnitSaved", "0"},
-        {"_LastCocaSaved", "0"},
-        {"_LastCocaUnitSaved", "0"},
         {"length_unlock_grid", "0"},
     };
 }
@@ -164,8 +162,8 @@ TEST(PlayerDataLoad, UnreadableMantissaLoadsZeroAndIsSetAside) {
         services.prefs.setInt(PlayerData::KeyCoinsUnit, 2);
         PlayerData::Load();
 
-        EXPECT_EQ(PlayerData::Coins, 0.0);
-        EXPECT_EQ(PlayerData::CoinUnit, 2);
+        EXPECT_EQ(Wallet::Coins().value, 0.0);
+        EXPECT_EQ(Wallet::Coins().unit, 2);
         const platform::PrefValue* backup = services.prefs.find("PlayerCoins_unreadable");
         ASSERT_NE(backup, nullptr);
         EXPECT_EQ(*backup, c.stored);
@@ -222,12 +220,12 @@ TEST(PlayerDataLoad, OutOfRangeValuesAreClampedOnLoad) {
         {PlayerData::KeyLevel, -1, [] { return PlayerData::Level; }, 1, 1},
         {PlayerData::KeyLevelUnlocked, 0, [] { return PlayerData::LastLevelUnlocked; }, 1, 1},
         {PlayerData::KeyLevelUnlocked, 31, [] { return PlayerData::LastLevelUnlocked; }, 30, 30},
-        {PlayerData::KeyDiamonds, -5, [] { return PlayerData::Diamonds; }, 0, 0},
-        {PlayerData::KeyCoinsUnit, INT_MAX, [] { return PlayerData::CoinUnit; }, 100, 100},
-        {PlayerData::KeyCoinsUnit, -2, [] { return PlayerData::CoinUnit; }, 0, 0},
-        {PlayerData::KeyCoinsUnit, std::string("3"), [] { return PlayerData::CoinUnit; }, 0, 0},
-        {PlayerData::KeyCocaUnit, 101, [] { return PlayerData::CocaUnit; }, 100, 100},
-        {PlayerData::KeyCoins, std::string("-7.5"), [] { return static_cast<int>(PlayerData::Coins); }, 0,
+        {PlayerData::KeyDiamonds, -5, [] { return Wallet::Diamonds(); }, 0, 0},
+        {PlayerData::KeyCoinsUnit, INT_MAX, [] { return Wallet::Coins().unit; }, 100, 100},
+        {PlayerData::KeyCoinsUnit, -2, [] { return Wallet::Coins().unit; }, 0, 0},
+        {PlayerData::KeyCoinsUnit, std::string("3"), [] { return Wallet::Coins().unit; }, 0, 0},
+        {PlayerData::KeyCocaUnit, 101, [] { return Wallet::Coca().unit; }, 100, 100},
+        {PlayerData::KeyCoins, std::string("-7.5"), [] { return static_cast<int>(Wallet::Coins().value); }, 0,
          std::string("0")},
         {PlayerData::KeyExp, -3, [] { return PlayerData::Exp; }, 0, 0},
         {PlayerData::KeyLevelRound, 0, [] { return PlayerData::LevelRound; }, 1, 1},
