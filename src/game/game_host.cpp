@@ -83,6 +83,8 @@ void GameHost::start() {
     registerScenes();
     // Nothing may read the player's save before it is loaded.
     PlayerData::Load();
+    PlayerData::FitLevelToTable(levels_.GetMaxLevel ? levels_.GetMaxLevel()
+                                                    : catalogue_.LevelData.GetMaxLevel());
     engine_->scenes().loadScene(SceneEnums::SceneString(StartScene));
 }
 
