@@ -6,6 +6,7 @@
 #include "ads/remote_values.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/services.h"
 
 namespace convoy {
 namespace {
