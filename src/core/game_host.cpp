@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/ad_networks_manager.h"
 #include "board/board_scene.h"
 #include "combat/combat_scene.h"
 #include "combat/wave_scene.h"
@@ -44,7 +45,8 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       journal_(journal),
       units_(Unit::LoadShipped()),
       catalogue_(LoadCatalogue(DataDirectory())),
-      storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)) {}
+      storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)),
+      ads_(clock, seed) {}
 
 GameHost::~GameHost() { crash(); }
 
@@ -100,6 +102,9 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     outlets.device = &device_;
     outlets.storeUrl = storeUrl_;
     outlets.openUrl = openUrl_;
+    outlets.showBanner = [](bool isForced) {
+        if (IAdnetworksManager* ads = AdNetworksManager::Current()) ads->ShowBanner("", "", isForced);
+    };
     engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
@@ -116,6 +121,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     SceneLooks::AddRoad(engine);
     BuildHud(engine).SetBoard(HudBoard::OfScene());
     AddLevelAndRewards(engine);
+    AddAds(engine, ads_, [] { return ApplicationLanguage::Text_label_ad_break; });
     BuildLanguagePicker(engine);
     // The interface draws in the order its roots were made: the messages go last, over every screen.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));

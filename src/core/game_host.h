@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "ads/ads_scene.h"
 #include "core/application_outlets.h"
 #include "core/play_journal.h"
 #include "core/scene_enums.h"
@@ -65,6 +66,8 @@ class GameHost {
     ApplicationManager* application() const;
 
     platform::AssetCaches& caches() { return caches_; }
+    // The mediation SDK and remote values of the ad layer; they outlive every game the host starts.
+    AdsServices& ads() { return ads_; }
     const platform::DeviceSettings& device() const { return device_; }
 
   private:
@@ -83,6 +86,7 @@ class GameHost {
     std::string storeUrl_;
     PlayerLevelTable levels_;
     std::function<void(std::string_view)> openUrl_;
+    AdsServices ads_;
     platform::AssetCaches caches_;
     platform::DeviceSettings device_;
     std::unique_ptr<platform::Engine> engine_;
