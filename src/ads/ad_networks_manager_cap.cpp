@@ -79,9 +79,9 @@ int AdNetworksManagerCap::GetCapCount(std::string_view id) const {
     return manager->remote().GetInt("adShowCap_" + std::string(id), CAP_DEFAULT);
 }
 
-int AdNetworksManagerCap::GetAdShowCounter(std::string_view id) const {
-    return PlayerPrefsManager::GetInt(GetSaveIdentifier(id), 0);
-}
+int AdNetworksManagerCap::GetAdShowCounter(std::string_view id) const { return CountOfKey(GetSaveIdentifier(id)); }
+
+int AdNetworksManagerCap::CountOfKey(std::string_view key) { return PlayerPrefsManager::GetInt(key, 0); }
 
 const std::vector<std::string>& AdNetworksManagerCap::Keys() {
     if (!keysLoaded_) {

@@ -31,6 +31,8 @@ class AdNetworksManagerCap : public AdnetworksManagerExpansionBase<AdNetworksMan
 
     int GetCapCount(std::string_view id) const;
     int GetAdShowCounter(std::string_view id) const;
+    // The count stored under a counter key ("cnt_abfe").
+    static int CountOfKey(std::string_view key);
     int IncrementShowCounter(std::string_view id);
     static std::string GetSaveIdentifier(std::string_view id);
     platform::UtcTime LastReset() const;

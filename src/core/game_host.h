@@ -68,6 +68,7 @@ class GameHost {
     platform::AssetCaches& caches() { return caches_; }
     // The mediation SDK and remote values of the ad layer; they outlive every game the host starts.
     AdsServices& ads() { return ads_; }
+    const AdsServices& ads() const { return ads_; }
     const platform::DeviceSettings& device() const { return device_; }
 
   private:

@@ -1,5 +1,7 @@
 #include "driver/state_json.h"
 
+#include "driver/ads_command.h"
+
 #include <array>
 #include <charconv>
 #include <string>
@@ -154,6 +156,8 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["hud"] = inGame(Hud);
     state["wave"] = inGame(Wave);
     state["bullets"] = inGame(Bullets);
+    // The ad layer: its units, the interstitial interval, the daily cap counters and the ad on screen.
+    state["ads"] = engine != nullptr ? AdsState(host->ads()) : ordered_json(nullptr);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

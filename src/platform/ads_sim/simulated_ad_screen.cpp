@@ -87,8 +87,11 @@ SceneObject& BuildSimulatedBanner(bool atTop, float height) {
     Engine& engine = Engine::current();
     SceneObject& root = engine.createObject("SimulatedBanner");
     engine.dontDestroyOnLoad(root);
-    SceneObject& strip = Strip(root, "TestBanner", atTop ? 1.0f : 0.0f, height);
-    Plain(strip, kBannerFace, true);
+    // The standard phone banner, 320 by 50, centred on its edge. It lets touches through: the simulated
+    // network counts no clicks.
+    const Vec2 edge = atTop ? kTop : kBottom;
+    SceneObject& strip = Element(root, "TestBanner", edge, edge, {0.0f, 0.0f}, {320.0f, height});
+    Plain(strip, kBannerFace, false);
     SceneObject& text = Cover(strip, "Text");
     Text(text, 22.0f, kInk, true).setText("Test banner");
     return root;

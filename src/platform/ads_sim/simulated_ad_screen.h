@@ -38,7 +38,7 @@ class SimulatedAdScreen : public ComponentOf<SimulatedAdScreen> {
     ObjectRef<SceneObject> close_;
 };
 
-// The test banner strip along the bottom (or top) edge of the screen.
+// The test banner, centred on the bottom (or top) edge of the screen.
 SceneObject& BuildSimulatedBanner(bool atTop, float height);
 
 }  // namespace convoy::platform
