@@ -104,6 +104,12 @@ void SimulatedMediationSdk::SetFill(MediationFormat format, int percent) {
     }
 }
 
+void SimulatedMediationSdk::ExpireAds() {
+    for (auto& unit : units_) {
+        if (unit.config.format != MediationFormat::Banner) unit.ready = false;
+    }
+}
+
 void SimulatedMediationSdk::Load(std::string_view adUnitId, MediationFormat format) {
     UnitState* unit = Find(adUnitId, format);
     if (unit == nullptr) {

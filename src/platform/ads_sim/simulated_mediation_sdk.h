@@ -70,6 +70,8 @@ class SimulatedMediationSdk final : public MediationSdk {
 
     // What a test or the driver may change or ask.
     void SetFill(MediationFormat format, int percent);
+    // Every loaded full-screen ad expires: a show now fails.
+    void ExpireAds();
     bool consent() const { return consent_; }
     int initializeRequests() const { return initializeRequests_; }
     const std::string& lastPlacement() const { return lastPlacement_; }
