@@ -70,8 +70,9 @@ platform::Routine LoadingScreenPopup::Showing(double preShowSeconds, bool withCo
     while (isShowing_ && timer_ < preShowSeconds) {
         if (withCountdown && parts_.textCountdown) {
             const double share = std::clamp(timer_ / preShowSeconds, 0.0, 1.0);
+            // Rounded up, so the player sees every number from the start down to 1, never 0.
             const double start = startingCount() + 1;
-            parts_.textCountdown->setText(std::to_string(static_cast<int>(std::floor(start - start * share))));
+            parts_.textCountdown->setText(std::to_string(static_cast<int>(std::ceil(start - start * share))));
         }
         co_await platform::NextFrame{};
         timer_ += time.unscaledDeltaTime();
