@@ -120,7 +120,10 @@ void AdNetworksManagerCap::SetLastReset(platform::UtcTime time) { PlayerPrefsMan
 void AdNetworksManagerCap::CheckReset() {
     const platform::UtcTime last = LastReset();
     const platform::UtcTime now = platform::UtcNow();
-    Log(DateText(last) + " != " + DateText(now));
+    // Built on the stack: this check runs every two minutes of idle play, which allocates nothing.
+    char line[64];
+    std::snprintf(line, sizeof line, "###ADSCOUNTER %s != %s", DateText(last).c_str(), DateText(now).c_str());
+    if (isLog) platform::LogDebug(line);
     // The whole UTC date: the same day of the year a year later is another day.
     if (UtcDate(last) != UtcDate(now)) Wipe();
 }
