@@ -12,7 +12,8 @@ namespace convoy {
 namespace {
 
 platform::Routine WaitNetwork(std::function<void()> action) {
-    while (!platform::IsNetworkReachable()) co_await platform::WaitForSeconds{AdNetworksHelper::kNetworkCheckSeconds};
+    while (!platform::IsNetworkReachable())
+        co_await platform::WaitForSeconds{AdNetworksHelper::kNetworkCheckSeconds};
     action();
 }
 
@@ -42,7 +43,9 @@ float AdNetworksHelper::GetRemote(std::string_view key, float defValue) const {
     return remote_.GetFloat(key, defValue);
 }
 
-int AdNetworksHelper::GetRemote(std::string_view key, int defValue) const { return remote_.GetInt(key, defValue); }
+int AdNetworksHelper::GetRemote(std::string_view key, int defValue) const {
+    return remote_.GetInt(key, defValue);
+}
 
 std::string AdNetworksHelper::GetRemote(std::string_view key, std::string_view defValue) const {
     return remote_.GetText(key, defValue);

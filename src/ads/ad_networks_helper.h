@@ -18,7 +18,8 @@ class SceneObject;
 // The manager's small tools: network checks, delayed calls on its routines, remote lookups.
 class AdNetworksHelper {
   public:
-    AdNetworksHelper(AdNetworksManager& manager, const RemoteValues& remote) : manager_(manager), remote_(remote) {}
+    AdNetworksHelper(AdNetworksManager& manager, const RemoteValues& remote)
+        : manager_(manager), remote_(remote) {}
 
     static bool isInternetConnectionAvailable();
     // Checks at once, then every 5 game seconds; calls `action` at the first check that finds the network.

@@ -20,8 +20,12 @@ platform::SingletonSlot& CurrentSlot() {
 
 }  // namespace
 
-AdNetworksManager::AdNetworksManager(AdsSettings settingsDefault, platform::MediationSdk& sdk, RemoteValues& remote)
-    : settingsDefault_(std::move(settingsDefault)), sdk_(sdk), remote_(remote), helper_(*this, remote),
+AdNetworksManager::AdNetworksManager(AdsSettings settingsDefault, platform::MediationSdk& sdk,
+                                     RemoteValues& remote)
+    : settingsDefault_(std::move(settingsDefault)),
+      sdk_(sdk),
+      remote_(remote),
+      helper_(*this, remote),
       intervals_(&remote) {}
 
 AdNetworksManager::~AdNetworksManager() = default;
@@ -39,8 +43,9 @@ bool AdNetworksManager::SetCurrentManager(IAdnetworksManager& manager) {
     }
     platform::SingletonSlot& slot = CurrentSlot();
     if (const platform::Component* registered = slot.instance.get()) {
-        platform::LogError("###AdNetworks: CurrentManager alreday set to : " + registered->sceneObject().name() +
-                           "   Can't set to " + component->sceneObject().name());
+        platform::LogError(
+            "###AdNetworks: CurrentManager alreday set to : " + registered->sceneObject().name() +
+            "   Can't set to " + component->sceneObject().name());
         return false;
     }
     slot.instance = component->sceneObject().refTo(*component);
@@ -85,15 +90,14 @@ void AdNetworksManager::onDestroy() {
     Singleton::onDestroy();
 }
 
-bool AdNetworksManager::StoredConsent() {
-    return platform::Prefs().getInt(kStoredConsentKey, 0) == 1;
-}
+bool AdNetworksManager::StoredConsent() { return platform::Prefs().getInt(kStoredConsentKey, 0) == 1; }
 
 void AdNetworksManager::Initialize(AdsSettings* settings, bool GDPRConsent) {
     if (settings == nullptr) settings = &settingsDefault_;
     Log("INIT");
     const BannerAdUnit* banner = settings->bannerUnits.adUnit.get();
-    Log("INIT   " + (banner != nullptr ? banner->identifier() : std::string()) + "  " + (GDPRConsent ? "True" : "False"));
+    Log("INIT   " + (banner != nullptr ? banner->identifier() : std::string()) + "  " +
+        (GDPRConsent ? "True" : "False"));
     if (adsSettingsToUse_ != nullptr) Reset();
     adsSettingsToUse_ = settings;
     gdprConcent_ = GDPRConsent;

@@ -40,7 +40,8 @@ bool AdNetworksManagerCap::IsManagerInitialized() {
 void AdNetworksManagerCap::start() {
     CheckReset();
     if (AdNetworksManager* manager = AdNetworksManager::InstanceAwake()) {
-        eventsToken_ = manager->events().events.Add([this](const platform::MediationEvent& event) { OnSdkEvent(event); });
+        eventsToken_ = manager->events().events.Add(
+            [this](const platform::MediationEvent& event) { OnSdkEvent(event); });
     }
 }
 
@@ -79,7 +80,9 @@ int AdNetworksManagerCap::GetCapCount(std::string_view id) const {
     return manager->remote().GetInt("adShowCap_" + std::string(id), CAP_DEFAULT);
 }
 
-int AdNetworksManagerCap::GetAdShowCounter(std::string_view id) const { return CountOfKey(GetSaveIdentifier(id)); }
+int AdNetworksManagerCap::GetAdShowCounter(std::string_view id) const {
+    return CountOfKey(GetSaveIdentifier(id));
+}
 
 int AdNetworksManagerCap::CountOfKey(std::string_view key) { return PlayerPrefsManager::GetInt(key, 0); }
 
@@ -113,9 +116,13 @@ int AdNetworksManagerCap::IncrementShowCounter(std::string_view id) {
     return counter;
 }
 
-platform::UtcTime AdNetworksManagerCap::LastReset() const { return PlayerPrefsManager::GetDateTime(KEY_LAST_RESET); }
+platform::UtcTime AdNetworksManagerCap::LastReset() const {
+    return PlayerPrefsManager::GetDateTime(KEY_LAST_RESET);
+}
 
-void AdNetworksManagerCap::SetLastReset(platform::UtcTime time) { PlayerPrefsManager::SetDateTime(KEY_LAST_RESET, time); }
+void AdNetworksManagerCap::SetLastReset(platform::UtcTime time) {
+    PlayerPrefsManager::SetDateTime(KEY_LAST_RESET, time);
+}
 
 void AdNetworksManagerCap::CheckReset() {
     const platform::UtcTime last = LastReset();
@@ -142,8 +149,9 @@ void AdNetworksManagerCap::OnSdkEvent(const platform::MediationEvent& event) {
         OnBannerLoaded(event.adUnitId);
     } else if (event.kind == Kind::Displayed && event.format != Format::Banner) {
         const int count = IncrementShowCounter(event.adUnitId);
-        Log(std::string(event.format == Format::Interstitial ? "Inter " : "Rewarded ") + event.adUnitId + " showed " +
-            std::to_string(count) + " times! Cap: " + std::to_string(GetCapCount(event.adUnitId)));
+        Log(std::string(event.format == Format::Interstitial ? "Inter " : "Rewarded ") + event.adUnitId +
+            " showed " + std::to_string(count) +
+            " times! Cap: " + std::to_string(GetCapCount(event.adUnitId)));
     }
 }
 
@@ -157,7 +165,8 @@ void AdNetworksManagerCap::OnBannerLoaded(const std::string& id) {
     }
 }
 
-void AdNetworksManagerCap::ShowBanner(std::string_view identifier, std::string_view placement, bool isForced) {
+void AdNetworksManagerCap::ShowBanner(std::string_view identifier, std::string_view placement,
+                                      bool isForced) {
     if (!IsManagerInitialized()) {
         if (bannerRetryPending_) return;
         bannerRetryPending_ = true;
@@ -170,14 +179,16 @@ void AdNetworksManagerCap::ShowBanner(std::string_view identifier, std::string_v
     const int count = GetAdShowCounter(id);
     const int cap = GetCapCount(id);
     if (count < kBannerHardLimit) {
-        Log("Showing banner " + id + " with counter " + std::to_string(count) + " ... cap: " + std::to_string(cap));
+        Log("Showing banner " + id + " with counter " + std::to_string(count) +
+            " ... cap: " + std::to_string(cap));
         ad().ShowBanner(identifier, placement, isForced);
     } else {
         Log("Can't show banner " + id + " cuz cap " + std::to_string(cap));
     }
 }
 
-platform::Routine AdNetworksManagerCap::ShowBannerLater(std::string identifier, std::string placement, bool isForced) {
+platform::Routine AdNetworksManagerCap::ShowBannerLater(std::string identifier, std::string placement,
+                                                        bool isForced) {
     co_await platform::WaitForSeconds{3.0};
     bannerRetryPending_ = false;
     ShowBanner(identifier, placement, isForced);
@@ -195,7 +206,8 @@ void AdNetworksManagerCap::ShowInterstitial(std::function<void()> onAdClosed, st
         Log("Can't show inter " + id + " cuz cap " + std::to_string(cap));
         return;
     }
-    Log("Showing inter " + id + " with counter " + std::to_string(count) + " ... cap: " + std::to_string(cap));
+    Log("Showing inter " + id + " with counter " + std::to_string(count) +
+        " ... cap: " + std::to_string(cap));
     if (onAdClosed) {
         ad().ShowInterstitial(std::move(onAdClosed), identifier);
     } else {
@@ -203,8 +215,9 @@ void AdNetworksManagerCap::ShowInterstitial(std::function<void()> onAdClosed, st
     }
 }
 
-void AdNetworksManagerCap::ShowRewardedVideo(RewardedCallback onRewardVideoWatched, std::string_view identifier,
-                                             bool /*isForced*/, std::string_view /*placement*/,
+void AdNetworksManagerCap::ShowRewardedVideo(RewardedCallback onRewardVideoWatched,
+                                             std::string_view identifier, bool /*isForced*/,
+                                             std::string_view /*placement*/,
                                              std::function<void()> /*onShowingError*/) {
     if (!IsManagerInitialized()) {
         if (onRewardVideoWatched) onRewardVideoWatched(false);
@@ -216,7 +229,8 @@ void AdNetworksManagerCap::ShowRewardedVideo(RewardedCallback onRewardVideoWatch
     const int count = GetAdShowCounter(id);
     const int cap = GetCapCount(id);
     if (count < cap) {
-        Log("Showing rewardedVideo " + id + " with counter " + std::to_string(count) + " ... cap: " + std::to_string(cap));
+        Log("Showing rewardedVideo " + id + " with counter " + std::to_string(count) +
+            " ... cap: " + std::to_string(cap));
         ad().ShowRewardedVideo(std::move(onRewardVideoWatched), identifier, false, "", nullptr);
         return;
     }

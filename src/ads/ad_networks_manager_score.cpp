@@ -16,7 +16,8 @@ void AdNetworksManagerScore::start() {
 }
 
 void AdNetworksManagerScore::onDestroy() {
-    if (AdNetworksManager* manager = AdNetworksManager::Instance(); manager != nullptr && displayedToken_ != 0) {
+    if (AdNetworksManager* manager = AdNetworksManager::Instance();
+        manager != nullptr && displayedToken_ != 0) {
         manager->OnAdDisplayed.Remove(displayedToken_);
     }
     Singleton::onDestroy();
@@ -54,7 +55,8 @@ platform::Routine AdNetworksManagerScore::ShowInterstitialNextFrame(std::string 
     if (IAdnetworksManager* current = AdNetworksManager::Current()) current->ShowInterstitial(identifier);
 }
 
-platform::Routine AdNetworksManagerScore::ShowRewardedVideoNextFrame(IAdnetworksManager::RewardedCallback callback) {
+platform::Routine AdNetworksManagerScore::ShowRewardedVideoNextFrame(
+    IAdnetworksManager::RewardedCallback callback) {
     co_await platform::NextFrame{};
     if (IAdnetworksManager* current = AdNetworksManager::Current()) {
         current->ShowRewardedVideo(std::move(callback), "", false, "", {});

@@ -18,7 +18,8 @@ void AdNetworksManager::ShowBanner(std::string_view unitName, std::string_view p
     startRoutine(ShowBannerAfterInit(std::string(unitName), std::string(placement), isForced));
 }
 
-platform::Routine AdNetworksManager::ShowBannerAfterInit(std::string unitName, std::string placement, bool isForced) {
+platform::Routine AdNetworksManager::ShowBannerAfterInit(std::string unitName, std::string placement,
+                                                         bool isForced) {
     while (!isInitialized_) co_await platform::NextFrame{};
     isWaitingBanner_ = false;
     Log("Show Banner after waitInit ");
@@ -33,7 +34,9 @@ void AdNetworksManager::HideBanner() {
     if (isShowBannerOverlay && !isShowBannerOverlayAlways && bannerOverlay) bannerOverlay(false);
 }
 
-void AdNetworksManager::ShowInterstitial(std::string_view identifier) { ShowInterstitial(nullptr, identifier, false); }
+void AdNetworksManager::ShowInterstitial(std::string_view identifier) {
+    ShowInterstitial(nullptr, identifier, false);
+}
 
 void AdNetworksManager::ShowInterstitial(std::function<void()> onAdClosed, std::string_view identifier) {
     ShowInterstitial(std::move(onAdClosed), identifier, false);
@@ -112,7 +115,8 @@ bool AdNetworksManager::IsRewardedVideoReady(std::string_view identifier) {
 }
 
 BannerAdUnit* AdNetworksManager::GetBanner(std::string_view name) {
-    return isInitialized_ && adsSettingsToUse_ != nullptr ? adsSettingsToUse_->bannerUnits.GetAdUnit(name) : nullptr;
+    return isInitialized_ && adsSettingsToUse_ != nullptr ? adsSettingsToUse_->bannerUnits.GetAdUnit(name)
+                                                          : nullptr;
 }
 
 InterstitialAdUnit* AdNetworksManager::GetInterstitial(std::string_view name) {
@@ -137,7 +141,8 @@ bool AdNetworksManager::IsShowingInterstitial() const {
 }
 
 bool AdNetworksManager::IsShowingRewardedVideo() const {
-    return isInitialized_ && adsSettingsToUse_ != nullptr && adsSettingsToUse_->rewardedVideoUnits.isShowing();
+    return isInitialized_ && adsSettingsToUse_ != nullptr &&
+           adsSettingsToUse_->rewardedVideoUnits.isShowing();
 }
 
 bool AdNetworksManager::IsBannerShowing() const {

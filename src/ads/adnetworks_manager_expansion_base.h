@@ -31,7 +31,8 @@ class AdnetworksManagerExpansionBase : public Singleton<T>, public IAdnetworksMa
                 if (manager != nullptr && manager != this) wrapped_ = manager;
             }
             if (wrapped_ == nullptr) {
-                platform::LogError("### YOU ASSIGNED WRONG IAdnetworksManager to " + managerToUse->name() + " !!!");
+                platform::LogError("### YOU ASSIGNED WRONG IAdnetworksManager to " + managerToUse->name() +
+                                   " !!!");
             }
         }
         if (wrapped_ != nullptr) return *wrapped_;

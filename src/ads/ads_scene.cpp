@@ -25,11 +25,12 @@ std::string AdsSetting(const char* name) {
     return value != nullptr ? std::string(value) : std::string();
 }
 
-AdNetworksManager& AddAds(platform::Engine& engine, AdsServices& services, std::function<std::string()> adBreakTitle) {
+AdNetworksManager& AddAds(platform::Engine& engine, AdsServices& services,
+                          std::function<std::string()> adBreakTitle) {
     platform::SceneObject& managerObject = engine.createObject("AdNetworksManager");
     managerObject.addComponent<AllInOneMainThreadDispatcher>();
-    auto& manager = managerObject.addComponent<AdNetworksManager>(LoadAdsSettings(DataDirectory() / "ads_units.json"),
-                                                                  services.sdk, services.remote);
+    auto& manager = managerObject.addComponent<AdNetworksManager>(
+        LoadAdsSettings(DataDirectory() / "ads_units.json"), services.sdk, services.remote);
     manager.googleAppId = AdsSetting("CONVOY_ADS_APP_ID");
     manager.sdkKey = AdsSetting("CONVOY_ADS_SDK_KEY");
     AddBannerOverlay(engine, manager);

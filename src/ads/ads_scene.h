@@ -26,7 +26,8 @@ struct AdsServices {
 // Builds the ad layer into the scene: the manager with its dispatcher and its units (ads_units.json),
 // the dark band behind banners, the caps layer as the current manager, the facade and the loading spinner.
 // `adBreakTitle` answers the spinner's title in the player's language.
-AdNetworksManager& AddAds(platform::Engine& engine, AdsServices& services, std::function<std::string()> adBreakTitle);
+AdNetworksManager& AddAds(platform::Engine& engine, AdsServices& services,
+                          std::function<std::string()> adBreakTitle);
 
 // The application id and the SDK key come from the environment ($CONVOY_ADS_APP_ID, $CONVOY_ADS_SDK_KEY).
 std::string AdsSetting(const char* name);

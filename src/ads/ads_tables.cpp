@@ -44,8 +44,9 @@ AdsSettings LoadAdsSettings(const std::filesystem::path& file) {
         switch (entry.Choice("format", kFormats)) {
             case 0: {
                 auto& banner = Place<MaxAdsBannerUnit>(settings.bannerUnits, entry);
-                banner.adPosition =
-                    entry.Choice("position", kPositions) == 1 ? BannerAdUnit::Position::Top : BannerAdUnit::Position::Bottom;
+                banner.adPosition = entry.Choice("position", kPositions) == 1
+                                        ? BannerAdUnit::Position::Top
+                                        : BannerAdUnit::Position::Bottom;
                 banner.isShowOnLoad = entry.Bool("showOnLoad");
                 break;
             }
@@ -61,7 +62,8 @@ AdsSettings LoadAdsSettings(const std::filesystem::path& file) {
                 break;
         }
     });
-    if (!settings.bannerUnits.adUnit || !settings.interstitialUnits.adUnit || !settings.rewardedVideoUnits.adUnit) {
+    if (!settings.bannerUnits.adUnit || !settings.interstitialUnits.adUnit ||
+        !settings.rewardedVideoUnits.adUnit) {
         FailDataTable(file, "needs a default unit of every format (banner, interstitial, rewarded)");
     }
     return settings;

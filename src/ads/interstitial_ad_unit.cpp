@@ -32,9 +32,10 @@ void InterstitialAdUnit::Show(std::function<void()> onClosed, bool isForced, boo
     }
     if (!isIdentifierValid()) {
         Log("(default_identifier) intervals is OK - show default ads");
-        auto* fallback = caller() != nullptr
-                             ? static_cast<InterstitialAdUnit*>(caller()->DefaultUnit(AdUnitType::interstitial))
-                             : nullptr;
+        auto* fallback =
+            caller() != nullptr
+                ? static_cast<InterstitialAdUnit*>(caller()->DefaultUnit(AdUnitType::interstitial))
+                : nullptr;
         if (fallback != nullptr && fallback != this) fallback->Show(std::move(closed), isForced, true);
         return;
     }

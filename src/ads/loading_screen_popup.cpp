@@ -16,7 +16,8 @@ float AdsLoadingScreenRemoteTiming::Timing(const RemoteValues* remote) const {
     return remote->GetFloat(key, timing);
 }
 
-LoadingScreenPopup::LoadingScreenPopup(Parts parts, const RemoteValues* remote, std::function<std::string()> titleText)
+LoadingScreenPopup::LoadingScreenPopup(Parts parts, const RemoteValues* remote,
+                                       std::function<std::string()> titleText)
     : parts_(std::move(parts)), remote_(remote), titleText_(std::move(titleText)) {}
 
 bool LoadingScreenPopup::State() const { return parts_.panel && parts_.panel->activeSelf(); }

@@ -9,7 +9,8 @@ void MaxAdsInterstitialAdUnit::Initialize(bool GDPRConsent, AdNetworksManager& c
     SetIdentity("interstitial", AdUnitType::interstitial);
     InterstitialAdUnit::Initialize(GDPRConsent, caller);
     if (isIdentifierValid()) {
-        token_ = caller.events().events.Add([this](const platform::MediationEvent& event) { OnEvent(event); });
+        token_ =
+            caller.events().events.Add([this](const platform::MediationEvent& event) { OnEvent(event); });
     }
 }
 

@@ -42,7 +42,8 @@ void MaxAdsRewardedAdUnit::Show(RewardedCallback onRewardVideoWatched, bool isFo
     if (!isIdentifierValid()) {
         Log("(default_identifier) intervals is OK - show default ads");
         auto* fallback = static_cast<RewardedAdUnit*>(caller()->DefaultUnit(AdUnitType::rewarded_video));
-        if (fallback != nullptr && fallback != this) fallback->Show(std::move(onRewardVideoWatched), isForced);
+        if (fallback != nullptr && fallback != this)
+            fallback->Show(std::move(onRewardVideoWatched), isForced);
         return;
     }
     RewardedAdUnit::Show(std::move(onRewardVideoWatched), isForced);

@@ -80,10 +80,13 @@ ordered_json Caps() {
 
 std::optional<std::string> AdsCommandProblem(std::string_view words) {
     const auto parts = Words(words);
-    const std::string usage = "ads fill interstitial|rewarded|banner on|off, ads net on|off, ads watch|skip|close";
-    if (parts.size() == 3 && parts[0] == "fill" && FormatNamed(parts[1]) && IsSwitch(parts[2])) return std::nullopt;
+    const std::string usage =
+        "ads fill interstitial|rewarded|banner on|off, ads net on|off, ads watch|skip|close";
+    if (parts.size() == 3 && parts[0] == "fill" && FormatNamed(parts[1]) && IsSwitch(parts[2]))
+        return std::nullopt;
     if (parts.size() == 2 && parts[0] == "net" && IsSwitch(parts[1])) return std::nullopt;
-    if (parts.size() == 1 && (parts[0] == "watch" || parts[0] == "skip" || parts[0] == "close")) return std::nullopt;
+    if (parts.size() == 1 && (parts[0] == "watch" || parts[0] == "skip" || parts[0] == "close"))
+        return std::nullopt;
     return "expected " + usage;
 }
 
@@ -108,12 +111,14 @@ ordered_json AdsState(const AdsServices& ads) {
     if (manager == nullptr) return nullptr;
     ordered_json state;
     state["initialized"] = manager->IsInitialized();
-    state["units"] = manager->adUnitsCurrent() != nullptr ? Units(*manager->adUnitsCurrent()) : ordered_json::object();
+    state["units"] =
+        manager->adUnitsCurrent() != nullptr ? Units(*manager->adUnitsCurrent()) : ordered_json::object();
     state["interval"] = Interval(*manager);
     state["caps"] = Caps();
     const auto showing = ads.sdk.ShowingFormat();
-    state["showing"] = showing ? ordered_json(showing == platform::MediationFormat::Rewarded ? "rewarded" : "interstitial")
-                               : ordered_json(nullptr);
+    state["showing"] =
+        showing ? ordered_json(showing == platform::MediationFormat::Rewarded ? "rewarded" : "interstitial")
+                : ordered_json(nullptr);
     return state;
 }
 

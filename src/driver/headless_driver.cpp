@@ -116,7 +116,8 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
     } else if (name == "crash") {
         endGame(false);
     } else if (name == "ads") {
-        if (auto problem = RunAdsCommand(host_->ads(), command.args[0])) return Stop{kExitRuntimeFailure, *problem};
+        if (auto problem = RunAdsCommand(host_->ads(), command.args[0]))
+            return Stop{kExitRuntimeFailure, *problem};
     }
     return std::nullopt;
 }

@@ -1,7 +1,5 @@
 #include "driver/state_json.h"
 
-#include "driver/ads_command.h"
-
 #include <array>
 #include <charconv>
 #include <string>
@@ -11,6 +9,7 @@
 #include "combat/enemy_manager.h"
 #include "core/application_manager.h"
 #include "core/i_dialog.h"
+#include "driver/ads_command.h"
 #include "economy/earning_manager.h"
 #include "economy/player_data.h"
 #include "platform/date_time.h"

@@ -15,8 +15,8 @@ struct MediationEvent {
     enum class Kind { Initialized, Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, Hidden, Reward };
     Kind kind = Kind::Initialized;
     MediationFormat format = MediationFormat::Interstitial;
-    std::string adUnitId;  // empty for Initialized
-    int errorCode = 0;     // LoadFailed, DisplayFailed
+    std::string adUnitId;             // empty for Initialized
+    int errorCode = 0;                // LoadFailed, DisplayFailed
     bool consentDialogShown = false;  // Initialized
 };
 

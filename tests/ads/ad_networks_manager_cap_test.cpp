@@ -22,7 +22,8 @@ TEST(AdNetworksManagerCap, CounterKeysTakeTheFirstTwoAndTheLastTwoCharactersLast
     const std::pair<const char*, const char*> cases[] = {
         {"abcdef", "cnt_abfe"}, {"a", "cnt_unknown"}, {"", "cnt_unknown"}, {"ab", "cnt_abba"}};
     for (const auto& [id, key] : cases) EXPECT_EQ(AdNetworksManagerCap::GetSaveIdentifier(id), key) << id;
-    EXPECT_EQ(AdNetworksManagerCap::GetSaveIdentifier("ab-one-xy"), AdNetworksManagerCap::GetSaveIdentifier("ab-two-xy"))
+    EXPECT_EQ(AdNetworksManagerCap::GetSaveIdentifier("ab-one-xy"),
+              AdNetworksManagerCap::GetSaveIdentifier("ab-two-xy"))
         << "ids alike at both ends share one counter";
 }
 
@@ -44,7 +45,8 @@ TEST(AdNetworksManagerCap, TheCapRefusesTheThirdInterstitialAndReportsItNotLoade
     EXPECT_EQ(ads.caps->GetAdShowCounter(testing::kInterId), 2);
     EXPECT_FALSE(ads.caps->IsInterstitialLoaded(""));
     ads.caps->ShowInterstitial("");
-    EXPECT_TRUE(ads.log.contains(std::string("###ADSCOUNTER Can't show inter ") + testing::kInterId + " cuz cap 2"));
+    EXPECT_TRUE(
+        ads.log.contains(std::string("###ADSCOUNTER Can't show inter ") + testing::kInterId + " cuz cap 2"));
     EXPECT_FALSE(ads.sdk.ShowingFormat().has_value());
     EXPECT_EQ(PlayerPrefsManager::GetString(AdNetworksManagerCap::KEY_KEYSCACHELIST), "cnt_ba1-,cnt_in2-");
 }

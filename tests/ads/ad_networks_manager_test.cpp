@@ -99,7 +99,8 @@ TEST(AdNetworksManager, ARewardedVideoPaysExactlyOnceWhenWatched) {
         AdsWorld ads(sdk);
         ads.Ready();
         std::vector<bool> answers;
-        ads.manager->ShowRewardedVideo([&](bool watched) { answers.push_back(watched); }, "", false, "", nullptr);
+        ads.manager->ShowRewardedVideo([&](bool watched) { answers.push_back(watched); }, "", false, "",
+                                       nullptr);
         ads.Frames(2);
         if (c.watched) {
             ads.sdk.WatchToEnd();
@@ -123,7 +124,8 @@ TEST(AdNetworksManager, ARewardedDisplayFailureCallsTheErrorCallbackWhenThereIsO
         int errors = 0;
         std::function<void()> onError;
         if (withErrorCallback) onError = [&] { ++errors; };
-        ads.manager->ShowRewardedVideo([&](bool watched) { answers.push_back(watched); }, "", false, "", onError);
+        ads.manager->ShowRewardedVideo([&](bool watched) { answers.push_back(watched); }, "", false, "",
+                                       onError);
         ads.Advance(2.0);
         EXPECT_TRUE(ads.log.contains("OnRewardedAdFailedToDisplayEvent code: -24"));
         EXPECT_EQ(errors, withErrorCallback ? 1 : 0);
@@ -135,7 +137,8 @@ TEST(AdNetworksManager, SdkEventsRaisedOnTheWorkerThreadAreHandledOnTheMainThrea
     AdsWorld ads;
     const std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::thread::id> handled;
-    ads.manager->events().events.Add([&](const platform::MediationEvent&) { handled.push_back(std::this_thread::get_id()); });
+    ads.manager->events().events.Add(
+        [&](const platform::MediationEvent&) { handled.push_back(std::this_thread::get_id()); });
     // The listener the SDK calls runs on the SDK's thread; record it there, then pass the event on.
     struct Spy final : platform::MediationListener {
         platform::MediationListener* next = nullptr;

@@ -92,8 +92,8 @@ TEST(AdUnit, FailedLoadsKeepOneRetryPendingAndBackOffUntilALoadSucceeds) {
     AdsWorld ads(sdk);
     ads.Advance(200.0);
     // 5, 10, 20, 40, 64, 64 s between attempts, never two chains at once.
-    for (const char* line : {"Retry after 5s...", "Retry after 10s...", "Retry after 20s...", "Retry after 40s...",
-                             "Retry after 64s..."}) {
+    for (const char* line : {"Retry after 5s...", "Retry after 10s...", "Retry after 20s...",
+                             "Retry after 40s...", "Retry after 64s..."}) {
         EXPECT_TRUE(ads.log.contains(std::string("interstitial : ") + line)) << line;
     }
     EXPECT_LE(CountLines(ads.log, "interstitial : LOAD Inter max"), 7);
@@ -159,7 +159,8 @@ const ShowCase kShowCases[] = {
     {LoadStatus::loading, true, true, "Forced showing!", "forced and online: wait for the load"},
     {LoadStatus::loading, false, true, "interstitial : not showed!", "not forced: no ad"},
     {LoadStatus::failed, true, false, "interstitial : not showed!", "offline: no wait, no ad"},
-    {LoadStatus::none, true, true, "Trying to show but not loaded and non loading - Load.", "none loads first"},
+    {LoadStatus::none, true, true, "Trying to show but not loaded and non loading - Load.",
+     "none loads first"},
 };
 
 TEST(AdUnit, AShowRequestByStateForceAndNetwork) {

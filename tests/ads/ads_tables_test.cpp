@@ -37,8 +37,9 @@ TEST(AdsTables, ABrokenEntryIsNamedByFileAndField) {
         EXPECT_NE(std::string(error.what()).find("convoy_ads_units_test.json"), std::string::npos);
         EXPECT_NE(std::string(error.what()).find("position"), std::string::npos);
     }
-    const auto missing = Write("convoy_ads_units_missing.json",
-                               R"([{"format": "rewarded", "default": true, "identifier": "r", "adsBreak": false}])");
+    const auto missing =
+        Write("convoy_ads_units_missing.json",
+              R"([{"format": "rewarded", "default": true, "identifier": "r", "adsBreak": false}])");
     EXPECT_THROW(LoadAdsSettings(missing), DataTableError) << "every format needs its default unit";
 }
 

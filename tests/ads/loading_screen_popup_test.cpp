@@ -11,14 +11,16 @@ namespace {
 using testing::AdsWorld;
 
 struct SpinnerWorld : AdsWorld {
-    explicit SpinnerWorld(platform::SimulatedSdkSettings sdk = testing::TestSdkSettings()) : AdsWorld(std::move(sdk)) {
+    explicit SpinnerWorld(platform::SimulatedSdkSettings sdk = testing::TestSdkSettings())
+        : AdsWorld(std::move(sdk)) {
         spinner = &AddLoadingScreenPopup(world.engine, &remote, [] { return std::string("Ad break"); });
     }
     LoadingScreenPopup* spinner = nullptr;
     int shows = 0;
     int fails = 0;
     void Show(AdUnit& unit) {
-        spinner->Show(unit, [this] { ++shows; }, [this] { ++fails; });
+        spinner->Show(
+            unit, [this] { ++shows; }, [this] { ++fails; });
     }
 };
 
@@ -54,7 +56,8 @@ TEST(LoadingScreenPopup, AnAdBreakCountsDownThenShowsTheLoadedAd) {
     ads.spinner->isAdsBreak = true;
     ads.Show(ads.interstitial());
     const auto countdown = [&] {
-        for (const auto* label : ads.spinner->sceneObject().getComponentsInChildren<platform::TextLabel>(true)) {
+        for (const auto* label :
+             ads.spinner->sceneObject().getComponentsInChildren<platform::TextLabel>(true)) {
             if (label->text() != "Ad break") return label->text();
         }
         return std::string();

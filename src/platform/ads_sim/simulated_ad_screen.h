@@ -13,7 +13,8 @@ class SimulatedMediationSdk;
 // a while and, for a rewarded video, earns the reward when the count reaches zero.
 class SimulatedAdScreen : public ComponentOf<SimulatedAdScreen> {
   public:
-    SimulatedAdScreen(SimulatedMediationSdk& sdk, MediationFormat format, double adSeconds, double closeAfterSeconds);
+    SimulatedAdScreen(SimulatedMediationSdk& sdk, MediationFormat format, double adSeconds,
+                      double closeAfterSeconds);
     SimulatedAdScreen(const SimulatedAdScreen&) = delete;
     SimulatedAdScreen& operator=(const SimulatedAdScreen&) = delete;
 

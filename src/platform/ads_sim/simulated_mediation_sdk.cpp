@@ -10,7 +10,8 @@ namespace convoy::platform {
 
 using Kind = MediationEvent::Kind;
 
-SimulatedMediationSdk::SimulatedMediationSdk(SimulatedSdkSettings settings, const Clock& clock, std::uint64_t seed)
+SimulatedMediationSdk::SimulatedMediationSdk(SimulatedSdkSettings settings, const Clock& clock,
+                                             std::uint64_t seed)
     : settings_(std::move(settings)), clock_(clock), random_(static_cast<std::mt19937::result_type>(seed)) {
     for (const auto& unit : settings_.units) units_.push_back({unit});
     worker_ = std::thread([this] { WorkerLoop(); });
@@ -66,8 +67,10 @@ void SimulatedMediationSdk::Pump() {
     done_.wait(guard, [this] { return !hasWork_ || stop_; });
 }
 
-void SimulatedMediationSdk::Schedule(double delay, MediationEvent event, Effect effect, std::uint32_t generation) {
-    Due due{clock_.monotonicSeconds() + std::max(delay, 0.0), nextOrder_++, effect, std::move(event), generation};
+void SimulatedMediationSdk::Schedule(double delay, MediationEvent event, Effect effect,
+                                     std::uint32_t generation) {
+    Due due{clock_.monotonicSeconds() + std::max(delay, 0.0), nextOrder_++, effect, std::move(event),
+            generation};
     const auto place = std::upper_bound(due_.begin(), due_.end(), due, [](const Due& a, const Due& b) {
         return a.at < b.at || (a.at == b.at && a.order < b.order);
     });
@@ -83,7 +86,8 @@ MediationEvent SimulatedMediationSdk::Event(Kind kind, const UnitState& unit, in
     return event;
 }
 
-SimulatedMediationSdk::UnitState* SimulatedMediationSdk::Find(std::string_view adUnitId, MediationFormat format) {
+SimulatedMediationSdk::UnitState* SimulatedMediationSdk::Find(std::string_view adUnitId,
+                                                              MediationFormat format) {
     for (auto& unit : units_) {
         if (unit.config.adUnitId == adUnitId && unit.config.format == format) return &unit;
     }
@@ -141,7 +145,8 @@ std::optional<MediationEvent> SimulatedMediationSdk::Settle(const Due& due) {
     if (isBanner) {
         // A live banner refreshes itself and reports every new ad.
         unit->loading = true;
-        Schedule(settings_.bannerRefreshSeconds, Event(Kind::Loaded, *unit), Effect::LoadDone, unit->generation);
+        Schedule(settings_.bannerRefreshSeconds, Event(Kind::Loaded, *unit), Effect::LoadDone,
+                 unit->generation);
         UpdateBannerView(*unit);
     }
     return Event(Kind::Loaded, *unit);
@@ -155,12 +160,14 @@ void SimulatedMediationSdk::ShowRewardedAd(std::string_view adUnitId, std::strin
     Show(adUnitId, MediationFormat::Rewarded, placement);
 }
 
-void SimulatedMediationSdk::Show(std::string_view adUnitId, MediationFormat format, std::string_view placement) {
+void SimulatedMediationSdk::Show(std::string_view adUnitId, MediationFormat format,
+                                 std::string_view placement) {
     lastPlacement_ = placement;
     UnitState* unit = Find(adUnitId, format);
     if (unit == nullptr || !unit->ready || showing_ != nullptr) {
         SimulatedAdUnit unknown{std::string(adUnitId), format};
-        Schedule(0.0, Event(Kind::DisplayFailed, unit != nullptr ? *unit : UnitState{unknown}, kNotReadyError));
+        Schedule(0.0,
+                 Event(Kind::DisplayFailed, unit != nullptr ? *unit : UnitState{unknown}, kNotReadyError));
         return;
     }
     unit->ready = false;
@@ -169,7 +176,7 @@ void SimulatedMediationSdk::Show(std::string_view adUnitId, MediationFormat form
     SceneObject& root = Engine::current().createObject("SimulatedAd");
     Engine::current().dontDestroyOnLoad(root);
     screen_ = root.refTo(root.addComponent<SimulatedAdScreen>(*this, format, unit->config.adSeconds,
-                                                             unit->config.closeAfterSeconds));
+                                                              unit->config.closeAfterSeconds));
     Schedule(0.0, Event(Kind::Displayed, *unit));
 }
 
@@ -263,7 +270,8 @@ bool SimulatedMediationSdk::IsBannerVisible() const {
 void SimulatedMediationSdk::UpdateBannerView(UnitState& unit) {
     const bool visible = unit.bannerCreated && unit.bannerVisible && unit.ready;
     if (!unit.bannerView && visible) {
-        unit.bannerView = BuildSimulatedBanner(unit.position == BannerPosition::TopCenter, kBannerHeight).ref();
+        unit.bannerView =
+            BuildSimulatedBanner(unit.position == BannerPosition::TopCenter, kBannerHeight).ref();
     }
     if (unit.bannerView) unit.bannerView->setActive(visible);
 }

@@ -22,10 +22,10 @@ class SimulatedAdScreen;
 struct SimulatedAdUnit {
     std::string adUnitId;
     MediationFormat format = MediationFormat::Interstitial;
-    int fillPercent = 100;        // share of loads that bring an ad
-    double latencySeconds = 1.0;  // from the load request to its answer
-    int errorCode = 204;          // the code of a load without fill
-    double adSeconds = 5.0;       // how long a full-screen ad runs
+    int fillPercent = 100;           // share of loads that bring an ad
+    double latencySeconds = 1.0;     // from the load request to its answer
+    int errorCode = 204;             // the code of a load without fill
+    double adSeconds = 5.0;          // how long a full-screen ad runs
     double closeAfterSeconds = 3.0;  // when its close button appears
 };
 
@@ -57,7 +57,9 @@ class SimulatedMediationSdk final : public MediationSdk {
     void Initialize() override;
     void SetHasUserConsent(bool consent) override { consent_ = consent; }
     void ShowMediationDebugger() override {}
-    void LoadInterstitial(std::string_view adUnitId) override { Load(adUnitId, MediationFormat::Interstitial); }
+    void LoadInterstitial(std::string_view adUnitId) override {
+        Load(adUnitId, MediationFormat::Interstitial);
+    }
     void ShowInterstitial(std::string_view adUnitId, std::string_view placement) override;
     void LoadRewardedAd(std::string_view adUnitId) override { Load(adUnitId, MediationFormat::Rewarded); }
     void ShowRewardedAd(std::string_view adUnitId, std::string_view placement) override;
@@ -111,7 +113,8 @@ class SimulatedMediationSdk final : public MediationSdk {
     UnitState* Find(std::string_view adUnitId, MediationFormat format);
     void Load(std::string_view adUnitId, MediationFormat format);
     void Show(std::string_view adUnitId, MediationFormat format, std::string_view placement);
-    void Schedule(double delay, MediationEvent event, Effect effect = Effect::None, std::uint32_t generation = 0);
+    void Schedule(double delay, MediationEvent event, Effect effect = Effect::None,
+                  std::uint32_t generation = 0);
     static MediationEvent Event(MediationEvent::Kind kind, const UnitState& unit, int errorCode = 0);
     // Main thread, at the answer's time: whether the load brought an ad.
     std::optional<MediationEvent> Settle(const Due& due);
