@@ -1,6 +1,6 @@
 #include "ads/ad_networks_manager.h"
 #include "ads/loading_screen_popup.h"
-#include "core/application_manager.h"
+#include "economy/application_manager.h"
 #include "platform/engine.h"
 
 namespace convoy {

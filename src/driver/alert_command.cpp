@@ -4,9 +4,9 @@
 #include <sstream>
 #include <vector>
 
-#include "core/application_manager.h"
+#include "core/application_language.h"
 #include "core/currency_enums.h"
-#include "ui/application_language.h"
+#include "economy/application_manager.h"
 #include "ui/message_manager.h"
 
 namespace convoy::driver {

@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "board/game_manager.h"
-#include "core/application_manager.h"
 #include "core/data_table.h"
 #include "driver/ads_command.h"
 #include "driver/alert_command.h"
 #include "driver/heard_sounds.h"
 #include "driver/state_json.h"
+#include "economy/application_manager.h"
 #include "platform/date_time.h"
 #include "platform/render/camera_rig.h"
 #include "platform/ui/button.h"

@@ -7,14 +7,14 @@
 #include "board/game_manager.h"
 #include "combat/bullets_manager.h"
 #include "combat/enemy_manager.h"
-#include "core/application_manager.h"
+#include "core/application_language.h"
 #include "core/i_dialog.h"
 #include "driver/ads_command.h"
+#include "economy/application_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/player_data.h"
 #include "platform/date_time.h"
 #include "platform/ui/text_label.h"
-#include "ui/application_language.h"
 #include "ui/ui_game_manager.h"
 
 namespace convoy::driver {
