@@ -17,8 +17,7 @@ template <class T>
 class AdnetworksManagerExpansionBase : public Singleton<T>, public IAdnetworksManager {
   public:
     // The main layer registers itself as the current manager when it wakes.
-    explicit AdnetworksManagerExpansionBase(bool isMainAdsController = false)
-        : isMainAdsController(isMainAdsController) {}
+    explicit AdnetworksManagerExpansionBase(bool isMain = false) : isMainAdsController(isMain) {}
 
     bool isMainAdsController = false;
     bool isLog = true;

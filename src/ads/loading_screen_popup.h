@@ -33,7 +33,7 @@ class LoadingScreenPopup : public Singleton<LoadingScreenPopup> {
     void Hide();
     bool State() const;
     void SetState(bool on);
-    void SetTimings(std::optional<AdsLoadingScreenTimings> timings) { timingsCurrent_ = std::move(timings); }
+    void SetTimings(std::optional<AdsLoadingScreenTimings> perShow) { timingsCurrent_ = std::move(perShow); }
     double TimeSinceShowed() const;
     double timeAdsBreakCounting() const;
     int startingCount() const;

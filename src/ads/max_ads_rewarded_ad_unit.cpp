@@ -70,13 +70,13 @@ void MaxAdsRewardedAdUnit::AdsNotShowedHandler() {
 void MaxAdsRewardedAdUnit::OnHidden() {
     Log("OnRewardedAdHiddenEvent");
     if (isRewarded_) {
-        InvokeAndClear();
-    } else {
-        // Some networks report the reward just after the close: the answer waits a moment for it.
-        lateResult_ = TakeResultCallback();
-        StartRoutine(AwaitLateReward());
+        OnAdClosed();
+        return;
     }
-    AdUnitDelayed::OnAdClosed();
+    // Some networks report the reward just after the close: the answer waits a moment for it.
+    lateResult_ = TakeResultCallback();
+    StartRoutine(AwaitLateReward());
+    CloseHoldingResult();
 }
 
 platform::Routine MaxAdsRewardedAdUnit::AwaitLateReward() {

@@ -30,6 +30,8 @@ class RewardedAdUnit : public AdUnitDelayed {
 
   protected:
     void OnAdClosed() override;
+    // The close without a result: the caller hears later.
+    void CloseHoldingResult() { AdUnitDelayed::OnAdClosed(); }
     // A failed display: the error callback when there is one, and no result.
     void OnError();
     void CountRewardDisplayed();

@@ -11,8 +11,8 @@ namespace {
 using testing::AdsWorld;
 
 struct SpinnerWorld : AdsWorld {
-    explicit SpinnerWorld(platform::SimulatedSdkSettings sdk = testing::TestSdkSettings())
-        : AdsWorld(std::move(sdk)) {
+    explicit SpinnerWorld(platform::SimulatedSdkSettings sdkSettings = testing::TestSdkSettings())
+        : AdsWorld(std::move(sdkSettings)) {
         spinner = &AddLoadingScreenPopup(world.engine, &remote, [] { return std::string("Ad break"); });
     }
     LoadingScreenPopup* spinner = nullptr;

@@ -13,7 +13,7 @@ using Kind = MediationEvent::Kind;
 SimulatedMediationSdk::SimulatedMediationSdk(SimulatedSdkSettings settings, const Clock& clock,
                                              std::uint64_t seed)
     : settings_(std::move(settings)), clock_(clock), random_(static_cast<std::mt19937::result_type>(seed)) {
-    for (const auto& unit : settings_.units) units_.push_back({unit});
+    for (const auto& unit : settings_.units) units_.push_back(StateOf(unit));
     worker_ = std::thread([this] { WorkerLoop(); });
 }
 
@@ -77,6 +77,12 @@ void SimulatedMediationSdk::Schedule(double delay, MediationEvent event, Effect 
     due_.insert(place, std::move(due));
 }
 
+SimulatedMediationSdk::UnitState SimulatedMediationSdk::StateOf(const SimulatedAdUnit& config) {
+    UnitState state;
+    state.config = config;
+    return state;
+}
+
 MediationEvent SimulatedMediationSdk::Event(Kind kind, const UnitState& unit, int errorCode) {
     MediationEvent event;
     event.kind = kind;
@@ -119,7 +125,7 @@ void SimulatedMediationSdk::Load(std::string_view adUnitId, MediationFormat form
     if (unit == nullptr) {
         // An id the network does not know never fills.
         SimulatedAdUnit unknown{std::string(adUnitId), format, 0};
-        Schedule(1.0, Event(Kind::LoadFailed, UnitState{unknown}, 204));
+        Schedule(1.0, Event(Kind::LoadFailed, StateOf(unknown), 204));
         return;
     }
     // A load already under way answers for this request too; an ad waiting to be shown is announced again.
@@ -166,8 +172,7 @@ void SimulatedMediationSdk::Show(std::string_view adUnitId, MediationFormat form
     UnitState* unit = Find(adUnitId, format);
     if (unit == nullptr || !unit->ready || showing_ != nullptr) {
         SimulatedAdUnit unknown{std::string(adUnitId), format};
-        Schedule(0.0,
-                 Event(Kind::DisplayFailed, unit != nullptr ? *unit : UnitState{unknown}, kNotReadyError));
+        Schedule(0.0, Event(Kind::DisplayFailed, unit != nullptr ? *unit : StateOf(unknown), kNotReadyError));
         return;
     }
     unit->ready = false;

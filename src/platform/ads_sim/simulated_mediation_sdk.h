@@ -110,6 +110,7 @@ class SimulatedMediationSdk final : public MediationSdk {
         std::uint32_t generation = 0;
     };
 
+    static UnitState StateOf(const SimulatedAdUnit& config);
     UnitState* Find(std::string_view adUnitId, MediationFormat format);
     void Load(std::string_view adUnitId, MediationFormat format);
     void Show(std::string_view adUnitId, MediationFormat format, std::string_view placement);
