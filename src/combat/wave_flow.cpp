@@ -7,21 +7,24 @@
 #include "combat/enemy_manager.h"
 #include "combat/i_wave_board.h"
 #include "combat/wave_texts.h"
-#include "core/action_manager_extension.h"
 #include "core/pool_extension.h"
 #include "core/seam.h"
 #include "core/sound_manager_extension.h"
 #include "core/tag_enums.h"
 #include "economy/application_manager.h"
-#include "economy/helper.h"
 #include "economy/player_data.h"
+#include "economy/wallet.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/transform.h"
 
 namespace convoy {
 
 void WaveFlow::start() {
-    if (const IWaveBoard* board = Seam<IWaveBoard>::Instance()) bounds = board->ViewBounds();
+    if (const IWaveBoard* board = Seam<IWaveBoard>::Instance()) {
+        bounds = board->ViewBounds();
+        bounds.XRange_Field = std::min(bounds.XPosition_Range_Camera, fieldHalfWidth);
+        bounds.YHitLine = std::min(bounds.YPosition_Range_Camera, hitLine);
+    }
     // Whichever of the two starts first, the enemies test the view this flow sees.
     if (EnemyManager* enemies = EnemyManager::InstanceAwake()) enemies->bounds = bounds;
     if (platform::TriggerCollider* box = trigger_collider_box_death.get()) {
@@ -40,7 +43,14 @@ void WaveFlow::FollowFrontRow() {
     if (board == nullptr || box == nullptr) return;
     platform::Transform& place = box->sceneObject().transform();
     const platform::Vector3 at = place.position();
-    place.setPosition({at.x, board->FrontRowPosition().y - DeathBoxBelowFrontRow, at.z});
+    const float y = board->FrontRowPosition().y - DeathBoxBelowFrontRow;
+    place.setPosition({at.x, y, at.z});
+    // What roams the field stays clear of the box's top edge.
+    float top = y;
+    if (const auto* shape = box->sceneObject().getComponent<platform::BoxCollider2D>())
+        top += shape->size().y * place.lossyScale().y / 2.0f;
+    bounds.YFrontLine = top;
+    if (EnemyManager* enemies = EnemyManager::Instance()) enemies->bounds.YFrontLine = top;
 }
 
 void WaveFlow::onDestroy() {
@@ -85,11 +95,9 @@ void WaveFlow::RefreshStateShooter(int state) {
 }
 
 Amount WaveFlow::TakeWavePenalty() {
-    const Amount penalty{PlayerData::Coins * PenaltyPercent / 100.0, PlayerData::CoinUnit};
-    Helper::MinusValue(PlayerData::Coins, PlayerData::CoinUnit, penalty.value, penalty.unit,
-                       PlayerData::Coins, PlayerData::CoinUnit);
-    PlayerData::SaveCoins();
-    ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUICoins);
+    const Amount coins = Wallet::Coins();
+    const Amount penalty{coins.value * PenaltyPercent / 100.0, coins.unit};
+    Wallet::Pay(CurrencyId::Cash, penalty);
     return penalty;
 }
 

@@ -141,4 +141,6 @@
     X(Text_description_update_android)                 \
     X(Text_description_equip_crit_amount)              \
     X(Text_description_equip_crit_rate)                \
-    X(Text_description_equip_increase_damage)
+    X(Text_description_equip_increase_damage)         \
+    X(Text_label_more_cash)                            \
+    X(Text_description_more_cash_fill)

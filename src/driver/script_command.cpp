@@ -17,7 +17,7 @@ struct Shape {
 };
 
 // Longest names first so that "prefs set" wins over a bare "prefs".
-const std::array<Shape, 24> kShapes{{
+const std::array<Shape, 25> kShapes{{
     {"prefs set", {Arg::Word, Arg::PrefType, Arg::Rest}},
     {"prefs get", {Arg::Word}},
     {"prefs del", {Arg::Word}},
@@ -35,6 +35,7 @@ const std::array<Shape, 24> kShapes{{
     {"alert", {Arg::Rest}},
     {"open", {Arg::Word}},
     {"buttons", {}},
+    {"opened", {}},
     {"pause", {}},
     {"resume", {}},
     {"restart", {}},

@@ -3,6 +3,8 @@
 #include <SDL2/SDL_image.h>
 
 #include "platform/log.h"
+#include "platform/profile.h"
+#include "platform/sdl/display_check.h"
 
 namespace convoy::platform::sdl {
 namespace {
@@ -37,6 +39,12 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(const FrontEndSettings& settings)
         LogError(std::string("no video: ") + SDL_GetError());
         return nullptr;
     }
+    // Every real driver failed and SDL fell back to one that shows nothing: a window nobody could see.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && IsInvisibleDriver(driver) && !ProcessEnvironment("SDL_VIDEODRIVER")) {
+        LogError(std::string("no display: SDL could only start its '") + driver + "' video driver");
+        return nullptr;
+    }
     frontEnd->window_.reset(SDL_CreateWindow(
         settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.windowWidth,
         settings.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -59,9 +67,10 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(const FrontEndSettings& settings)
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
-    audio_.reset();
+    // The window goes first: closing the audio device waits for its thread.
     renderer_.reset();
     window_.reset();
+    audio_.reset();
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -82,6 +91,11 @@ std::vector<InputEvent> SdlFrontEnd::pollInput() {
 void SdlFrontEnd::waitForNextFrame() {
     const double wait = pacer_.waitBeforeFrame(MonotonicSeconds());
     if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+void SdlFrontEnd::hideWindow() {
+    SDL_HideWindow(window_.get());
+    SDL_PumpEvents();
 }
 
 std::uint32_t SdlFrontEnd::windowId() const { return SDL_GetWindowID(window_.get()); }
