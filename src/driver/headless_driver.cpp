@@ -9,6 +9,7 @@
 
 #include "board/game_manager.h"
 #include "core/data_table.h"
+#include "driver/ads_command.h"
 #include "driver/alert_command.h"
 #include "driver/heard_sounds.h"
 #include "driver/state_json.h"
@@ -136,6 +137,9 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         return startGame(command);
     } else if (name == "crash") {
         endGame(false);
+    } else if (name == "ads") {
+        if (auto problem = RunAdsCommand(host_->ads(), command.args[0]))
+            return Stop{kExitRuntimeFailure, *problem};
     }
     return std::nullopt;
 }
