@@ -88,7 +88,8 @@ void BasePlaneComponent::SetDisable() {
 }
 
 void BasePlaneComponent::SetIndex(int xColumn, int yRow) {
-    isIdleMinerGold_ = yRow != 0;
+    IsIdleMinerGold = yRow != 0;
+    RefreshMining();
     RefreshIndexActiveWeapon(yRow);
     NodeComponent::SetIndex(xColumn, yRow);
 }
@@ -122,16 +123,25 @@ void BasePlaneComponent::IdleRegister() {
     if (isIdleGold_ || itemNodeData_ == nullptr) return;
     isIdleGold_ = true;
     if (GameIdleAction* idle = GameIdleAction::Instance())
-        idle->RegisterIdle(*this, itemNodeData_->PerCircleTime);
-    // The earnings manager refreshes the HUD's income line with every change of the sum.
-    if (EarningManager* earnings = EarningManager::Instance()) earnings->RegisterData(*itemNodeData_);
+        idle->RegisterIdle(*this, _ItemNodeData->PerCircleTime);
+    RefreshMining();
 }
 
 void BasePlaneComponent::IdleUnRegister() {
     if (!isIdleGold_) return;
     isIdleGold_ = false;
     if (GameIdleAction* idle = GameIdleAction::Instance()) idle->UnRegisterIdle(*this);
-    if (EarningManager* earnings = EarningManager::Instance()) earnings->UnRegisterData(*itemNodeData_);
+    RefreshMining();
+}
+
+void BasePlaneComponent::RefreshMining() {
+    const ItemNodeData* mining = IsIdleGold && IsIdleMinerGold ? _ItemNodeData : nullptr;
+    if (mining == countedInProfit_) return;
+    // The earnings manager refreshes the HUD's income line with every change of the sum.
+    EarningManager* earnings = EarningManager::Instance();
+    if (earnings != nullptr && countedInProfit_ != nullptr) earnings->UnRegisterData(*countedInProfit_);
+    if (earnings != nullptr && mining != nullptr) earnings->RegisterData(*mining);
+    countedInProfit_ = mining;
 }
 
 }  // namespace convoy

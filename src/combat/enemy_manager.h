@@ -51,17 +51,19 @@ class EnemyManager : public Singleton<EnemyManager> {
     platform::Vector3 GetMiddlePositionScreenEnemy() const;
     const ScreenBounds& Bounds() const { return bounds; }
 
-    bool Ready() const { return isReady_; }
-    int Size() const { return size_; }
-    int WaveLevel() const { return currentWaveLevel_; }
-    int WaveIndex() const { return currentWaveIndex_; }
-    int Destroyed() const { return currentNumberEnemyDestroyed_; }
-    int TotalInWave() const { return totalEnemyInTheWave_; }
-    int SpawnedInWave() const { return enemiesInstancedInWaves_; }
-    int SpawnedAgainstBudget() const { return enemiesInstancedInWave_; }
-    int SpawnBudget() const { return maxSizeEnemy_; }
-    int LiveCap() const { return maxEnemyOnScreen_; }
-    EnemyEnums::EnemyId CurrentEnemyId() const { return currentEnemyId_; }
+    bool Ready() const { return IsReady; }
+    int Size() const { return size; }
+    int WaveLevel() const { return current_wave_level; }
+    // The wave levels of one round.
+    int LastWaveLevel() const { return waves_ != nullptr ? waves_->LastWaveLevel() : 0; }
+    int WaveIndex() const { return current_wave_index; }
+    int Destroyed() const { return current_number_enemy_destroyed; }
+    int TotalInWave() const { return total_enemy_in_the_wave; }
+    int SpawnedInWave() const { return current_size_enemy_instanced_during_waves; }
+    int SpawnedAgainstBudget() const { return current_number_enemy_instance_in_a_wave; }
+    int SpawnBudget() const { return MaxSizeEnemy; }
+    int LiveCap() const { return MaxEnemyOnScreen; }
+    EnemyEnums::EnemyId CurrentEnemyId() const { return current_enemy_id; }
     const std::vector<IEnemy*>& LiveEnemies() const { return enemies_; }
 
   protected:

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "driver/ads_command.h"
+
 namespace convoy::driver {
 namespace {
 
@@ -41,6 +43,8 @@ const std::array<Shape, 25> kShapes{{
     {"dump", {}},
     {"frame-order", {}},
     {"quit", {}},
+    // The ad layer's simulated network and the showing test ad.
+    {"ads", {Arg::Rest}},
 }};
 const Shape kScreenshot{"screenshot", {Arg::Rest}};
 
@@ -120,6 +124,7 @@ std::optional<std::string> CheckValues(const ScriptCommand& command) {
         const bool toCell = target.size() == 2 && IsInteger(target[0]) && IsInteger(target[1]);
         if (!toDelete && !toCell) return "drop target must be 'C2 R2' or 'delete'";
     }
+    if (command.name == "ads") return AdsCommandProblem(command.args[0]);
     return std::nullopt;
 }
 

@@ -29,7 +29,10 @@ void ApplicationManager::awake() {
     InitConfig();
     LoadLevelParameter();
     startRoutine(CleanUpMemory());
-    // pending(banner): request the banner at start.
+}
+
+void ApplicationManager::start() {
+    if (outlets_.showBanner) outlets_.showBanner(true);
 }
 
 void ApplicationManager::onDestroy() {
@@ -77,8 +80,8 @@ platform::Routine ApplicationManager::CleanUpMemory() {
 void ApplicationManager::SetDialog(IDialog* iDialog) {
     if (dialog_ != nullptr) dialog_->DisableHud();
     IsDialogEnable = true;
-    dialog_ = iDialog;
-    // pending(banner): show the banner here.
+    _IDialog = iDialog;
+    if (outlets_.showBanner) outlets_.showBanner(false);
 }
 
 void ApplicationManager::UnSetDialog(IDialog* dialog) {
@@ -87,13 +90,14 @@ void ApplicationManager::UnSetDialog(IDialog* dialog) {
 }
 
 void ApplicationManager::onApplicationPause(bool paused) {
-    // Retention notifications and the banner join these steps when their managers exist.
+    // Retention notifications join these steps when their manager exists.
     if (paused) {
         PlayerData::_LastTimeOnline = Helper::GetUtcTimeString();
         PlayerData::SaveLastTimeOnline();
         engine().time().setTimeScale(0.0f);
     } else {
         engine().time().setTimeScale(1.0f);
+        if (outlets_.showBanner) outlets_.showBanner(false);
     }
 }
 
