@@ -88,7 +88,7 @@ void BasePlaneComponent::SetDisable() {
 }
 
 void BasePlaneComponent::SetIndex(int xColumn, int yRow) {
-    IsIdleMinerGold = yRow != 0;
+    isIdleMinerGold_ = yRow != 0;
     RefreshMining();
     RefreshIndexActiveWeapon(yRow);
     NodeComponent::SetIndex(xColumn, yRow);
@@ -123,7 +123,7 @@ void BasePlaneComponent::IdleRegister() {
     if (isIdleGold_ || itemNodeData_ == nullptr) return;
     isIdleGold_ = true;
     if (GameIdleAction* idle = GameIdleAction::Instance())
-        idle->RegisterIdle(*this, _ItemNodeData->PerCircleTime);
+        idle->RegisterIdle(*this, itemNodeData_->PerCircleTime);
     RefreshMining();
 }
 
@@ -135,7 +135,7 @@ void BasePlaneComponent::IdleUnRegister() {
 }
 
 void BasePlaneComponent::RefreshMining() {
-    const ItemNodeData* mining = IsIdleGold && IsIdleMinerGold ? _ItemNodeData : nullptr;
+    const ItemNodeData* mining = isIdleGold_ && isIdleMinerGold_ ? itemNodeData_ : nullptr;
     if (mining == countedInProfit_) return;
     // The earnings manager refreshes the HUD's income line with every change of the sum.
     EarningManager* earnings = EarningManager::Instance();

@@ -45,7 +45,6 @@ void GameManager::start() {
     BuildFreeList();
     LoadBase();
     PayPendingRewards();
-    // The offline earnings are reckoned here once that feature exists.
 
     SoundManagerExtension::PlayAudioMusic(this, AudioEnums::MusicId::Background, true, true);
     ActionManagerExtension::RegisterActionEvent(

@@ -25,7 +25,7 @@ class EnemyManager : public Singleton<EnemyManager> {
     static constexpr int HowToPlayGame = 1;
 
     // Scene settings: the centre of the spawn area and the point the boss roams around (the manager's own
-    // position and the origin when unset), the spawn area's size, and how much narrower bosses spawn.
+    // position and the origin when unset), the spawn area's size_, and how much narrower bosses spawn.
     platform::ObjectRef<platform::SceneObject> transform_start_instance_enemy;
     platform::ObjectRef<platform::SceneObject> transform_middle_position_enemy;
     float max_range_x_instance_enemy_position = 7.0f;
@@ -51,19 +51,19 @@ class EnemyManager : public Singleton<EnemyManager> {
     platform::Vector3 GetMiddlePositionScreenEnemy() const;
     const ScreenBounds& Bounds() const { return bounds; }
 
-    bool Ready() const { return IsReady; }
-    int Size() const { return size; }
-    int WaveLevel() const { return current_wave_level; }
+    bool Ready() const { return isReady_; }
+    int Size() const { return size_; }
+    int WaveLevel() const { return currentWaveLevel_; }
     // The wave levels of one round.
     int LastWaveLevel() const { return waves_ != nullptr ? waves_->LastWaveLevel() : 0; }
-    int WaveIndex() const { return current_wave_index; }
-    int Destroyed() const { return current_number_enemy_destroyed; }
-    int TotalInWave() const { return total_enemy_in_the_wave; }
-    int SpawnedInWave() const { return current_size_enemy_instanced_during_waves; }
-    int SpawnedAgainstBudget() const { return current_number_enemy_instance_in_a_wave; }
-    int SpawnBudget() const { return MaxSizeEnemy; }
-    int LiveCap() const { return MaxEnemyOnScreen; }
-    EnemyEnums::EnemyId CurrentEnemyId() const { return current_enemy_id; }
+    int WaveIndex() const { return currentWaveIndex_; }
+    int Destroyed() const { return currentNumberEnemyDestroyed_; }
+    int TotalInWave() const { return totalEnemyInTheWave_; }
+    int SpawnedInWave() const { return enemiesInstancedInWaves_; }
+    int SpawnedAgainstBudget() const { return enemiesInstancedInWave_; }
+    int SpawnBudget() const { return maxSizeEnemy_; }
+    int LiveCap() const { return maxEnemyOnScreen_; }
+    EnemyEnums::EnemyId CurrentEnemyId() const { return currentEnemyId_; }
     const std::vector<IEnemy*>& LiveEnemies() const { return enemies_; }
 
   protected:

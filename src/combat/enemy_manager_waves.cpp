@@ -45,12 +45,12 @@ void EnemyManager::AlterDestroyEnemy(IEnemy& enemy) {
 }
 
 void EnemyManager::CountDestroyed() {
-    ++current_number_enemy_destroyed;
-    if (current_number_enemy_destroyed < total_enemy_in_the_wave) return;
-    current_wave_index = 1;
-    ++current_wave_level;
-    if (current_wave_level > waves_->LastWaveLevel()) {
-        current_wave_level = 1;
+    ++currentNumberEnemyDestroyed_;
+    if (currentNumberEnemyDestroyed_ < totalEnemyInTheWave_) return;
+    currentWaveIndex_ = 1;
+    ++currentWaveLevel_;
+    if (currentWaveLevel_ > waves_->LastWaveLevel()) {
+        currentWaveLevel_ = 1;
         PlayerData::LevelRound = platform::SaturatingAdd(PlayerData::LevelRound, 1);
         PlayerData::SaveLevelRound();
         PlayerData::SaveHighLevelRound();

@@ -44,7 +44,7 @@ void SoundManager::awake() {
 }
 
 bool SoundManager::HasChannels() {
-    if (_MusicAudioSource) return true;
+    if (musicAudioSource_) return true;
     if (Instance() != this) return false;
     platform::AudioOutput& output = Output();
     musicAudioSource_.emplace(output, platform::AudioChannel::Music, sceneObject());
@@ -97,13 +97,13 @@ void SoundManager::RemoveMusic(AudioEnums::MusicId musicId, platform::ClipId cli
 
 void SoundManager::PlaySound(AudioEnums::SoundId soundId) {
     if (!HasChannels()) return;
-    const platform::ClipId clip = PickClip(_SoundDictionary, soundId);
-    if (clip != 0) _SoundAudioSource->output().playEffect(clip, 1.0f);
+    const platform::ClipId clip = PickClip(soundDictionary_, soundId);
+    if (clip != 0) soundAudioSource_->output().playEffect(clip, 1.0f);
 }
 
 void SoundManager::PlayMusic(AudioEnums::MusicId musicId, bool IsLoop, bool IsReset) {
     if (!HasChannels()) return;
-    SoundChannel& music = *_MusicAudioSource;
+    SoundChannel& music = *musicAudioSource_;
     music.FinishFades();
     const platform::ClipId clip = PickClip(musicDictionary_, musicId);
     if (clip == 0) return;
@@ -117,7 +117,7 @@ void SoundManager::PlayMusic(AudioEnums::MusicId musicId, bool IsLoop, bool IsRe
 
 void SoundManager::StopMusic() {
     if (!HasChannels()) return;
-    SoundChannel& music = *_MusicAudioSource;
+    SoundChannel& music = *musicAudioSource_;
     music.FinishFades();
     music.FadeTo(0.0f, kFadeSeconds, false).onComplete([&music] { music.output().stopMusic(); });
 }
@@ -148,16 +148,16 @@ void SoundManager::Disable(SoundChannel& channel, bool IsUseAnimation) {
 }
 
 void SoundManager::EnableSound(bool IsUseAnimation) {
-    if (HasChannels()) Enable(*_SoundAudioSource, kSoundVolume, IsUseAnimation);
+    if (HasChannels()) Enable(*soundAudioSource_, kSoundVolume, IsUseAnimation);
 }
 void SoundManager::DisableSound(bool IsUseAnimation) {
-    if (HasChannels()) Disable(*_SoundAudioSource, IsUseAnimation);
+    if (HasChannels()) Disable(*soundAudioSource_, IsUseAnimation);
 }
 void SoundManager::EnableMusic(bool IsUseAnimation) {
-    if (HasChannels()) Enable(*_MusicAudioSource, kMusicVolume, IsUseAnimation);
+    if (HasChannels()) Enable(*musicAudioSource_, kMusicVolume, IsUseAnimation);
 }
 void SoundManager::DisableMusic(bool IsUseAnimation) {
-    if (HasChannels()) Disable(*_MusicAudioSource, IsUseAnimation);
+    if (HasChannels()) Disable(*musicAudioSource_, IsUseAnimation);
 }
 
 void SoundManager::SetStateSound(bool isEnable) {

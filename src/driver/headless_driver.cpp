@@ -141,6 +141,8 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
     } else if (name == "ads") {
         if (auto problem = RunAdsCommand(host_->ads(), command.args[0]))
             return Stop{kExitRuntimeFailure, *problem};
+    } else if (name == "frame-order") {
+        for (const std::string& entry : FrameOrder(*host_->engine())) out_ << "frame " << entry << '\n';
     }
     return std::nullopt;
 }

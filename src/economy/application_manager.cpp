@@ -80,7 +80,7 @@ platform::Routine ApplicationManager::CleanUpMemory() {
 void ApplicationManager::SetDialog(IDialog* iDialog) {
     if (dialog_ != nullptr) dialog_->DisableHud();
     IsDialogEnable = true;
-    _IDialog = iDialog;
+    dialog_ = iDialog;
     if (outlets_.showBanner) outlets_.showBanner(false);
 }
 

@@ -92,7 +92,7 @@ void EarningManager::OnUpdateEarningCoins() {
     RefreshRealProfit();
 }
 
-std::string EarningManager::GetProfitPerSec() const { return RateText(_RealProfitPerSec, _RealProfitUnit); }
+std::string EarningManager::GetProfitPerSec() const { return RateText(realProfitPerSec_, realProfitUnit_); }
 
 std::string EarningManager::RateText(double value, int unit) {
     ApplicationManager* application = ApplicationManager::InstanceAwake();

@@ -123,7 +123,7 @@ platform::Routine LevelPlayerManager::AnimationLevelUp() {
 void LevelPlayerManager::EndAnimation() {
     if (parts_.rotation_level) parts_.rotation_level->setActive(false);
     if (parts_.text_level) parts_.text_level->transform().setLocalScale(kOne);
-    is_animation_level = false;
+    isAnimationLevel_ = false;
 }
 
 void LevelPlayerManager::InteractClose() {
@@ -161,7 +161,7 @@ void LevelPlayerManager::OnGetReward(int times) {
 void LevelPlayerManager::DisableHud() {
     // Closed before the level has finished popping in: the rest of the show is skipped.
     stopRoutine(animation_);
-    if (is_animation_level) EndAnimation();
+    if (isAnimationLevel_) EndAnimation();
     SetBoardTouchReady(true);
     if (parts_.transform_hub) parts_.transform_hub->setActive(false);
     if (ApplicationManager* app = ApplicationManager::Instance()) {

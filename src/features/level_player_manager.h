@@ -63,7 +63,7 @@ class LevelPlayerManager final : public Singleton<LevelPlayerManager, ILevelUpPa
     void EndAnimation();
 
     LevelUpPanelParts parts_;
-    bool is_animation_level = false;
+    bool isAnimationLevel_ = false;
     platform::RoutineHandle animation_{};
     RewardLevelup::RewardLevelUpProperty reward_{};
     // Each opening pays once, whatever the buttons and a late video answer do.

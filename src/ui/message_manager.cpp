@@ -74,10 +74,10 @@ void MessageManager::RunCloseForceMessage() {
 }
 
 void MessageManager::ShowRate(bool is_force_open) {
-    if ((PlayerData::IsOpenRate() && !is_force_open) || _IsCheckEnableRate) return;
+    if ((PlayerData::IsOpenRate() && !is_force_open) || isCheckEnableRate_) return;
     // A prompt on screen is not asked for again.
     if (const auto* view = View(); view != nullptr && view->IsShown(MessageOverlay::Rate)) return;
-    _IsCheckEnableRate = true;
+    isCheckEnableRate_ = true;
     if (auto* view = View())
         view->SetRateTexts(ApplicationLanguage::Text_description_rate_me,
                            ApplicationLanguage::Text_label_rate_now);

@@ -63,11 +63,6 @@ void UIGameManager::start() {
     Subscribe();
     UpdateTextProfitPerSec();
     if (WaveFlow* waves = WaveFlow::InstanceAwake()) waves->SetBanner(this);
-    // The board's stars and coins fly to the level and the coin balance.
-    if (GameManager* board = GameManager::Instance()) {
-        board->ExpDisplay = GetPositionHubExp();
-        board->CoinDisplay = GetPositionHubCoins();
-    }
     UpdateWaveProgress();
 }
 
