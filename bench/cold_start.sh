@@ -17,12 +17,7 @@ build="$(cd "${1:-$root/build}" && pwd)"
 convoy="$build/convoy"
 [ -x "$convoy" ] || { echo "cold_start: no $convoy; build first" >&2; exit 1; }
 
-if ! command -v hyperfine >/dev/null; then
-  echo "cold_start: installing hyperfine (Debian package)" >&2
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends hyperfine
-fi
+command -v hyperfine >/dev/null || "$root/scripts/setup.sh" >&2
 
 floor="$build/bench-floor"
 mkdir -p "$floor"
