@@ -274,10 +274,13 @@ class WindowGame {
         if (pacer.target() != engine->time().targetFrameRate())
             pacer.setTarget(engine->time().targetFrameRate());
         auto& renderer = frontEnd_.renderer();
-        preparation_.afterStep(*engine, renderer);
+        // The first picture goes out before the rest of its scene is got ready: the player waits on it, and
+        // the loading screen it shows holds long enough for the preparation in the next frame.
+        if (shownFrame_) preparation_.afterStep(*engine, renderer);
         renderer.beginFrame(convoy::platform::BackgroundOf(*engine));
         renderer.draw(scene_.build(*engine));
         renderer.present();
+        shownFrame_ = true;
     }
 
     convoy::platform::sdl::SdlFrontEnd& frontEnd_;
@@ -292,6 +295,7 @@ class WindowGame {
     convoy::platform::ScenePreparation preparation_;
     convoy::platform::TouchRouter router_;
     std::optional<long> frameLimit_;
+    bool shownFrame_ = false;
 };
 
 int RunWindow(const Options& options) {
