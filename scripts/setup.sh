@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-noto-core xvfb xauth
-  hyperfine
+  hyperfine time
 )
 
 missing=()
