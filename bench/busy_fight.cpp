@@ -58,7 +58,8 @@ void BusyFight::step() {
 
 void BusyFight::boostFireRate() {
     if (fireRateBoost_ == 1.0F) return;
-    for (WeaponBehaviour* weapon : engine().findObjectsOfType<WeaponBehaviour>(platform::FindMode::IncludeInactive))
+    for (WeaponBehaviour* weapon :
+         engine().findObjectsOfType<WeaponBehaviour>(platform::FindMode::IncludeInactive))
         weapon->WeaponProperty.FireRate /= fireRateBoost_;
 }
 

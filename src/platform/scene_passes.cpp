@@ -10,10 +10,9 @@ namespace convoy::platform {
 void SceneGraph::setInHierarchy(SceneObject& object, bool inHierarchy) {
     if (object.inHierarchy_ == inHierarchy) return;
     object.inHierarchy_ = inHierarchy;
-    const auto place = std::lower_bound(active_.begin(), active_.end(), object.sequence_,
-                                        [](const SceneObject* other, std::uint64_t sequence) {
-                                            return other->sequence_ < sequence;
-                                        });
+    const auto place = std::lower_bound(
+        active_.begin(), active_.end(), object.sequence_,
+        [](const SceneObject* other, std::uint64_t sequence) { return other->sequence_ < sequence; });
     const auto index = static_cast<std::size_t>(place - active_.begin());
     if (inHierarchy) {
         active_.insert(place, &object);

@@ -257,15 +257,29 @@ struct PassCase {
 };
 
 const PassCase kPasses[] = {
-    {"an object switching itself off does not make the pass skip the next one", "b", nullptr,
-     [](Engine& e) { Named(e, "b").setActive(false); }, {"a:update", "b:update", "c:update"}},
-    {"an object switched on ahead of the pass is updated in it", "a", "c",
-     [](Engine& e) { Named(e, "c").setActive(true); }, {"a:update", "b:update", "c:update"}},
-    {"an object switched on behind the pass waits for the next frame", "c", "a",
-     [](Engine& e) { Named(e, "a").setActive(true); }, {"b:update", "c:update"}},
-    {"an object switched off ahead of the pass is not updated", "a", nullptr,
-     [](Engine& e) { Named(e, "c").setActive(false); }, {"a:update", "b:update"}},
-    {"switching an object behind the pass off and on again neither repeats nor skips anyone", "b", nullptr,
+    {"an object switching itself off does not make the pass skip the next one",
+     "b",
+     nullptr,
+     [](Engine& e) { Named(e, "b").setActive(false); },
+     {"a:update", "b:update", "c:update"}},
+    {"an object switched on ahead of the pass is updated in it",
+     "a",
+     "c",
+     [](Engine& e) { Named(e, "c").setActive(true); },
+     {"a:update", "b:update", "c:update"}},
+    {"an object switched on behind the pass waits for the next frame",
+     "c",
+     "a",
+     [](Engine& e) { Named(e, "a").setActive(true); },
+     {"b:update", "c:update"}},
+    {"an object switched off ahead of the pass is not updated",
+     "a",
+     nullptr,
+     [](Engine& e) { Named(e, "c").setActive(false); },
+     {"a:update", "b:update"}},
+    {"switching an object behind the pass off and on again neither repeats nor skips anyone",
+     "b",
+     nullptr,
      [](Engine& e) {
          Named(e, "a").setActive(false);
          Named(e, "a").setActive(true);
@@ -278,7 +292,8 @@ TEST(SceneObjectHooks, UpdatePassFollowsObjectsSwitchedDuringIt) {
         SCOPED_TRACE(c.why);
         Journal journal;  // outlives the engine, whose teardown still reports
         TestEngine world;
-        for (const char* name : {"a", "b", "c"}) world.engine.createObject(name).addComponent<Probe>(journal, name);
+        for (const char* name : {"a", "b", "c"})
+            world.engine.createObject(name).addComponent<Probe>(journal, name);
         world.engine.step(0.1);  // every probe has started
         Named(world.engine, c.actor).addComponent<ActsOnce>(c.act);
         if (c.startsOff != nullptr) Named(world.engine, c.startsOff).setActive(false);

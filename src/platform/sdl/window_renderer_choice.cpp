@@ -14,7 +14,8 @@ constexpr unsigned kGlRendererName = 0x1F01;  // GL_RENDERER
 std::string GlRendererName(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return {};
-    if (std::string_view(info.name).rfind("opengl", 0) != 0 || SDL_GL_GetCurrentContext() == nullptr) return {};
+    if (std::string_view(info.name).rfind("opengl", 0) != 0 || SDL_GL_GetCurrentContext() == nullptr)
+        return {};
     using GetString = const unsigned char* (*)(unsigned);
     auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));  // NOLINT
     const unsigned char* name = getString != nullptr ? getString(kGlRendererName) : nullptr;
@@ -30,8 +31,8 @@ bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
 }  // namespace
 
 bool IsProcessorRasteriser(std::string_view glRenderer) {
-    constexpr std::array<std::string_view, 4> kProcessorRasterisers{"llvmpipe", "softpipe", "Software Rasterizer",
-                                                                    "SWR"};
+    constexpr std::array<std::string_view, 4> kProcessorRasterisers{"llvmpipe", "softpipe",
+                                                                    "Software Rasterizer", "SWR"};
     for (std::string_view name : kProcessorRasterisers) {
         if (glRenderer.find(name) != std::string_view::npos) return true;
     }
