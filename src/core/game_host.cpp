@@ -44,7 +44,8 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       journal_(journal),
       units_(Unit::LoadShipped()),
       catalogue_(LoadCatalogue(DataDirectory())),
-      storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)) {}
+      storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)),
+      publisher_(ResolvePublisherSettings(platform::ProcessEnvironment)) {}
 
 GameHost::~GameHost() { crash(); }
 
@@ -55,6 +56,9 @@ void GameHost::start() {
     }
     engine_ = std::make_unique<platform::Engine>();
     engineScope_.emplace(*engine_);
+    analytics_ = std::make_unique<platform::AnalyticsFileSink>(profileDir_, publisher_.analyticsUrl,
+                                                               platform::InstalledHttp());
+    analyticsScope_.emplace(*analytics_);
     registerScenes();
     // Nothing may read the player's save before it is loaded.
     PlayerData::Load();
@@ -117,6 +121,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     BuildHud(engine).SetBoard(HudBoard::OfScene());
     AddLevelAndRewards(engine);
     BuildLanguagePicker(engine);
+    AddPublisherServices(engine, publisher_);
     // The interface draws in the order its roots were made: the messages go last, over every screen.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));
 }
@@ -152,6 +157,8 @@ void GameHost::tearDown() {
     // The engine stays installed while the objects' last hooks run.
     engine_.reset();
     engineScope_.reset();
+    analyticsScope_.reset();
+    analytics_.reset();
     ApplicationManager::IsGameReady = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "core/scene_enums.h"
 #include "economy/catalogue.h"
 #include "economy/unit.h"
+#include "platform/analytics_file_sink.h"
 #include "platform/asset_caches.h"
 #include "platform/clock.h"
 #include "platform/device_settings.h"
@@ -16,6 +18,7 @@
 #include "platform/preference_store.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "services/services_scene.h"
 
 namespace convoy {
 
@@ -43,6 +46,9 @@ class GameHost {
     // catalogue's.
     void setLevelTable(PlayerLevelTable levels) { levels_ = std::move(levels); }
     void setOpenUrl(std::function<void(std::string_view)> openUrl) { openUrl_ = std::move(openUrl); }
+    // The player's profile folder, where analytics.jsonl is kept; none: analytics are written nowhere.
+    void setProfileDir(std::optional<std::filesystem::path> dir) { profileDir_ = std::move(dir); }
+    PublisherSettings& publisher() { return publisher_; }
 
     // Ignored (with a warning) while a game runs.
     void start();
@@ -83,6 +89,10 @@ class GameHost {
     std::string storeUrl_;
     PlayerLevelTable levels_;
     std::function<void(std::string_view)> openUrl_;
+    std::optional<std::filesystem::path> profileDir_;
+    PublisherSettings publisher_;
+    std::unique_ptr<platform::AnalyticsFileSink> analytics_;
+    std::optional<platform::AnalyticsServiceScope> analyticsScope_;
     platform::AssetCaches caches_;
     platform::DeviceSettings device_;
     std::unique_ptr<platform::Engine> engine_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -52,6 +53,8 @@ class HeadlessDriver {
 
     // Without one, `screenshot` stops the script.
     void setScreenshotRenderer(RendererOpener openRenderer) { openRenderer_ = std::move(openRenderer); }
+    // The profile folder every game it starts keeps its analytics in.
+    void setProfileDir(std::optional<std::filesystem::path> dir) { profileDir_ = std::move(dir); }
 
     // Runs every line of the script and answers the exit code. At the end the game quits cleanly.
     int run(std::istream& script);
@@ -77,6 +80,8 @@ class HeadlessDriver {
     Outcome alert(const ScriptCommand& command);
     // open language: the panels that no screen of the game opens yet.
     Outcome open(const ScriptCommand& command);
+    // consent ads|analytics yes|no, remote set KEY VALUE, remote fail.
+    Outcome publisher(const ScriptCommand& command);
     void printButtons();
     void runFrames(long frames);
     void advance(double seconds);
@@ -97,6 +102,7 @@ class HeadlessDriver {
     platform::AudioServiceScope speakersInstalled_{speakers_};
     // Before the host, so the host's caches never outlive it.
     RendererOpener openRenderer_;
+    std::optional<std::filesystem::path> profileDir_;
     std::unique_ptr<platform::Renderer> renderer_;
     std::unique_ptr<GameHost> host_;
     platform::SceneRenderer scene_;

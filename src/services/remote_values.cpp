@@ -1,0 +1,158 @@
+#include "services/remote_values.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace convoy {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+double Clamped(double value, const RemoteKey* key) {
+    if (key == nullptr) return value;
+    if (key->min) value = std::max(value, *key->min);
+    if (key->max) value = std::min(value, *key->max);
+    return value;
+}
+
+template <class T>
+std::optional<T> Read(std::string_view text, const RemoteKey* key) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return std::string(text);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return ParseRemoteBool(text);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        const auto value = ParseRemoteFloat(text);
+        if (!value) return std::nullopt;
+        const double clamped = Clamped(*value, key);
+        if (std::abs(clamped) > static_cast<double>(std::numeric_limits<T>::max())) return std::nullopt;
+        return static_cast<T>(clamped);
+    } else {
+        const auto value = ParseRemoteInt(text);
+        if (!value) return std::nullopt;
+        const double clamped = Clamped(static_cast<double>(*value), key);
+        if (clamped < static_cast<double>(std::numeric_limits<T>::min()) ||
+            clamped > static_cast<double>(std::numeric_limits<T>::max()))
+            return std::nullopt;
+        // Within the range the value itself is kept exactly; only a clamped one takes the bound.
+        return clamped == static_cast<double>(*value) ? static_cast<T>(*value) : static_cast<T>(clamped);
+    }
+}
+
+}  // namespace
+
+std::optional<bool> ParseRemoteBool(std::string_view text) {
+    text = Trimmed(text);
+    if (SameLetters(text, "true") || text == "1") return true;
+    if (SameLetters(text, "false") || text == "0") return false;
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> ParseRemoteInt(std::string_view text) {
+    text = Trimmed(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseRemoteFloat(std::string_view text) {
+    std::string dotted(Trimmed(text));
+    std::replace(dotted.begin(), dotted.end(), ',', '.');
+    std::string_view digits = dotted;
+    if (digits.starts_with('+')) digits.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+RemoteValues::RemoteValues(RemoteKeyTable table) : table_(std::move(table)) {
+    for (const RemoteKey& key : table_.Keys()) {
+        if (key.defaultValue && !key.isFamily()) defaults_.emplace(key.key, *key.defaultValue);
+    }
+}
+
+bool RemoteValues::AddDefault(std::string_view key, std::string_view value) {
+    const std::scoped_lock lock(mutex_);
+    return defaults_.emplace(std::string(key), std::string(value)).second;
+}
+
+void RemoteValues::Activate(const std::map<std::string, std::string>& fetched) {
+    const std::scoped_lock lock(mutex_);
+    for (const auto& [key, value] : fetched) fetched_.insert_or_assign(key, value);
+}
+
+std::optional<std::string> RemoteValues::Lookup(const std::map<std::string, std::string, std::less<>>& values,
+                                                std::string_view key) const {
+    const auto found = values.find(key);
+    if (found != values.end()) return found->second;
+    return std::nullopt;
+}
+
+bool RemoteValues::Has(std::string_view key) const { return Text(key).has_value(); }
+
+std::optional<std::string> RemoteValues::Text(std::string_view key) const {
+    const std::scoped_lock lock(mutex_);
+    if (auto fetched = Lookup(fetched_, key)) return fetched;
+    if (auto registered = Lookup(defaults_, key)) return registered;
+    // A family's default stands for every member.
+    const RemoteKey* entry = table_.Find(key);
+    if (entry != nullptr && entry->isFamily()) return entry->defaultValue;
+    return std::nullopt;
+}
+
+template <class T>
+T RemoteValues::Get(std::string_view key, T fallback) const {
+    const RemoteKey* entry = table_.Find(key);
+    std::optional<std::string> fetched;
+    std::optional<std::string> registered;
+    {
+        const std::scoped_lock lock(mutex_);
+        fetched = Lookup(fetched_, key);
+        registered = Lookup(defaults_, key);
+    }
+    if (!registered && entry != nullptr && entry->isFamily()) registered = entry->defaultValue;
+    if (fetched) {
+        if (auto value = Read<T>(*fetched, entry)) return *value;
+    }
+    if (registered) {
+        if (auto value = Read<T>(*registered, entry)) return *value;
+    }
+    return fallback;
+}
+
+template std::string RemoteValues::Get<std::string>(std::string_view, std::string) const;
+template bool RemoteValues::Get<bool>(std::string_view, bool) const;
+template int RemoteValues::Get<int>(std::string_view, int) const;
+template std::int64_t RemoteValues::Get<std::int64_t>(std::string_view, std::int64_t) const;
+template float RemoteValues::Get<float>(std::string_view, float) const;
+template double RemoteValues::Get<double>(std::string_view, double) const;
+
+std::set<std::string> RemoteValues::InUse() const {
+    std::set<std::string> inUse;
+    for (const RemoteKey& key : table_.Keys()) {
+        if (!key.isFamily()) inUse.insert(key.key);
+    }
+    const std::scoped_lock lock(mutex_);
+    for (const auto& [key, value] : defaults_) inUse.insert(key);
+    for (const auto& [key, value] : fetched_) inUse.insert(key);
+    return inUse;
+}
+
+}  // namespace convoy

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/profile.h"
+
+namespace convoy::platform {
+class Engine;
+}  // namespace convoy::platform
+
+namespace convoy {
+
+struct PublisherSettings {
+    // $CONVOY_REMOTE_URL: where the remote configuration is fetched from; empty: the defaults serve.
+    std::string remoteUrl;
+    // $CONVOY_ANALYTICS_URL: where analytics batches are posted as well; empty: nowhere.
+    std::string analyticsUrl;
+    // A first run opens the consent dialog by itself (headless runs answer by script instead).
+    bool askConsentOnFirstRun = true;
+};
+
+PublisherSettings ResolvePublisherSettings(const platform::EnvironmentLookup& environment);
+
+// The consent component and its dialog, the analytics service, remote configuration and the manager of
+// the remote values the application reads. The key table is read from the data folder (a broken one
+// throws DataTableError).
+void AddPublisherServices(platform::Engine& engine, const PublisherSettings& settings);
+
+}  // namespace convoy
