@@ -222,6 +222,7 @@ class WindowGame {
           frameLimit_(options.frames) {
         host_.caches().add(frontEnd_.renderer());
         host_.setProfileDir(ProfileDir(options));
+        host_.publisher().askConsentOnFirstRun = true;
     }
     ~WindowGame() { host_.caches().remove(frontEnd_.renderer()); }
     WindowGame(const WindowGame&) = delete;

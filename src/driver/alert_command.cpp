@@ -48,10 +48,10 @@ bool RunMessage(const std::vector<std::string>& parts) {
     const bool forced = parts.size() == 2 && parts[1] == "forced";
     if (parts[0] != "update" || (parts.size() != 1 && !forced)) return false;
     // The prompt offers the version remote configuration announces; closing it keeps that version.
-    RemoteManager* remote = RemoteManager::InstanceAwake();
-    const auto* values = FirebaseRemoteConfigController::InstanceAwake();
-    if (remote == nullptr || values == nullptr) return false;
-    remote->ShowUpdatePrompt(values->GetValue<std::int64_t>(RemoteManager::KeyUpdateVersion, 0), !forced);
+    const auto* remote = FirebaseRemoteConfigController::InstanceAwake();
+    const std::int64_t version =
+        remote != nullptr ? remote->GetValue<std::int64_t>(RemoteManager::KeyUpdateVersion, 0) : 0;
+    RemoteManager::ShowUpdatePrompt(version, !forced);
     return true;
 }
 

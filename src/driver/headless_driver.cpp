@@ -163,8 +163,6 @@ HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) 
     try {
         host_ = std::make_unique<GameHost>(*store_, clock_, seed_, journal_);
         host_->setProfileDir(profileDir_);
-        // Scripts answer the consent question themselves ('consent ...'), or open it ('open consent').
-        host_->publisher().askConsentOnFirstRun = false;
         if (renderer_) host_->caches().add(*renderer_);
         host_->start();
     } catch (const DataTableError& broken) {

@@ -27,7 +27,7 @@ class RemoteManager : public Singleton<RemoteManager> {
     void CheckUpdate();
     // The prompt itself: updating opens the store page; closing (when allowed) stores `version` so that
     // the same version is not offered again.
-    void ShowUpdatePrompt(std::int64_t version, bool canClose);
+    static void ShowUpdatePrompt(std::int64_t version, bool canClose);
 
   protected:
     void start() override;

@@ -15,8 +15,9 @@ struct PublisherSettings {
     std::string remoteUrl;
     // $CONVOY_ANALYTICS_URL: where analytics batches are posted as well; empty: nowhere.
     std::string analyticsUrl;
-    // A first run opens the consent dialog by itself (headless runs answer by script instead).
-    bool askConsentOnFirstRun = true;
+    // A first run opens the consent dialog by itself: the window's game does; headless runs and bots
+    // answer by script instead.
+    bool askConsentOnFirstRun = false;
 };
 
 PublisherSettings ResolvePublisherSettings(const platform::EnvironmentLookup& environment);
