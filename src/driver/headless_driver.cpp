@@ -1,5 +1,6 @@
 #include "driver/headless_driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <istream>
 #include <nlohmann/json.hpp>
@@ -173,6 +174,10 @@ HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) 
         return Stop{kExitRuntimeFailure, Quoted(command.name) + ": the game was not ready after " +
                                              std::to_string(StartFrameLimit) + " frames"};
     }
+    // Frames here take no time: the first remote fetch is let finish, so a script sees its outcome
+    // however fast the network answers.
+    auto* remote = FirebaseRemoteConfigController::Instance();
+    if (remote != nullptr && remote->AwaitFetchAttempt(std::chrono::seconds(15))) runFrames(1);
     return std::nullopt;
 }
 

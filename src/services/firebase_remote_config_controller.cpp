@@ -90,6 +90,14 @@ platform::Routine FirebaseRemoteConfigController::FetchUntilLoaded() {
     }
 }
 
+bool FirebaseRemoteConfigController::AwaitFetchAttempt(std::chrono::milliseconds limit) const {
+    if (!worker_.joinable()) return false;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!workerDone_.load() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
 void FirebaseRemoteConfigController::update() { Announce(); }
 
 void FirebaseRemoteConfigController::Announce() {

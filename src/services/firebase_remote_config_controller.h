@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -63,6 +64,9 @@ class FirebaseRemoteConfigController : public Singleton<FirebaseRemoteConfigCont
     // The next fetch fails, as if the network had dropped.
     void FailNextFetch() { failNext_.store(true); }
     const RemoteValues& Values() const { return values_; }
+    // Blocks until a running fetch attempt has ended or `limit` passed; answers whether one was running.
+    // For runs that must not depend on the network's speed (headless scripts).
+    bool AwaitFetchAttempt(std::chrono::milliseconds limit) const;
 
   protected:
     void awake() override;
