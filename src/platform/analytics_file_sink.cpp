@@ -12,8 +12,10 @@ namespace {
 
 std::string EventLine(std::string_view name, const AnalyticsParameters& parameters) {
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters)
-        std::visit([&values, &key](const auto& held) { values[key] = held; }, value);
+    for (const auto& parameter : parameters) {
+        const std::string& key = parameter.first;
+        std::visit([&values, &key](const auto& held) { values[key] = held; }, parameter.second);
+    }
     return nlohmann::ordered_json{{"event", name}, {"parameters", values}}.dump();
 }
 
@@ -85,8 +87,8 @@ void AnalyticsFileSink::PostLoop() {
             continue;
         }
         const double wait = backoff.Next();
-        LogWarning("analytics: post failed (" + (response.error.empty() ? std::to_string(response.status)
-                                                                          : response.error) +
+        LogWarning("analytics: post failed (" +
+                   (response.error.empty() ? std::to_string(response.status) : response.error) +
                    "), next try in " + std::to_string(static_cast<int>(wait)) + " s");
         wake_.wait_for(lock, std::chrono::duration<double>(wait), [this] { return stopping_; });
     }

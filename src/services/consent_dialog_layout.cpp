@@ -44,8 +44,8 @@ SwitchRow BuildRow(SceneObject& window, SceneObject& owner, const std::string& n
     SceneObject& row = Element(window, name + ".row", kTop, kTop, {0.0f, -depth}, kRow);
     SwitchRow parts;
     const float labelWidth = kRow.x - kSwitch.x - 24.0f;
-    parts.label = Wrapped(row, "Label", kLeft, {labelWidth * 0.5f, 0.0f}, labelWidth, 2,
-                          {26.0f, kPanelInk, true});
+    parts.label =
+        Wrapped(row, "Label", kLeft, {labelWidth * 0.5f, 0.0f}, labelWidth, 2, {26.0f, kPanelInk, true});
     SceneObject& toggleButton =
         PictureButton(row, name, "button_grey", kRight, kRight, {}, kSwitch, owner, toggle);
     parts.face = toggleButton.refTo(*toggleButton.getComponent<platform::UiImage>());
@@ -79,11 +79,13 @@ UIConsentDialog& BuildConsentDialog(platform::Engine& engine, bool askOnFirstRun
     Picture(window, "panel", true);
     parts.window = window.ref();
 
-    parts.title = Wrapped(window, "Title", kTop, {0.0f, -56.0f}, kWindow.x - 60.0f, 1, {36.0f, kPanelInk, true});
-    parts.description =
-        Wrapped(window, "Description", kTop, {0.0f, -165.0f}, kWindow.x - 60.0f, 4, {22.0f, kPanelInk, false});
+    parts.title =
+        Wrapped(window, "Title", kTop, {0.0f, -56.0f}, kWindow.x - 60.0f, 1, {36.0f, kPanelInk, true});
+    parts.description = Wrapped(window, "Description", kTop, {0.0f, -165.0f}, kWindow.x - 60.0f, 4,
+                                {22.0f, kPanelInk, false});
 
-    const SwitchRow ads = BuildRow(window, dialog, "consent.ads", kFirstRowDepth, &UIConsentDialog::ToggleAds);
+    const SwitchRow ads =
+        BuildRow(window, dialog, "consent.ads", kFirstRowDepth, &UIConsentDialog::ToggleAds);
     const SwitchRow analytics = BuildRow(window, dialog, "consent.analytics", kFirstRowDepth + kRow.y + 12.0f,
                                          &UIConsentDialog::ToggleAnalytics);
     parts.adsLabel = ads.label;
@@ -95,7 +97,8 @@ UIConsentDialog& BuildConsentDialog(platform::Engine& engine, bool askOnFirstRun
 
     parts.acceptAllText =
         BuildButton(window, dialog, "consent.accept", "button_green", 124.0f, &UIConsentDialog::AcceptAll);
-    parts.saveText = BuildButton(window, dialog, "consent.save", "button_blue", 32.0f, &UIConsentDialog::Save);
+    parts.saveText =
+        BuildButton(window, dialog, "consent.save", "button_blue", 32.0f, &UIConsentDialog::Save);
 
     return dialog.addComponent<UIConsentDialog>(std::move(parts), askOnFirstRun);
 }

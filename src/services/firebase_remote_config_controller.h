@@ -12,9 +12,9 @@
 
 #include "core/singleton.h"
 #include "platform/log.h"
+#include "platform/retry_backoff.h"
 #include "services/remote_fetch.h"
 #include "services/remote_values.h"
-#include "platform/retry_backoff.h"
 
 namespace convoy {
 
@@ -32,7 +32,8 @@ class FirebaseRemoteConfigController : public Singleton<FirebaseRemoteConfigCont
   public:
     using Listener = std::function<void()>;
     static constexpr std::string_view KEY_REWARDED_COUNT = "rewarded_count_1";
-    static constexpr std::string_view KEY_SESSION_LENGTH_TO_INVOKE_BONUS = "sessionLenghtToInvokeBonusMessage";
+    static constexpr std::string_view KEY_SESSION_LEGTH_TO_INVOKE_BONUS =
+        "sessionLenghtToInvokeBonusMessage";
     static constexpr std::string_view KEY_IS_PART_OF_BONUS_EXPERIMENT = "isPartOfBonusExperiment";
 
     explicit FirebaseRemoteConfigController(RemoteConfigSettings settings);

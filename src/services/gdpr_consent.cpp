@@ -10,9 +10,8 @@ namespace {
 
 bool ReadsTrue(std::string_view value) {
     constexpr std::string_view kTrue = "true";
-    return std::equal(value.begin(), value.end(), kTrue.begin(), kTrue.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
+    return std::equal(value.begin(), value.end(), kTrue.begin(), kTrue.end(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 std::string WithoutBlanks(std::string_view text) {
@@ -27,7 +26,7 @@ int nextObjectNumber = 0;
 
 }  // namespace
 
-GDPRConsent::GDPRConsent(std::string publisherID, Reachability isInternetConnectionAvailable)
+GDPRConsent::GDPRConsent(std::string_view publisherID, Reachability isInternetConnectionAvailable)
     : publisherId_(WithoutBlanks(publisherID)), reachable_(std::move(isInternetConnectionAvailable)) {}
 
 void GDPRConsent::awake() {
@@ -35,7 +34,7 @@ void GDPRConsent::awake() {
     if (Instance() != this) return;
     sceneObject().setName(sceneObject().name() + "_" + std::to_string(++nextObjectNumber));
     if (publisherId_.empty()) {
-        log_.Warning("USE DEFAULT GDPR PUBLISHER ID");
+        log_.Warning("USE DEFAULT GDPR PULISHER ID");
         publisherId_ = std::string(PUBLISHER_ID_DEFAULT);
     }
 }

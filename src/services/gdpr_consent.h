@@ -30,7 +30,7 @@ class GDPRConsent : public Singleton<GDPRConsent>,
     static constexpr double ReaskInterval = 5.0;
     static constexpr double NetworkCheckInterval = 5.0;
 
-    explicit GDPRConsent(std::string publisherID = {}, Reachability isInternetConnectionAvailable = {});
+    explicit GDPRConsent(std::string_view publisherID = {}, Reachability isInternetConnectionAvailable = {});
 
     bool isLog = true;  // NOLINT(readability-identifier-naming): the design's log switch
 

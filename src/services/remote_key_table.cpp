@@ -32,7 +32,8 @@ RemoteKey ReadKey(const std::filesystem::path& file, std::size_t index, const nl
     const std::string where = "entry " + std::to_string(index) + ": ";
     if (!entry.is_object()) FailDataTable(file, where + "must be an object");
     const auto text = [&](const char* field) {
-        if (!entry.contains(field) || !entry.at(field).is_string() || entry.at(field).get<std::string>().empty())
+        if (!entry.contains(field) || !entry.at(field).is_string() ||
+            entry.at(field).get<std::string>().empty())
             FailDataTable(file, where + "\"" + field + "\" must be a non-empty text");
         return entry.at(field).get<std::string>();
     };
@@ -43,7 +44,8 @@ RemoteKey ReadKey(const std::filesystem::path& file, std::size_t index, const nl
     if (found == kTypeNames.end())
         FailDataTable(file, where + "\"type\" must be text, bool, int, int64 or float, got " + type);
     key.type = static_cast<RemoteType>(found - kTypeNames.begin());
-    if (!entry.contains("default")) FailDataTable(file, where + "\"default\" is missing (null: the reader's)");
+    if (!entry.contains("default"))
+        FailDataTable(file, where + "\"default\" is missing (null: the reader's)");
     const auto& value = entry.at("default");
     if (value.is_object() || value.is_array())
         FailDataTable(file, where + "\"default\" must be a text, number, true, false or null");

@@ -22,10 +22,11 @@ bool StoredYes(std::string_view key) {
     return ParseRemoteBool(platform::Prefs().getString(key)).value_or(false);
 }
 
-void ShowToggle(const platform::ObjectRef<platform::UiImage>& face, const platform::ObjectRef<WrappedLabel>& text,
-                bool on) {
+void ShowToggle(const platform::ObjectRef<platform::UiImage>& face,
+                const platform::ObjectRef<WrappedLabel>& text, bool on) {
     if (face) face->picture = on ? "button_green" : "button_grey";
-    platform::layout::SetText(text, on ? ApplicationLanguage::Text_label_on : ApplicationLanguage::Text_label_off);
+    platform::layout::SetText(text,
+                              on ? ApplicationLanguage::Text_label_on : ApplicationLanguage::Text_label_off);
 }
 
 }  // namespace

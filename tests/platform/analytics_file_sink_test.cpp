@@ -36,7 +36,8 @@ TEST(AnalyticsFileSink, AppendsOneLinePerEventAcrossRuns) {
     again.logEvent("second", {});
     const auto lines = Lines(profile.path() / AnalyticsFileSink::FileName);
     ASSERT_EQ(lines.size(), 2U);
-    EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"event":"first","parameters":{"level":3,"time":1.5,"mode":"idle"}})"));
+    EXPECT_EQ(lines[0], nlohmann::json::parse(
+                            R"({"event":"first","parameters":{"level":3,"time":1.5,"mode":"idle"}})"));
     EXPECT_EQ(lines[1]["event"], "second");
 }
 
@@ -60,7 +61,8 @@ TEST(AnalyticsFileSink, PostsBatchesAndKeepsThemThroughFailures) {
         AnalyticsFileSink sink(std::nullopt, server.url("/events"), http);
         for (const char* name : {"a", "b", "c"}) sink.logEvent(name, {});
         const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (sink.posted() < 3 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+        while (sink.posted() < 3 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
         EXPECT_EQ(sink.posted(), 3U);
     }
     server.stop();

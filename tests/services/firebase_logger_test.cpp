@@ -30,7 +30,9 @@ class FirebaseLoggerTest : public ::testing::Test {
     void log(std::initializer_list<const char*> names) {
         for (const char* name : names) logger().LogEvent(name, {});
     }
-    void answer(bool yes) { plugin_.answer(platform::ConsentPlugin::SubmitAnalytics, yes ? "true" : "false"); }
+    void answer(bool yes) {
+        plugin_.answer(platform::ConsentPlugin::SubmitAnalytics, yes ? "true" : "false");
+    }
 
     testing::TestServices services_;
     testing::LogCapture quiet_;
@@ -120,7 +122,8 @@ TEST_F(FirebaseLoggerTest, CustomStatsCarryTheItemIdTheGameIdAndTheEntries) {
     EXPECT_EQ(capture.seen[0].first, "item_id");
     EXPECT_EQ(std::get<std::int64_t>(capture.seen[0].second), 0);
     EXPECT_EQ(std::get<std::string>(capture.seen[1].second), FirebaseLogger::GameId());
-    EXPECT_EQ(capture.seen[2], (std::pair<std::string, platform::AnalyticsValue>{"version", std::string("42")}));
+    EXPECT_EQ(capture.seen[2],
+              (std::pair<std::string, platform::AnalyticsValue>{"version", std::string("42")}));
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ class RemoteConfigTest : public ::testing::Test {
         });
         server_.server.Get("/huge", [this](const httplib::Request&, httplib::Response& response) {
             ++hits_;
-            response.set_content("{\"inter_delay\": \"" + std::string(1U << 20U, '1') + "\"}", "application/json");
+            response.set_content("{\"inter_delay\": \"" + std::string(1U << 20U, '1') + "\"}",
+                                 "application/json");
         });
         server_.server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
             ++hits_;
@@ -77,10 +78,13 @@ class RemoteConfigTest : public ::testing::Test {
     }
 
     bool step(const std::function<bool()>& done, int maxFrames = 400) {
-        return testing::StepUntil(tester_->engine, [&] {
-            seenTime_.store(tester_->engine.time().unscaledTime());
-            return done();
-        }, maxFrames);
+        return testing::StepUntil(
+            tester_->engine,
+            [&] {
+                seenTime_.store(tester_->engine.time().unscaledTime());
+                return done();
+            },
+            maxFrames);
     }
 
     testing::TestServices services_;

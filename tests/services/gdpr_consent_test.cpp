@@ -14,7 +14,8 @@ class GdprConsentTest : public ::testing::Test {
   protected:
     testing::TestServices services_;
     testing::TestEngine tester_;
-    ScriptedConsentPlugin& plugin_ = tester_.engine.createObject("Plugin").addComponent<ScriptedConsentPlugin>();
+    ScriptedConsentPlugin& plugin_ =
+        tester_.engine.createObject("Plugin").addComponent<ScriptedConsentPlugin>();
     GDPRConsent& consent_ = tester_.engine.createObject("GDPRConsent").addComponent<GDPRConsent>();
 
     void run(double seconds) {
@@ -75,7 +76,9 @@ TEST(GdprConsent, WaitsForTheNetworkBeforeAsking) {
     testing::TestEngine tester;
     auto& plugin = tester.engine.createObject("Plugin").addComponent<ScriptedConsentPlugin>();
     bool online = false;
-    tester.engine.createObject("GDPRConsent").addComponent<GDPRConsent>("pub-1", [&online] { return online; });
+    tester.engine.createObject("GDPRConsent").addComponent<GDPRConsent>("pub-1", [&online] {
+        return online;
+    });
     for (int i = 0; i < 30; ++i) tester.engine.step(0.1);
     EXPECT_TRUE(plugin.requests.empty());
     online = true;

@@ -27,12 +27,14 @@ class UpdatePromptTest : public ::testing::Test {
         outlets.openUrl = [this](std::string_view /*url*/) { ++storeOpened_; };
         tester_.engine.createObject("ApplicationManager").addComponent<ApplicationManager>(outlets);
         view_ = &BuildMessageOverlays(tester_.engine);
-        tester_.engine.createObject("MessageManager").addComponent<MessageManager>(view_->sceneObject().refTo(*view_));
+        tester_.engine.createObject("MessageManager")
+            .addComponent<MessageManager>(view_->sceneObject().refTo(*view_));
         RemoteConfigSettings settings;
         settings.keys = RemoteKeyTable({{"update_version", RemoteType::Int64, "0", 0.0, {}},
                                         {"update_skip", RemoteType::Bool, "false", {}, {}},
                                         {"notification_time", RemoteType::Int, "36000", 60.0, 604800.0}});
-        remote_ = &tester_.engine.createObject("Remote").addComponent<FirebaseRemoteConfigController>(settings);
+        remote_ =
+            &tester_.engine.createObject("Remote").addComponent<FirebaseRemoteConfigController>(settings);
         tester_.engine.createObject("RemoteManager").addComponent<RemoteManager>("41");
         ApplicationManager::IsGameReady = true;
         frames();

@@ -104,10 +104,11 @@ TEST(RemoteValues, ReadsStaySoundWhileAnotherThreadActivates) {
 
 TEST(RemoteKeyTable, TheShippedTableLoadsEveryKey) {
     const RemoteKeyTable table = RemoteKeyTable::Load(DataDirectory() / "remote_defaults.json");
-    for (const char* key : {"max_placement", "inter_delay", "first_inter_delay", "adShowCap_x",
-                            "rate_dialog_show_percentage", "rate_dialog_matches_required", "rate_dialog_delay",
-                            "facebook_login_button_enable", "rewarded_count_1", "sessionLenghtToInvokeBonusMessage",
-                            "isPartOfBonusExperiment", "notification_time", "update_version", "update_skip"}) {
+    for (const char* key :
+         {"max_placement", "inter_delay", "first_inter_delay", "adShowCap_x", "rate_dialog_show_percentage",
+          "rate_dialog_matches_required", "rate_dialog_delay", "facebook_login_button_enable",
+          "rewarded_count_1", "sessionLenghtToInvokeBonusMessage", "isPartOfBonusExperiment",
+          "notification_time", "update_version", "update_skip"}) {
         SCOPED_TRACE(key);
         EXPECT_NE(table.Find(key), nullptr);
     }

@@ -12,7 +12,8 @@
 namespace convoy::testing {
 
 // A consent plugin that remembers who asked and answers only when the test says so.
-class ScriptedConsentPlugin : public platform::ComponentOf<ScriptedConsentPlugin>, public platform::ConsentPlugin {
+class ScriptedConsentPlugin : public platform::ComponentOf<ScriptedConsentPlugin>,
+                              public platform::ConsentPlugin {
   public:
     void GetUserConsent(std::string_view publisherId, std::string_view objectName) override {
         requests.emplace_back(publisherId, objectName);

@@ -52,7 +52,9 @@ HttpResponse CurlHttpClient::perform(const HttpRequest& request) {
     Transfer transfer{request, {}};
     std::unique_ptr<curl_slist, ListDeleter> headers;
     for (const auto& [name, value] : request.headers) {
-        const std::string line = name + ": " + value;
+        std::string line = name;
+        line += ": ";
+        line += value;
         headers.reset(curl_slist_append(headers.release(), line.c_str()));
     }
     CURL* handle = easy.get();
