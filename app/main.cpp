@@ -16,10 +16,10 @@
 #include <string_view>
 #include <variant>
 
-#include "core/game_host.h"
 #include "driver/autoplay/autoplay_report.h"
 #include "driver/autoplay/autoplay_session.h"
 #include "driver/headless_driver.h"
+#include "game/game_host.h"
 #include "platform/audio_service.h"
 #include "platform/clock.h"
 #include "platform/curl/curl_http_client.h"

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include "core/game_host.h"
 #include "core/play_journal.h"
+#include "game/game_host.h"
 #include "platform/clock.h"
 #include "platform/date_time.h"
 #include "platform/log.h"

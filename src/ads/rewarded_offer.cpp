@@ -4,7 +4,7 @@
 
 #include "ads/ad_networks_manager.h"
 #include "ads/ad_networks_manager_score.h"
-#include "core/application_manager.h"
+#include "economy/application_manager.h"
 
 namespace convoy {
 

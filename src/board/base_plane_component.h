@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "board/i_idle.h"
 #include "board/node_component.h"
+#include "combat/i_idle.h"
 
 namespace convoy {
 

@@ -7,10 +7,10 @@
 #include "board/box_behaviour.h"
 #include "board/node_grid_component.h"
 #include "combat/weapon_behaviour.h"
+#include "core/panel_layout.h"
 #include "core/pool_component.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text_label.h"
-#include "ui/panel_layout.h"
 
 namespace convoy {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/pool_recipes.h"
+#include "core/pool_recipe.h"
 #include "platform/engine.h"
 #include "platform/render/geometry.h"
 

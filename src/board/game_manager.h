@@ -8,8 +8,10 @@
 #include "board/box_enums.h"
 #include "board/i_node_grid.h"
 #include "board/node_component.h"
+#include "combat/i_wave_board.h"
 #include "core/event_callback.h"
 #include "core/singleton.h"
+#include "economy/i_board.h"
 #include "economy/item_node_group_data.h"
 #include "economy/level_data.h"
 #include "platform/application_events.h"
@@ -34,9 +36,11 @@ struct CellIndex {
 // game_manager_input.cpp, merging in game_manager_merge.cpp, the small effects in game_manager_fx.cpp and
 // the questions other features ask of the board in game_manager_queries.cpp, and how its pieces look and
 // hear the finger in game_manager_look.cpp.
-class GameManager : public Singleton<GameManager>,
-                    public platform::ApplicationPauseListener,
-                    public platform::WorldTouchListener {
+class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
+                          public IBoard,
+                          public IWaveBoard,
+                          public platform::ApplicationPauseListener,
+                          public platform::WorldTouchListener {
   public:
     using Callback = std::function<void()>;
 
@@ -88,6 +92,10 @@ class GameManager : public Singleton<GameManager>,
 
     // Grid side.
     platform::Vector3 GetPositionWithIndex(int xColumn, int yRow) const;
+    ScreenBounds ViewBounds() const override {
+        return ScreenBounds::FromCamera(CameraHalfHeight, CameraAspect);
+    }
+    platform::Vector3 FrontRowPosition() const override { return GetPositionWithIndex(0, 0); }
     int GetIndexXWithPositionX(float x) const;
     int GetIndexYWithPositionY(float y) const;
     NodeComponent* GetNodeInGrid(int xColumn, int yRow) const;
@@ -103,9 +111,9 @@ class GameManager : public Singleton<GameManager>,
     // A free cell drawn at random and taken out of the list; (−1, −1) when the board is full.
     CellIndex GetFreeIndexGrid();
     bool IsFreeIndexGrid() const { return !_FreeIndexXColumn.empty(); }
-    void UpdateFreeList();
+    void UpdateFreeList() override;
     // Lays the board out for the player's level: usable cells, rows, and every cell and node at its centre.
-    void InstanceBase();
+    void InstanceBase() override;
     // Puts the saved vehicles back on the board.
     void LoadBase();
     // A vehicle of the record into the cell, which the caller already took off the free list. False when
@@ -117,8 +125,8 @@ class GameManager : public Singleton<GameManager>,
     void SetBoxReward(int item_level);
 
     // Board input on or off while a panel is open. Switching it off lets go of a held vehicle.
-    void EnableTouch() { _IsTouchReady = true; }
-    void DisableTouch();
+    void EnableTouch() override { _IsTouchReady = true; }
+    void DisableTouch() override;
 
     bool IsBaseActiveWeapon(int row) const { return row == 0; }
     bool IsOutSiteLeft(float x) const { return x < -XPosition_Range_Camera; }
@@ -131,12 +139,12 @@ class GameManager : public Singleton<GameManager>,
 
     // Input side. Touches arrive in world units and are handled in the next update, in order.
     void OnWorldTouch(platform::TouchPhase phase, platform::Vector3 worldPoint);
-    void RefreshStateShooter(bool state);
+    void RefreshStateShooter(bool state) override;
     void SetUnlockHighItem(int level);
 
     // Coins picked up at a position: flown to the coin display and saved, or shown rising and added.
     void FxEarnCoin(double profit, int unit, platform::Vector3 position);
-    void FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position);
+    void FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position) override;
     void FxMoveNode(platform::Vector3 position, platform::SceneObject& target, Callback OnCompleted);
     void FxPutNode(platform::SceneObject& target, Callback OnCompleted);
     // The put swell for a tap, a volley or a mining cycle; skipped while the vehicle is still moving or

@@ -4,11 +4,11 @@
 
 #include "board/game_manager.h"
 #include "core/action_manager_extension.h"
-#include "core/application_manager.h"
 #include "core/durations.h"
 #include "core/pool_extension.h"
 #include "core/sound_manager_extension.h"
 #include "core/vector.h"
+#include "economy/application_manager.h"
 #include "economy/game_action_manager.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"

@@ -1,13 +1,14 @@
 #include "ads/ad_networks_manager_score.h"
 #include "board/game_manager.h"
 #include "board/unlock_manager.h"
-#include "core/application_manager.h"
 #include "core/durations.h"
+#include "core/seam.h"
 #include "core/sound_manager_extension.h"
+#include "economy/application_manager.h"
 #include "economy/game_action_manager.h"
+#include "economy/i_player_hud.h"
 #include "economy/player_data.h"
 #include "platform/services.h"
-#include "ui/ui_game_manager.h"
 
 namespace convoy {
 
@@ -56,7 +57,7 @@ void GameManager::CompleteMerge(NodeComponent& held, NodeComponent& drop) {
     if (platform::Dice().range(0.0f, 1.0f) < TalkChanceOnMerge)
         SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
     // A merge frees a cell: a free box held back by a full board may drop now.
-    if (UIGameManager* hud = UIGameManager::Instance()) hud->RefreshRandomRewardCondition();
+    if (IPlayerHud* hud = Seam<IPlayerHud>::Instance()) hud->RefreshRandomRewardCondition();
 }
 
 void GameManager::SetUnlockHighItem(int level) {

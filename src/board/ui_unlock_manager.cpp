@@ -1,14 +1,14 @@
 #include "board/ui_unlock_manager.h"
 
 #include "board/unlock_manager.h"
-#include "core/application_manager.h"
+#include "core/application_language.h"
 #include "core/audio_enums.h"
 #include "core/sound_manager_extension.h"
+#include "core/text_format.h"
+#include "economy/application_manager.h"
 #include "economy/game_action_manager.h"
 #include "platform/engine.h"
 #include "platform/ui/ui_layout.h"
-#include "ui/application_language.h"
-#include "ui/text_format.h"
 
 namespace convoy {
 namespace {

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "ads/rewarded_offer.h"
-#include "board/board_touch.h"
 #include "board/game_manager.h"
 #include "board/ui_unlock_manager.h"
-#include "core/application_manager.h"
-#include "core/mission_manager_extension.h"
+#include "core/application_language.h"
+#include "economy/application_manager.h"
+#include "economy/board_touch.h"
 #include "economy/game_data.h"
 #include "economy/helper.h"
+#include "economy/mission_manager_extension.h"
 #include "economy/player_data.h"
 #include "platform/log.h"
-#include "ui/application_language.h"
 
 namespace convoy {
 

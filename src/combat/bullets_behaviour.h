@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "combat/bullet_data_group.h"
 #include "combat/hit_damage.h"
 #include "combat/i_bullets.h"
+#include "economy/bullet_data_group.h"
 #include "platform/component.h"
 #include "platform/object_ref.h"
 #include "platform/vector2.h"

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "combat/bullet_data_group.h"
-#include "core/pool_recipes.h"
+#include "core/pool_recipe.h"
+#include "economy/bullet_data_group.h"
 
 namespace convoy {
 

@@ -1,11 +1,12 @@
 #include "combat/enemy_behaviour.h"
 
-#include "board/game_manager.h"
 #include "combat/enemy_manager.h"
+#include "combat/i_wave_board.h"
 #include "core/action_manager_extension.h"
-#include "core/application_manager.h"
 #include "core/pool_extension.h"
+#include "core/seam.h"
 #include "core/sound_manager_extension.h"
+#include "economy/application_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"
@@ -83,7 +84,7 @@ void EnemyBehaviour::PayReward() const {
     int unit = enemy_data.GoldDropUnit;
     Helper::FixUnit(coins, unit);
     if (const EarningManager* earnings = EarningManager::Instance()) earnings->GetRealEarning(coins, unit);
-    if (GameManager* board = GameManager::Instance()) {
+    if (IWaveBoard* board = Seam<IWaveBoard>::Instance()) {
         board->FxDisplayEarnCoin(coins, unit, position);
         return;
     }

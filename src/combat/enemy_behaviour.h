@@ -1,11 +1,11 @@
 #pragma once
 
-#include "combat/enemy_data.h"
 #include "combat/enemy_look.h"
 #include "combat/i_enemy.h"
 #include "combat/i_hit.h"
 #include "core/audio_enums.h"
 #include "core/pool_enums.h"
+#include "economy/enemy_data.h"
 #include "platform/component.h"
 #include "platform/vector3.h"
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "combat/enemy_enums.h"
 #include "combat/i_enemy.h"
 #include "combat/screen_bounds.h"
-#include "combat/wave_enemy_data.h"
 #include "core/singleton.h"
+#include "economy/enemy_enums.h"
+#include "economy/wave_enemy_data.h"
 #include "platform/object_ref.h"
 #include "platform/vector3.h"
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "core/pool_recipes.h"
+#include "core/pool_recipe.h"
 
 namespace convoy {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/i_idle.h"
+#include "combat/i_idle.h"
 #include "core/singleton.h"
 #include "platform/routine.h"
 

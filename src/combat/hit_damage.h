@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/bullet_data_group.h"
+#include "economy/bullet_data_group.h"
 #include "platform/random.h"
 
 namespace convoy {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/enemy_enums.h"
+#include "economy/enemy_enums.h"
 
 namespace convoy {
 

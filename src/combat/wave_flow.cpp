@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-#include "board/game_manager.h"
 #include "combat/camera_manager.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
+#include "combat/i_wave_board.h"
 #include "combat/wave_texts.h"
 #include "core/action_manager_extension.h"
-#include "core/application_manager.h"
 #include "core/pool_extension.h"
+#include "core/seam.h"
 #include "core/sound_manager_extension.h"
 #include "core/tag_enums.h"
+#include "economy/application_manager.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"
 #include "platform/physics/collider_2d.h"
@@ -20,9 +21,7 @@
 namespace convoy {
 
 void WaveFlow::start() {
-    if (const GameManager* board = GameManager::Instance()) {
-        bounds = ScreenBounds::FromCamera(board->CameraHalfHeight, board->CameraAspect);
-    }
+    if (const IWaveBoard* board = Seam<IWaveBoard>::Instance()) bounds = board->ViewBounds();
     // Whichever of the two starts first, the enemies test the view this flow sees.
     if (EnemyManager* enemies = EnemyManager::InstanceAwake()) enemies->bounds = bounds;
     if (platform::TriggerCollider* box = trigger_collider_box_death.get()) {
@@ -36,12 +35,12 @@ void WaveFlow::start() {
 void WaveFlow::update() { FollowFrontRow(); }
 
 void WaveFlow::FollowFrontRow() {
-    const GameManager* board = GameManager::Instance();
+    const IWaveBoard* board = Seam<IWaveBoard>::Instance();
     platform::TriggerCollider* box = trigger_collider_box_death.get();
     if (board == nullptr || box == nullptr) return;
     platform::Transform& place = box->sceneObject().transform();
     const platform::Vector3 at = place.position();
-    place.setPosition({at.x, board->GetPositionWithIndex(0, 0).y - DeathBoxBelowFrontRow, at.z});
+    place.setPosition({at.x, board->FrontRowPosition().y - DeathBoxBelowFrontRow, at.z});
 }
 
 void WaveFlow::onDestroy() {
@@ -80,7 +79,7 @@ void WaveFlow::EnableNextGame() {
 void WaveFlow::RefreshStateShooter(int state) {
     if (shooterState_) {
         shooterState_(state);
-    } else if (GameManager* board = GameManager::Instance()) {
+    } else if (IWaveBoard* board = Seam<IWaveBoard>::Instance()) {
         board->RefreshStateShooter(state == 1);
     }
 }

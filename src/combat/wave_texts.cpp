@@ -1,7 +1,7 @@
 #include "combat/wave_texts.h"
 
-#include "ui/application_language.h"
-#include "ui/text_format.h"
+#include "core/application_language.h"
+#include "core/text_format.h"
 
 namespace convoy {
 

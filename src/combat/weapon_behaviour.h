@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/i_shooter.h"
-#include "combat/weapon_data.h"
+#include "combat/i_shooter.h"
+#include "economy/weapon_data.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/routine.h"

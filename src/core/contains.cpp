@@ -1,7 +1,7 @@
 #include "core/contains.h"
 
 #include "core/game_config.h"
-#include "economy/player_data_keys.h"
+#include "core/player_data_keys.h"
 #include "platform/services.h"
 
 namespace convoy {

@@ -1,6 +1,6 @@
 #include "core/game_config.h"
 
-#include "ui/text_format.h"
+#include "core/text_format.h"
 
 namespace convoy {
 

@@ -7,8 +7,9 @@
 namespace convoy {
 
 // Base of the scene managers: the one instance of T in the running engine. A second object of T destroys
-// itself when it wakes. T overrides awake/onDestroy only by calling these first.
-template <class T>
+// itself when it wakes. T overrides awake/onDestroy only by calling these first. Each of `Seams` is an
+// interface T implements for a lower layer: the instance is found through Seam<I> as well (core/seam.h).
+template <class T, class... Seams>
 class Singleton : public platform::ComponentOf<T> {
   public:
     // None until an instance woke or was found; none again once that object is destroyed.
@@ -34,16 +35,22 @@ class Singleton : public platform::ComponentOf<T> {
             return;
         }
         Store(slot, self);
+        (Store(Slot<Seams>(this->engine()), self), ...);
         if (_IsPersistent) this->engine().dontDestroyOnLoad(this->sceneObject());
     }
 
     void onDestroy() override {
         // Whichever object goes, a rejected duplicate included.
-        if (!_IsPersistent) Slot(this->engine()).instance = {};
+        if (_IsPersistent) return;
+        Slot(this->engine()).instance = {};
+        ((Slot<Seams>(this->engine()).instance = {}), ...);
     }
 
   private:
-    static platform::SingletonSlot& Slot(platform::Engine& engine) { return engine.singletonSlot(typeid(T)); }
+    template <class Key = T>
+    static platform::SingletonSlot& Slot(platform::Engine& engine) {
+        return engine.singletonSlot(typeid(Key));
+    }
     static T* Stored(const platform::SingletonSlot& slot) { return static_cast<T*>(slot.instance.get()); }
     static void Store(platform::SingletonSlot& slot, T* instance) {
         slot.instance = instance == nullptr

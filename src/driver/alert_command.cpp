@@ -4,12 +4,13 @@
 #include <sstream>
 #include <vector>
 
-#include "core/application_manager.h"
+#include "core/application_language.h"
 #include "core/currency_enums.h"
+#include "economy/application_manager.h"
 #include "services/firebase_remote_config_controller.h"
 #include "services/remote_manager.h"
-#include "ui/application_language.h"
 #include "ui/message_manager.h"
+#include "ui/update_prompt.h"
 
 namespace convoy::driver {
 namespace {
@@ -51,7 +52,7 @@ bool RunMessage(const std::vector<std::string>& parts) {
     const auto* remote = FirebaseRemoteConfigController::InstanceAwake();
     const std::int64_t version =
         remote != nullptr ? remote->GetValue<std::int64_t>(RemoteManager::KeyUpdateVersion, 0) : 0;
-    RemoteManager::ShowUpdatePrompt(version, !forced);
+    ShowUpdatePrompt(version, !forced);
     return true;
 }
 

@@ -8,16 +8,16 @@
 #include <sstream>
 
 #include "board/game_manager.h"
-#include "core/application_manager.h"
 #include "core/data_table.h"
 #include "driver/alert_command.h"
 #include "driver/heard_sounds.h"
 #include "driver/state_json.h"
+#include "economy/application_manager.h"
 #include "platform/date_time.h"
 #include "platform/render/camera_rig.h"
 #include "platform/ui/button.h"
 #include "services/firebase_remote_config_controller.h"
-#include "services/ui_consent_dialog.h"
+#include "ui/ui_consent_dialog.h"
 #include "ui/ui_language_manager.h"
 
 namespace convoy::driver {

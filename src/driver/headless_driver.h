@@ -9,9 +9,9 @@
 #include <string>
 
 #include "board/game_manager.h"
-#include "core/game_host.h"
 #include "core/play_journal.h"
 #include "driver/script_command.h"
+#include "game/game_host.h"
 #include "platform/audio.h"
 #include "platform/audio_service.h"
 #include "platform/clock.h"

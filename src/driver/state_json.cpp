@@ -7,8 +7,9 @@
 #include "board/game_manager.h"
 #include "combat/bullets_manager.h"
 #include "combat/enemy_manager.h"
-#include "core/application_manager.h"
+#include "core/application_language.h"
 #include "core/i_dialog.h"
+#include "economy/application_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/player_data.h"
 #include "platform/date_time.h"
@@ -16,8 +17,7 @@
 #include "services/firebase_logger.h"
 #include "services/firebase_remote_config_controller.h"
 #include "services/gdpr_consent.h"
-#include "services/ui_consent_dialog.h"
-#include "ui/application_language.h"
+#include "ui/ui_consent_dialog.h"
 #include "ui/ui_game_manager.h"
 
 namespace convoy::driver {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/game_host.h"
 #include "core/play_journal.h"
+#include "game/game_host.h"
 #include "platform/clock.h"
 #include "platform/preference_store.h"
 

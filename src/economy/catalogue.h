@@ -2,11 +2,9 @@
 
 #include <filesystem>
 
-#include "combat/bullet_data_group.h"
-#include "combat/enemy_data.h"
-#include "combat/wave_enemy_data.h"
-#include "combat/weapon_data.h"
+#include "economy/bullet_data_group.h"
 #include "economy/currency_image.h"
+#include "economy/enemy_data.h"
 #include "economy/equipment_group_data.h"
 #include "economy/item_node_group_data.h"
 #include "economy/item_node_image.h"
@@ -17,6 +15,8 @@
 #include "economy/reward_icon.h"
 #include "economy/reward_levelup.h"
 #include "economy/share_data.h"
+#include "economy/wave_enemy_data.h"
+#include "economy/weapon_data.h"
 
 namespace convoy {
 

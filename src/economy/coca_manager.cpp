@@ -1,9 +1,10 @@
 #include "economy/coca_manager.h"
 
-#include "board/game_manager.h"
 #include "core/action_manager_extension.h"
-#include "core/application_manager.h"
+#include "core/seam.h"
+#include "economy/application_manager.h"
 #include "economy/helper.h"
+#include "economy/i_board.h"
 #include "economy/player_data.h"
 
 namespace convoy {
@@ -11,14 +12,14 @@ namespace convoy {
 void CocaManager::EnableHud() {
     if (auto* application = ApplicationManager::InstanceAwake()) application->SetDialog(this);
     if (_UICocaManager != nullptr) _UICocaManager->EnableHud();
-    if (auto* board = GameManager::InstanceAwake()) board->DisableTouch();
+    if (auto* board = Seam<IBoard>::InstanceAwake()) board->DisableTouch();
     MinValue();
 }
 
 void CocaManager::DisableHud() {
     if (auto* application = ApplicationManager::InstanceAwake()) application->UnSetDialog(this);
     if (_UICocaManager != nullptr) _UICocaManager->Close();
-    if (auto* board = GameManager::InstanceAwake()) board->EnableTouch();
+    if (auto* board = Seam<IBoard>::InstanceAwake()) board->EnableTouch();
 }
 
 void CocaManager::MinValue() {

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <chrono>
 
-#include "board/game_manager.h"
-#include "core/application_manager.h"
 #include "core/game_config.h"
+#include "core/seam.h"
+#include "economy/application_manager.h"
 #include "economy/helper.h"
+#include "economy/i_board.h"
 #include "economy/player_data.h"
 
 namespace convoy {
@@ -28,7 +29,7 @@ void DiamondManager::onDestroy() {
 void DiamondManager::EnableHud() {
     if (auto* application = ApplicationManager::InstanceAwake()) application->SetDialog(this);
     if (_UIDiamondManager != nullptr) _UIDiamondManager->EnableHud();
-    if (auto* board = GameManager::InstanceAwake()) board->DisableTouch();
+    if (auto* board = Seam<IBoard>::InstanceAwake()) board->DisableTouch();
     RefreshTime();
     IsEnable = true;
 }
@@ -36,7 +37,7 @@ void DiamondManager::EnableHud() {
 void DiamondManager::DisableHud() {
     if (auto* application = ApplicationManager::InstanceAwake()) application->UnSetDialog(this);
     if (_UIDiamondManager != nullptr) _UIDiamondManager->DisableHud();
-    if (auto* board = GameManager::InstanceAwake()) board->EnableTouch();
+    if (auto* board = Seam<IBoard>::InstanceAwake()) board->EnableTouch();
     IsEnable = false;
 }
 

@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "core/action_manager_extension.h"
-#include "core/application_manager.h"
 #include "core/contains.h"
+#include "core/seam.h"
+#include "economy/application_manager.h"
 #include "economy/game_data.h"
 #include "economy/helper.h"
+#include "economy/i_player_hud.h"
 #include "economy/player_data.h"
-#include "ui/ui_game_manager.h"
 
 namespace convoy {
 namespace {
@@ -82,7 +83,7 @@ void EarningManager::RefreshRealProfit() {
     _RealProfitPerSec = _ProfitPerSec;
     _RealProfitUnit = _ProfitUnit;
     GetRealEarning(_RealProfitPerSec, _RealProfitUnit);
-    if (UIGameManager* hud = UIGameManager::Instance()) hud->UpdateTextProfitPerSec();
+    if (IPlayerHud* hud = Seam<IPlayerHud>::Instance()) hud->UpdateTextProfitPerSec();
 }
 
 void EarningManager::OnUpdateEarningCoins() {

@@ -3,24 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/game_manager.h"
 #include "core/action_manager_extension.h"
 #include "core/audio_enums.h"
 #include "core/contains.h"
 #include "core/game_config.h"
-#include "core/mission_manager_extension.h"
 #include "core/pool_extension.h"
+#include "core/seam.h"
 #include "core/sound_manager_extension.h"
 #include "economy/game_data.h"
 #include "economy/helper.h"
-#include "economy/level_player_manager.h"
+#include "economy/i_board.h"
+#include "economy/i_level_up_panel.h"
+#include "economy/i_player_hud.h"
+#include "economy/mission_manager_extension.h"
 #include "economy/player_data.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/ui/label.h"
-#include "ui/ui_game_manager.h"
 
 namespace convoy {
 namespace {
@@ -67,7 +68,7 @@ void GameActionManager::SetExp(int exp) {
         LevelUp();
     }
     PlayerData::SaveExp();
-    if (UIGameManager* hud = UIGameManager::Instance()) {
+    if (IPlayerHud* hud = Seam<IPlayerHud>::Instance()) {
         hud->UpdateTextLevel();
         hud->UpdateTextExp();
     }
@@ -77,11 +78,11 @@ void GameActionManager::LevelUp() {
     PlayerData::Level = std::min(PlayerData::Level + 1, GameConfig::_MaxLevel);
     PlayerData::SaveLevel();
     ReloadExpNeedReach();
-    if (GameManager* board = GameManager::Instance()) {
+    if (IBoard* board = Seam<IBoard>::Instance()) {
         board->InstanceBase();
         board->UpdateFreeList();
     }
-    if (LevelPlayerManager* panel = LevelPlayerManager::InstanceAwake()) panel->Init(PlayerData::Level);
+    if (ILevelUpPanel* panel = Seam<ILevelUpPanel>::InstanceAwake()) panel->Init(PlayerData::Level);
     MissionManagerExtension::PostMissionEvent(this, MissionManagerExtension::ReachLevel, PlayerData::Level);
 }
 

@@ -83,7 +83,7 @@ void PlayerData::SaveLastTimeAppearBonusCurrency() {
     SaveStamp(KeyAppearCurrency, _LastTimeAppearBonusCurrency);
 }
 void PlayerData::SaveTimeDailyQuest() { SaveStamp(KeyTimeDailyQuest, _LastTimeDailyQuest); }
-void PlayerData::SaveDefaultLanguage() { Prefs().setString(KeyLanguage, DefaultLanguage); }
+void PlayerData::SaveDefaultLanguage() { LanguageChoice::Save(); }
 
 void PlayerData::SaveSateWatchAdsForSpin(bool is_completed) {
     IsWatchAdsForSpin = is_completed;

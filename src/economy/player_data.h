@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/player_data_keys.h"
+#include "core/language_choice.h"
+#include "core/player_data_keys.h"
 #include "platform/clock.h"
 
 namespace convoy {
@@ -45,7 +46,7 @@ class PlayerData : public PlayerDataKeys {
     static inline std::string _LastTimeMultiRewardCoins;
     static inline std::string _LastTimeDailyQuest;
     static inline std::string _LastTimeAppearBonusCurrency;
-    static inline std::string DefaultLanguage = "en";
+    static inline std::string& DefaultLanguage = LanguageChoice::Code;
     static inline std::vector<int> ShopItemProfitPercent;         // per item level − 1: times bought
     static inline std::vector<int> ShopItemUpgradeProfitPercent;  // per item level − 1: upgrades bought
     static inline std::vector<int> TutorialId;                    // per tutorial: 1 when completed

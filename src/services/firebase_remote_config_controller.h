@@ -32,8 +32,7 @@ class FirebaseRemoteConfigController : public Singleton<FirebaseRemoteConfigCont
   public:
     using Listener = std::function<void()>;
     static constexpr std::string_view KEY_REWARDED_COUNT = "rewarded_count_1";
-    static constexpr std::string_view KEY_SESSION_LEGTH_TO_INVOKE_BONUS =
-        "sessionLenghtToInvokeBonusMessage";
+    static constexpr std::string_view KEY_SESSION_LEGTH_TO_INVOKE_BONUS = "sessionLenghtToInvokeBonusMessage";
     static constexpr std::string_view KEY_IS_PART_OF_BONUS_EXPERIMENT = "isPartOfBonusExperiment";
 
     explicit FirebaseRemoteConfigController(RemoteConfigSettings settings);

@@ -10,24 +10,25 @@
 namespace convoy {
 
 // Reads the remote values the application itself uses: the notification delay, and whether a newer
-// version is out, which it offers once per run in the update prompt when the game is ready.
+// version is out, which it offers once per run through the update prompt when the game is ready.
 class RemoteManager : public Singleton<RemoteManager> {
   public:
     static constexpr std::string_view KeyNotificationTime = "notification_time";
     static constexpr std::string_view KeyUpdateVersion = "update_version";
     static constexpr std::string_view KeyUpdateSkip = "update_skip";
 
-    explicit RemoteManager(std::string bundleVersion = std::string(GameConfig::BundleVersion))
-        : bundleVersion_(std::move(bundleVersion)) {}
+    // Shows the update prompt for a version, closable or not.
+    using PromptUpdate = void (*)(std::int64_t version, bool canClose);
+
+    explicit RemoteManager(PromptUpdate promptUpdate,
+                           std::string bundleVersion = std::string(GameConfig::BundleVersion))
+        : promptUpdate_(promptUpdate), bundleVersion_(std::move(bundleVersion)) {}
 
     // The update check has been started in this run.
     bool is_check_update = false;  // NOLINT(readability-identifier-naming): the design's name
 
     // Offers the remote version when it is newer than this build and than the one the player closed.
     void CheckUpdate();
-    // The prompt itself: updating opens the store page; closing (when allowed) stores `version` so that
-    // the same version is not offered again.
-    static void ShowUpdatePrompt(std::int64_t version, bool canClose);
 
   protected:
     void start() override;
@@ -37,6 +38,7 @@ class RemoteManager : public Singleton<RemoteManager> {
     void OnCompleted();
     platform::Routine CheckUpdateWhenReady();
 
+    PromptUpdate promptUpdate_;
     std::string bundleVersion_;
     int listener_ = 0;
 };

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "core/panel_layout.h"
 #include "platform/engine.h"
 #include "platform/render/geometry.h"
 #include "platform/ui/ui_rect.h"
-#include "ui/panel_layout.h"
 #include "ui/ui_game_manager.h"
 
 namespace convoy {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/language_enums.h"
+#include "core/language_enums.h"
 
 namespace convoy {
 

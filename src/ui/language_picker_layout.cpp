@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "core/panel_layout.h"
 #include "platform/engine.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_rect.h"
-#include "ui/panel_layout.h"
 #include "ui/ui_language_manager.h"
 
 namespace convoy {

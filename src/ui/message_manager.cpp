@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "core/application_manager.h"
+#include "core/application_language.h"
 #include "core/sound_manager_extension.h"
+#include "economy/application_manager.h"
 #include "economy/player_data.h"
-#include "ui/application_language.h"
 
 namespace convoy {
 

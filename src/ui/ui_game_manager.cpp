@@ -5,11 +5,13 @@
 #include "board/game_manager.h"
 #include "combat/wave_flow.h"
 #include "core/action_manager_extension.h"
-#include "core/application_manager.h"
+#include "core/application_language.h"
 #include "core/contains.h"
 #include "core/durations.h"
+#include "core/text_format.h"
 #include "core/time_manager.h"
 #include "core/vector.h"
+#include "economy/application_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"
@@ -18,8 +20,6 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_tweens.h"
-#include "ui/application_language.h"
-#include "ui/text_format.h"
 
 namespace convoy {
 namespace {

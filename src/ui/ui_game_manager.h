@@ -9,6 +9,7 @@
 #include "core/event_callback.h"
 #include "core/singleton.h"
 #include "economy/amount.h"
+#include "economy/i_player_hud.h"
 #include "platform/object_ref.h"
 #include "platform/routine.h"
 #include "platform/tween.h"
@@ -88,7 +89,9 @@ struct HudParts {
 // free box every few seconds, the buttons of the feature panels with their level gates, the wave
 // banners, and where flying rewards land. Buy and free-box logic in ui_game_manager_buy.cpp, panel
 // buttons in ui_game_manager_panels.cpp, banners and effects in ui_game_manager_fx.cpp.
-class UIGameManager : public Singleton<UIGameManager>, public IWaveBanner {
+class UIGameManager final : public Singleton<UIGameManager, IPlayerHud>,
+                            public IPlayerHud,
+                            public IWaveBanner {
   public:
     // Seconds between two free boxes.
     static constexpr float FreeBoxSeconds = 12.0f;
@@ -108,11 +111,11 @@ class UIGameManager : public Singleton<UIGameManager>, public IWaveBanner {
     void UpdateTextCoins();
     void UpdateTextCoca();
     void UpdateTextDiamonds();
-    void UpdateTextLevel();
-    void UpdateTextExp();
-    void UpdateTextProfitPerSec();
+    void UpdateTextLevel() override;
+    void UpdateTextExp() override;
+    void UpdateTextProfitPerSec() override;
     // The board has a free cell again: a held-back free box drops on the next frame.
-    void RefreshRandomRewardCondition();
+    void RefreshRandomRewardCondition() override;
 
     // Routines the wave loop waits for.
     platform::Routine EnableNewWave(std::string text) override;

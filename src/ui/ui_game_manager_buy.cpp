@@ -1,11 +1,11 @@
 #include <string>
 
 #include "core/action_manager_extension.h"
-#include "core/application_manager.h"
-#include "core/mission_manager_extension.h"
 #include "core/sound_manager_extension.h"
+#include "economy/application_manager.h"
 #include "economy/game_data.h"
 #include "economy/helper.h"
+#include "economy/mission_manager_extension.h"
 #include "economy/player_data.h"
 #include "platform/engine.h"
 #include "platform/ui/text_label.h"

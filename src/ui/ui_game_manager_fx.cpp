@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "core/application_language.h"
 #include "core/contains.h"
 #include "core/durations.h"
 #include "core/vector.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
-#include "ui/application_language.h"
 #include "ui/ui_game_manager.h"
 
 namespace convoy {

@@ -1,10 +1,10 @@
 #include <array>
 
-#include "core/application_manager.h"
+#include "core/application_language.h"
 #include "core/game_config.h"
 #include "core/sound_manager_extension.h"
+#include "economy/application_manager.h"
 #include "economy/player_data.h"
-#include "ui/application_language.h"
 #include "ui/message_manager_extension.h"
 #include "ui/ui_game_manager.h"
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "board/board_touch.h"
-#include "core/application_manager.h"
+#include "core/application_language.h"
 #include "core/sound_manager_extension.h"
+#include "economy/application_manager.h"
+#include "economy/board_touch.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_rect.h"
-#include "ui/application_language.h"
 #include "ui/panel_motion.h"
 
 namespace convoy {

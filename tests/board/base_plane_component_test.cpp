@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "board/board_test_scene.h"
-#include "combat/combat_scene.h"
 #include "combat/game_idle_action.h"
 #include "combat/weapon_behaviour.h"
 #include "core/action_event_dispatcher.h"
 #include "core/action_manager_extension.h"
 #include "economy/earning_manager.h"
 #include "economy/helper.h"
+#include "game/combat_scene.h"
 
 namespace convoy {
 namespace {

@@ -3,16 +3,16 @@
 #include <initializer_list>
 #include <optional>
 
-#include "board/board_scene.h"
 #include "board/game_manager.h"
 #include "core/contains.h"
 #include "core/data_table.h"
 #include "core/game_config.h"
 #include "core/pool_manager.h"
-#include "core/pool_recipes.h"
 #include "economy/game_action_manager.h"
 #include "economy/game_data.h"
 #include "economy/player_data.h"
+#include "game/board_scene.h"
+#include "game/pool_recipes.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/ui_unlock_manager.h"
-#include "economy/level_scene.h"
+#include "game/level_scene.h"
 #include "support/reward_panel_test.h"
 
 namespace convoy {

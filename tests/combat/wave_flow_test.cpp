@@ -7,12 +7,12 @@
 
 #include "board/board_test_scene.h"
 #include "combat/wave_texts.h"
-#include "core/application_manager.h"
+#include "core/application_language.h"
+#include "economy/application_manager.h"
 #include "economy/unit.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/transform.h"
 #include "support/enemy_field.h"
-#include "ui/application_language.h"
 
 namespace convoy {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "combat/bullet_data_group.h"
-#include "combat/weapon_data.h"
 #include "core/data_table.h"
+#include "economy/bullet_data_group.h"
 #include "economy/item_node_data.h"
+#include "economy/weapon_data.h"
 #include "support/temp_dir.h"
 #include "support/worth.h"
 

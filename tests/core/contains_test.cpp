@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "economy/player_data_keys.h"
+#include "core/player_data_keys.h"
 #include "support/test_services.h"
 
 namespace convoy {

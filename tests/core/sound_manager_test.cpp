@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "economy/player_data_keys.h"
+#include "core/player_data_keys.h"
 #include "platform/application_events.h"
 #include "platform/audio_service.h"
 #include "support/test_engine.h"

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "core/game_host.h"
+#include "core/player_data_keys.h"
 #include "core/sound_manager.h"
 #include "core/sound_manager_extension.h"
-#include "economy/player_data_keys.h"
+#include "game/game_host.h"
 #include "platform/audio_service.h"
 #include "support/test_services.h"
 

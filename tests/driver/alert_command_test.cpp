@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "core/application_manager.h"
+#include "core/application_language.h"
 #include "core/messages.h"
+#include "economy/application_manager.h"
 #include "economy/player_data.h"
 #include "economy/unit.h"
 #include "platform/ui/button.h"
 #include "support/scoped_texts.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
-#include "ui/application_language.h"
 #include "ui/message_manager.h"
 #include "ui/message_overlays.h"
 #include "ui/ui_message_manager.h"

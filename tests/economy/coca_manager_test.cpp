@@ -6,7 +6,7 @@
 
 #include "core/action_event_dispatcher.h"
 #include "core/action_manager_extension.h"
-#include "core/application_manager.h"
+#include "economy/application_manager.h"
 #include "economy/player_data.h"
 #include "economy/unit.h"
 #include "support/test_engine.h"

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "core/application_manager.h"
-#include "core/game_host.h"
 #include "core/play_journal.h"
+#include "economy/application_manager.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"
 #include "economy/unit.h"
+#include "game/game_host.h"
 #include "platform/application_events.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"

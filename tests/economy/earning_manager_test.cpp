@@ -6,8 +6,8 @@
 
 #include "core/action_event_dispatcher.h"
 #include "core/action_manager_extension.h"
-#include "core/application_manager.h"
 #include "core/contains.h"
+#include "economy/application_manager.h"
 #include "economy/game_data.h"
 #include "economy/player_data.h"
 #include "economy/unit.h"

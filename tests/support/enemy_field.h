@@ -6,11 +6,11 @@
 #include "combat/enemy_manager.h"
 #include "combat/enemy_templates.h"
 #include "combat/wave_flow.h"
-#include "combat/wave_scene.h"
 #include "core/data_table.h"
 #include "core/pool_manager.h"
 #include "economy/game_data.h"
 #include "economy/player_data.h"
+#include "game/wave_scene.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
 

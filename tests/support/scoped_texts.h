@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/application_language.h"
+#include "core/application_language.h"
 
 namespace convoy::testing {
 

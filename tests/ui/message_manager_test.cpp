@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/application_manager.h"
+#include "core/application_language.h"
 #include "core/i_dialog.h"
 #include "core/sound_manager.h"
+#include "economy/application_manager.h"
 #include "economy/player_data.h"
 #include "economy/unit.h"
 #include "platform/audio_service.h"
@@ -15,7 +16,6 @@
 #include "support/scoped_texts.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
-#include "ui/application_language.h"
 #include "ui/message_manager_extension.h"
 #include "ui/message_overlays.h"
 #include "ui/wrapped_label.h"

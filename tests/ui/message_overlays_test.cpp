@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "core/application_manager.h"
+#include "core/application_language.h"
+#include "economy/application_manager.h"
 #include "economy/player_data.h"
 #include "economy/unit.h"
 #include "platform/ui/button.h"
@@ -13,7 +14,6 @@
 #include "support/scoped_texts.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
-#include "ui/application_language.h"
 #include "ui/message_manager.h"
 #include "ui/ui_message_manager.h"
 #include "ui/wrapped_label.h"

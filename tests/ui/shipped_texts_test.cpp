@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/application_language.h"
+#include "core/language_enums.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
-#include "ui/application_language.h"
-#include "ui/language_enums.h"
 
 namespace convoy {
 namespace {

@@ -8,10 +8,11 @@
 
 #include "core/action_event_dispatcher.h"
 #include "core/action_manager_extension.h"
-#include "core/application_manager.h"
+#include "core/application_language.h"
 #include "core/contains.h"
 #include "core/play_journal.h"
 #include "core/time_manager.h"
+#include "economy/application_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/game_data.h"
 #include "economy/player_data.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/ui_image.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
-#include "ui/application_language.h"
 #include "ui/hud_layout.h"
 #include "ui/message_manager.h"
 

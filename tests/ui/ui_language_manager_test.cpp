@@ -7,9 +7,10 @@
 
 #include "core/action_event_dispatcher.h"
 #include "core/action_manager_extension.h"
-#include "core/application_manager.h"
+#include "core/application_language.h"
 #include "core/i_dialog.h"
 #include "core/sound_manager.h"
+#include "economy/application_manager.h"
 #include "economy/player_data.h"
 #include "economy/unit.h"
 #include "platform/audio_service.h"
@@ -21,7 +22,6 @@
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
-#include "ui/application_language.h"
 #include "ui/language_picker_layout.h"
 
 namespace convoy {

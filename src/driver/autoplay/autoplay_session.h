@@ -4,12 +4,12 @@
 #include <deque>
 #include <memory>
 
-#include "core/game_host.h"
 #include "core/play_journal.h"
 #include "driver/autoplay/autoplay_policy.h"
 #include "driver/autoplay/board_gestures.h"
 #include "driver/autoplay/progression_recorder.h"
 #include "driver/autoplay/wave_tally.h"
+#include "game/game_host.h"
 #include "platform/audio.h"
 #include "platform/audio_service.h"
 #include "platform/clock.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/application_manager.h"
-#include "core/game_host.h"
+#include "economy/application_manager.h"
 #include "economy/player_data.h"
+#include "game/game_host.h"
 #include "support/test_services.h"
 #include "ui/ui_game_manager.h"
 

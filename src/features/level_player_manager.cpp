@@ -1,0 +1,186 @@
+#include "features/level_player_manager.h"
+
+#include <string>
+
+#include "ads/rewarded_offer.h"
+#include "core/application_language.h"
+#include "core/audio_enums.h"
+#include "core/sound_manager_extension.h"
+#include "core/text_format.h"
+#include "economy/application_manager.h"
+#include "economy/board_touch.h"
+#include "economy/game_action_manager.h"
+#include "economy/game_data.h"
+#include "economy/helper.h"
+#include "economy/player_data.h"
+#include "platform/engine.h"
+#include "platform/ui/ui_layout.h"
+
+namespace convoy {
+namespace {
+
+using platform::Ease;
+using platform::Vector3;
+
+constexpr Vector3 kZero{0.0f, 0.0f, 0.0f};
+constexpr Vector3 kOne{1.0f, 1.0f, 1.0f};
+constexpr float kPopTime = 0.2f;
+constexpr float kBoardSettle = 0.5f;
+constexpr float kLevelTextScale = 2.5f;
+constexpr float kRotationTurn = 360.0f;
+// The double-reward button promises this many times the reward.
+constexpr std::string_view kDoubleTimes = "2";
+
+void SetScale(const platform::ObjectRef<platform::SceneObject>& object, Vector3 scale) {
+    if (object) object->transform().setLocalScale(scale);
+}
+
+using platform::layout::SetText;
+
+}  // namespace
+
+void LevelPlayerManager::awake() {
+    Singleton::awake();
+    if (Instance() != this) return;
+    if (parts_.transform_hub) parts_.transform_hub->setActive(false);
+    if (parts_.button_close) parts_.button_close->addOnClick([this] { InteractClose(); });
+    if (parts_.button_double_reward)
+        parts_.button_double_reward->addOnClick([this] { InteractDoubleReward(); });
+}
+
+bool LevelPlayerManager::IsOpen() const { return parts_.transform_hub && parts_.transform_hub->activeSelf(); }
+
+void LevelPlayerManager::Init(int level) {
+    if (is_animation_level) return;
+    is_animation_level = true;
+    InitReward(level);
+    startRoutine(OpenWhenNoDialog(level));
+}
+
+void LevelPlayerManager::InitReward(int level) {
+    const GameData* data = GameData::Instance();
+    const RewardLevelup::RewardLevelUpProperty* row =
+        data != nullptr ? data->RewardLevelup.GetReward(level) : nullptr;
+    reward_ = row != nullptr ? *row : RewardLevelup::RewardLevelUpProperty{level, 0, 0.0f, 0};
+    SetText(parts_.text_diamond_reward, std::to_string(reward_.diamond_reward));
+    if (ApplicationManager* app = ApplicationManager::Instance()) {
+        SetText(parts_.text_coin_reward,
+                app->AppendFromCashUnit(reward_.coins_reward, reward_.coins_unit_reward));
+    }
+}
+
+platform::Routine LevelPlayerManager::OpenWhenNoDialog(int level) {
+    // Another panel may be up (the new-vehicle panel opens in the same merge); this one waits its turn.
+    while (ApplicationManager::Instance() != nullptr && ApplicationManager::Instance()->IsDialogEnable) {
+        co_await platform::NextFrame{};
+    }
+    EnableHud();
+    co_await AnimationLevelUp(level);
+}
+
+void LevelPlayerManager::EnableHud() {
+    if (ApplicationManager* app = ApplicationManager::Instance()) app->SetDialog(this);
+    if (parts_.transform_hub) parts_.transform_hub->setActive(true);
+    ++opening_;
+    rewardPending_ = true;
+    SetBoardTouchReady(false);
+    SetText(parts_.label_level_up, ApplicationLanguage::Text_label_level_up);
+    SetText(parts_.label_here_your_reward, ApplicationLanguage::Text_description_here_your_reward);
+    SetText(parts_.label_revenue_from_ads,
+            FormatText(ApplicationLanguage::Text_description_revenue_from_ads, kDoubleTimes));
+}
+
+platform::Routine LevelPlayerManager::AnimationLevelUp(int level) {
+    auto& tweens = engine().tweens();
+    SetScale(parts_.board, kZero);
+    if (parts_.button_double_reward) parts_.button_double_reward->transform().setLocalScale(kZero);
+    if (parts_.button_close) parts_.button_close->transform().setLocalScale(kZero);
+    if (platform::SceneObject* board = parts_.board.get()) tweens.scale(*board, kOne, kPopTime);
+    co_await platform::WaitForSeconds{kBoardSettle};
+
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::PlayerLevelUp);
+    SetText(parts_.text_level, std::to_string(level - 1));
+    platform::SceneObject* text = parts_.text_level ? &parts_.text_level->sceneObject() : nullptr;
+    if (text != nullptr) {
+        text->transform().setLocalScale(kZero);
+        tweens.scale(*text, kOne * kLevelTextScale, kPopTime).setEase(Ease::OutBack);
+    }
+    co_await platform::WaitForSeconds{kPopTime};
+
+    if (platform::SceneObject* rotation = parts_.rotation_level.get()) {
+        rotation->setActive(true);
+        rotation->transform().setLocalRotation(0.0f);
+        tweens
+            .floatTo([rotation] { return rotation->transform().localRotation(); },
+                     [rotation](float degrees) { rotation->transform().setLocalRotation(degrees); },
+                     kRotationTurn, RotationClipLength, rotation)
+            .setEase(Ease::Linear);
+    }
+    co_await platform::WaitForSeconds{RotationClipLength};
+
+    if (parts_.rotation_level) parts_.rotation_level->setActive(false);
+    if (text != nullptr) {
+        text->transform().setLocalRotation(0.0f);
+        tweens.scale(*text, kOne, kPopTime).setEase(Ease::InBack).onComplete([at = parts_.text_level] {
+            GameActionManager* effects = GameActionManager::Instance();
+            if (effects != nullptr && at) effects->InstanceFxTapFlower(at->transform().position());
+        });
+    }
+    SetText(parts_.text_level, std::to_string(level));
+    is_animation_level = false;
+    if (parts_.button_double_reward) {
+        tweens.scale(parts_.button_double_reward->sceneObject(), kOne, kPopTime).setEase(Ease::OutBack);
+    }
+    if (parts_.button_close)
+        tweens.scale(parts_.button_close->sceneObject(), kOne, kPopTime).setEase(Ease::OutBack);
+}
+
+void LevelPlayerManager::InteractClose() {
+    if (is_animation_level) return;
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
+    OnGetReward(1);
+}
+
+void LevelPlayerManager::InteractDoubleReward() {
+    // The button only shows once the level has turned over.
+    if (is_animation_level) return;
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
+    // The answer may come late; it pays only the opening that asked for it.
+    OfferRewardedVideo([self = sceneObject().refTo(*this), asked = opening_](bool watched) {
+        if (watched && self && self->opening_ == asked) self->OnGetReward(2);
+    });
+}
+
+void LevelPlayerManager::OnGetReward(int times) {
+    if (!rewardPending_) return;
+    rewardPending_ = false;
+    double coins = static_cast<double>(reward_.coins_reward) * times;
+    int unit = reward_.coins_unit_reward;
+    Helper::FixUnit(coins, unit);
+    const int diamonds = reward_.diamond_reward * times;
+    if (GameActionManager* effects = GameActionManager::Instance()) {
+        effects->InstanceFxDiamonds(kZero, DiamondDisplay, diamonds);
+        effects->InstanceFxCoins(kZero, CoinDisplay, coins, unit);
+        if (ApplicationManager* app = ApplicationManager::Instance()) {
+            effects->FxDisplayGold(kZero, FormatText("+{0}", app->AppendFromUnit(coins, unit)));
+        }
+    } else {
+        // Nothing to fly the reward with: it goes straight into the balances.
+        PlayerData::Diamonds += diamonds;
+        Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, coins, unit);
+        PlayerData::SaveDiamonds();
+        PlayerData::SaveCoins();
+    }
+    DisableHud();
+}
+
+void LevelPlayerManager::DisableHud() {
+    SetBoardTouchReady(true);
+    if (parts_.transform_hub) parts_.transform_hub->setActive(false);
+    if (ApplicationManager* app = ApplicationManager::Instance()) {
+        app->UnSetDialog(this);
+        app->CheckPlayerLevelRate();
+    }
+}
+
+}  // namespace convoy

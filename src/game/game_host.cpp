@@ -1,0 +1,172 @@
+#include "game/game_host.h"
+
+#include <string>
+
+#include "core/action_event_dispatcher.h"
+#include "core/application_language.h"
+#include "core/data_table.h"
+#include "core/game_instance.h"
+#include "core/loading_manager.h"
+#include "core/pool_manager.h"
+#include "core/scene_looks.h"
+#include "core/sound_scene.h"
+#include "core/time_manager.h"
+#include "economy/application_manager.h"
+#include "economy/coca_manager.h"
+#include "economy/diamond_manager.h"
+#include "economy/earning_manager.h"
+#include "economy/game_data.h"
+#include "economy/player_data.h"
+#include "game/board_scene.h"
+#include "game/combat_scene.h"
+#include "game/level_scene.h"
+#include "game/pool_recipes.h"
+#include "game/publisher_scene.h"
+#include "game/wave_scene.h"
+#include "platform/application_events.h"
+#include "platform/log.h"
+#include "platform/profile.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/label.h"
+#include "ui/hud_layout.h"
+#include "ui/language_picker_layout.h"
+#include "ui/message_manager.h"
+#include "ui/message_overlays.h"
+#include "ui/ui_game_manager.h"
+
+namespace convoy {
+
+GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std::uint64_t seed,
+                   PlayJournal& journal)
+    : prefs_(prefs),
+      clock_(clock),
+      random_(seed),
+      services_({prefs_, clock_, random_}),
+      journal_(journal),
+      units_(Unit::LoadShipped()),
+      catalogue_(LoadCatalogue(DataDirectory())),
+      storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)),
+      publisher_(ResolvePublisherSettings(platform::ProcessEnvironment)) {}
+
+GameHost::~GameHost() { crash(); }
+
+void GameHost::start() {
+    if (isRunning()) {
+        platform::LogWarning("the game is already running");
+        return;
+    }
+    engine_ = std::make_unique<platform::Engine>();
+    engineScope_.emplace(*engine_);
+    analytics_ = std::make_unique<platform::AnalyticsFileSink>(profileDir_, publisher_.analyticsUrl,
+                                                               platform::InstalledHttp());
+    analyticsScope_.emplace(*analytics_);
+    registerScenes();
+    // Nothing may read the player's save before it is loaded.
+    PlayerData::Load();
+    engine_->scenes().loadScene(SceneEnums::SceneString(StartScene));
+}
+
+void GameHost::registerScenes() {
+    auto& scenes = engine_->scenes();
+    scenes.registerScene(std::string(SceneEnums::SceneString(StartScene)),
+                         [this](platform::Engine& engine) { buildStartScene(engine); });
+    scenes.registerScene(std::string(SceneEnums::SceneString(GameScene)),
+                         [this](platform::Engine& engine) { buildGameScene(engine); });
+}
+
+void GameHost::buildStartScene(platform::Engine& engine) {
+    auto& loading = engine.createObject("LoadingManager");
+    auto& screen = engine.createObject("LoadingScreen", &loading);
+    screen.addComponent<platform::CanvasGroup>();
+    SceneLooks::DressLoadingScreen(engine, screen);
+    screen.setActive(false);
+    loading.addComponent<LoadingManager>()._IsPersistent = true;
+    engine.createObject("GameInstance").addComponent<GameInstance>(GameScene);
+    SceneLooks::AddCamera(engine);
+}
+
+void GameHost::buildGameScene(platform::Engine& engine) {
+    AddSound(engine);
+    engine.createObject("ApplicationLanguage").addComponent<ApplicationLanguage>();
+    UIMessageManager& overlays = BuildMessageOverlays(engine);
+    auto& messages = engine.createObject("MessageManager")
+                         .addComponent<MessageManager>(overlays.sceneObject().refTo(overlays), &journal_);
+
+    ApplicationOutlets outlets;
+    outlets.units = &units_;
+    outlets.messages = &messages;
+    outlets.levels = levels_;
+    if (!outlets.levels.GetExpWithLevel) {
+        const LevelData& table = catalogue_.LevelData;
+        outlets.levels = {[&table](int level) { return table.GetExpWithLevel(level); },
+                          [&table] { return table.GetMaxLevel(); }};
+    }
+    outlets.caches = &caches_;
+    outlets.device = &device_;
+    outlets.storeUrl = storeUrl_;
+    outlets.openUrl = openUrl_;
+    engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
+    engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
+    engine.createObject("TimeManager").addComponent<TimeManager>();
+    engine.createObject("GameData").addComponent<GameData>(catalogue_);
+    engine.createObject("EarningManager").addComponent<EarningManager>();
+    engine.createObject("CocaManager").addComponent<CocaManager>();
+    engine.createObject("DiamondManager").addComponent<DiamondManager>();
+    engine.createObject("PoolManager").addComponent<PoolManager>();
+    AddCombat(engine);
+    AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
+    AddBoard(engine);
+    BuildWaveScene(engine);
+    SceneLooks::AddCamera(engine);
+    SceneLooks::AddRoad(engine);
+    BuildHud(engine).SetBoard(HudBoard::OfScene());
+    AddLevelAndRewards(engine);
+    BuildLanguagePicker(engine);
+    AddPublisherServices(engine, publisher_);
+    // The interface draws in the order its roots were made: the messages go last, over every screen.
+    overlays.sceneObject().setParent(&engine.createObject("Overlays"));
+}
+
+void GameHost::step(double seconds) {
+    if (isRunning()) engine_->step(seconds);
+}
+
+void GameHost::pause() {
+    if (isRunning()) platform::NotifyApplicationPause(*engine_, true);
+}
+
+void GameHost::resume() {
+    if (isRunning()) platform::NotifyApplicationPause(*engine_, false);
+}
+
+void GameHost::quit() {
+    if (!isRunning()) return;
+    pause();
+    prefs_.save();
+    tearDown();
+}
+
+void GameHost::crash() {
+    if (!isRunning()) return;
+    // A killed process writes nothing more: whatever the last hooks store lands in a scratch store.
+    platform::MemoryPreferenceStore scratch;
+    const platform::ServicesScope cut_off({scratch, clock_, random_});
+    tearDown();
+}
+
+void GameHost::tearDown() {
+    // The engine stays installed while the objects' last hooks run.
+    engine_.reset();
+    engineScope_.reset();
+    analyticsScope_.reset();
+    analytics_.reset();
+    ApplicationManager::IsGameReady = false;
+}
+
+bool GameHost::isReady() const { return isRunning() && ApplicationManager::IsGameReady; }
+
+ApplicationManager* GameHost::application() const {
+    return isRunning() ? engine_->findObjectOfType<ApplicationManager>() : nullptr;
+}
+
+}  // namespace convoy
