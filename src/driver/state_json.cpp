@@ -12,6 +12,10 @@
 #include "economy/application_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/player_data.h"
+#include "economy/wallet.h"
+#include "features/more_cash_manager.h"
+#include "features/offline_manager.h"
+#include "features/speed_up_manager.h"
 #include "platform/date_time.h"
 #include "platform/ui/text_label.h"
 #include "services/firebase_logger.h"
@@ -36,9 +40,9 @@ double ShortestFloat(float value) {
 
 ordered_json Player() {
     return {
-        {"coins", {PlayerData::Coins, PlayerData::CoinUnit}},
-        {"coca", {PlayerData::Coca, PlayerData::CocaUnit}},
-        {"diamonds", PlayerData::Diamonds},
+        {"coins", {Wallet::Coins().value, Wallet::Coins().unit}},
+        {"coca", {Wallet::Coca().value, Wallet::Coca().unit}},
+        {"diamonds", Wallet::Diamonds()},
         {"level", PlayerData::Level},
         {"exp", PlayerData::Exp},
         {"lastLevelUnlocked", PlayerData::LastLevelUnlocked},
@@ -177,6 +181,25 @@ ordered_json Remote() {
     return values;
 }
 
+// The seconds each timed boost has left.
+ordered_json Boosts() {
+    const SpeedUpManager* speedUp = SpeedUpManager::Instance();
+    const MoreCashManager* moreCash = MoreCashManager::Instance();
+    return {
+        {"speedUp", speedUp != nullptr ? speedUp->SecondsLeft() : 0},
+        {"moreCash", moreCash != nullptr ? moreCash->SecondsLeft() : 0},
+        {"multiReward", moreCash != nullptr ? moreCash->RewardCoinsSecondsLeft() : 0},
+    };
+}
+
+// The welcome-back offer waiting to be collected, and the time away it pays for.
+ordered_json Offline() {
+    const OfflineManager* offline = OfflineManager::Instance();
+    if (offline == nullptr || !offline->Offer()) return {{"offered", nullptr}, {"seconds", 0}};
+    const OfflineOffer& offer = *offline->Offer();
+    return {{"offered", {offer.sum.value, offer.sum.unit}}, {"seconds", offer.awaySeconds}};
+}
+
 }  // namespace
 
 ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> utc, PlayJournal& journal) {
@@ -205,6 +228,8 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["hud"] = inGame(Hud);
     state["wave"] = inGame(Wave);
     state["bullets"] = inGame(Bullets);
+    state["boosts"] = inGame(Boosts);
+    state["offline"] = inGame(Offline);
     state["consent"] = inGame(Consent);
     state["analytics"] = inGame(Analytics);
     state["remote"] = inGame(Remote);

@@ -10,6 +10,8 @@
 #include "core/pool_extension.h"
 #include "core/seam.h"
 #include "core/sound_manager_extension.h"
+#include "economy/amount.h"
+#include "economy/boost_record.h"
 #include "economy/game_data.h"
 #include "economy/helper.h"
 #include "economy/i_board.h"
@@ -17,6 +19,7 @@
 #include "economy/i_player_hud.h"
 #include "economy/mission_manager_extension.h"
 #include "economy/player_data.h"
+#include "economy/wallet.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -35,12 +38,10 @@ struct PieceMotion {
     float popTime;
     float moveTime;
     AudioEnums::SoundId landSound;
-    ActionEnums::ActionID refresh;
 };
 constexpr PieceMotion kDiamondMotion{PoolEnums::PoolId::FxItem_Diamond, 0.2f, 1.0f,
-                                     AudioEnums::SoundId::Diamonds, ActionEnums::ActionID::RefreshUIDiamonds};
-constexpr PieceMotion kCoinMotion{PoolEnums::PoolId::FxItem_Coins, 0.1f, 0.5f, AudioEnums::SoundId::Coins,
-                                  ActionEnums::ActionID::RefreshUICoins};
+                                     AudioEnums::SoundId::Diamonds};
+constexpr PieceMotion kCoinMotion{PoolEnums::PoolId::FxItem_Coins, 0.1f, 0.5f, AudioEnums::SoundId::Coins};
 constexpr float kPieceStagger = 0.2f / 3.0f;
 constexpr float kScatter = 2.0f;
 // The equipment row that multiplies coin rewards.
@@ -87,55 +88,80 @@ void GameActionManager::LevelUp() {
 }
 
 void GameActionManager::SetMultiRewardCoins(int time) {
-    const int recorded = PlayerData::TotalTimeMultiRewardCoins;
-    if (recorded <= 0) {
-        PlayerData::_LastTimeMultiRewardCoins = Helper::GetUtcTimeString();
-        PlayerData::SaveLastTimeMultiRewardCoins();
-    }
-    PlayerData::TotalTimeMultiRewardCoins =
-        std::clamp(time + std::max(recorded, 0), 0, GameConfig::MaxTimeMultiRewardCoins);
-    PlayerData::SaveTotalTimeMultiRewardCoins();
-    // The equipment upgrades that raise this bonus are not in the catalogue yet, so it is the base bonus.
-    Contains::MultiRewardFromLuckyWheel =
-        PlayerData::TotalTimeMultiRewardCoins >= 1 ? kMultiRewardBase : 0.0f;
+    // What is left of a running boost is counted from its own stamp first, so a prize never lands on
+    // seconds that ran out long ago, nor loses itself against an old stamp.
+    const BoostRecord record = BoostRecord::RewardCoins();
+    const platform::UtcTime now = platform::UtcNow();
+    record.Store(record.LeftAt(now) + std::max(time, 0), now);
+    Contains::MultiRewardFromLuckyWheel = MultiRewardFactor(PlayerData::TotalTimeMultiRewardCoins);
     ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUIEquipments,
                                             std::string(kMultiRewardAbility));
+    // The income text shows the multiplied rate at once.
+    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::UpdateEarningCoins);
+}
+
+float GameActionManager::MultiRewardFactor(int secondsLeft) {
+    // The equipment upgrades that raise this bonus are not in the catalogue yet, so it is the base bonus.
+    return secondsLeft >= 1 ? kMultiRewardBase : 0.0f;
 }
 
 void GameActionManager::InstanceFxDiamonds(Vector3 start, Vector3 end, int diamonds) {
     if (diamonds <= 0) return;
     if (diamonds <= MaxDiamondPieces) {
-        LaunchPieces(Reward::Diamonds, start, end, diamonds, 1.0, 0);
+        LaunchPieces(Reward::Diamonds, start, end, diamonds, {1.0, 0});
         return;
     }
-    PlayerData::Diamonds += diamonds % MaxDiamondPieces;
-    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUIDiamonds);
+    Wallet::Credit(CurrencyId::Diamonds, {static_cast<double>(diamonds % MaxDiamondPieces), 0},
+                   SaveRule::Soon);
     // Whole diamonds a piece; the odd ones were counted above.
     const int perPiece = diamonds / MaxDiamondPieces;
-    LaunchPieces(Reward::Diamonds, start, end, MaxDiamondPieces, perPiece, 0);
+    LaunchPieces(Reward::Diamonds, start, end, MaxDiamondPieces, {static_cast<double>(perPiece), 0});
+}
+
+void GameActionManager::FlyDiamonds(Vector3 start, Vector3 end, int diamonds) {
+    if (GameActionManager* effects = Instance()) {
+        effects->InstanceFxDiamonds(start, end, diamonds);
+    } else if (diamonds > 0) {
+        Wallet::Credit(CurrencyId::Diamonds, {static_cast<double>(diamonds), 0}, SaveRule::AtOnce);
+    }
+}
+
+void GameActionManager::FlyCoins(Vector3 start, Vector3 end, Amount coins) {
+    if (GameActionManager* effects = Instance()) {
+        effects->InstanceFxCoins(start, end, coins.value, coins.unit);
+    } else {
+        Wallet::Credit(CurrencyId::Cash, coins, SaveRule::AtOnce);
+    }
+}
+
+int GameActionManager::CoinPieces(Amount coins) {
+    return coins.unit == 0 && coins.value < MaxCoinPieces
+               ? std::min(MaxCoinPieces, static_cast<int>(std::trunc(coins.value)))
+               : MaxCoinPieces;
 }
 
 void GameActionManager::InstanceFxCoins(Vector3 start, Vector3 end, double coins, int unit) {
-    const int pieces = unit == 0 && coins < MaxCoinPieces
-                           ? std::min(MaxCoinPieces, static_cast<int>(std::trunc(coins)))
-                           : MaxCoinPieces;
+    const int pieces = CoinPieces({coins, unit});
     if (pieces < 1) return;
-    double worth = coins / pieces;
-    int worthUnit = unit;
-    Helper::FixNumber(worth, worthUnit);
-    LaunchPieces(Reward::Coins, start, end, pieces, worth, worthUnit);
+    LaunchPieces(Reward::Coins, start, end, pieces, Expanded({coins / pieces, unit}));
 }
 
-void GameActionManager::LaunchPieces(Reward reward, Vector3 start, Vector3 end, int count, double worth,
-                                     int unit) {
-    auto flight = std::make_shared<Flight>(Flight{reward, worth, unit, count});
-    flights_.push_back(flight);
+void GameActionManager::InstanceFxCoinsCredited(Vector3 start, Vector3 end, Amount coins) {
+    const int pieces = CoinPieces(coins);
+    if (pieces < 1) return;
+    LaunchPieces(Reward::Coins, start, end, pieces, {}, false);
+}
+
+void GameActionManager::LaunchPieces(Reward reward, Vector3 start, Vector3 end, int count, Amount worth,
+                                     bool counts) {
+    auto flight = std::make_shared<Flight>(Flight{reward, worth, counts ? count : 0});
+    if (counts) flights_.push_back(flight);
     const PieceMotion& motion = reward == Reward::Diamonds ? kDiamondMotion : kCoinMotion;
     for (int i = 0; i < count; ++i) {
         platform::SceneObject* piece = PoolExtension::GetPool(motion.poolID, false);
         if (piece == nullptr) {
             // Nothing to show, but the reward is still the player's.
-            CountPieces(*flight, 1);
+            if (counts) CountPieces(*flight, 1, false);
             continue;
         }
         platform::Random& dice = platform::Dice();
@@ -163,23 +189,17 @@ platform::Routine GameActionManager::FlyPiece(std::shared_ptr<Flight> flight,
         tweens.killTweensOf(*landed);
         PoolExtension::SetPool(motion.poolID, *landed);
     }
-    if (flight->uncounted > 0) CountPieces(*flight, 1);
+    if (flight->uncounted > 0) CountPieces(*flight, 1, false);
     Land(*flight, end);
 }
 
-void GameActionManager::CountPieces(Flight& flight, int pieces) {
-    if (flight.reward == Reward::Diamonds) {
-        PlayerData::Diamonds += static_cast<int>(flight.worth) * pieces;
-    } else {
-        Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, flight.worth, flight.unit, pieces);
-    }
+void GameActionManager::CountPieces(Flight& flight, int pieces, bool pausing) {
     flight.uncounted -= pieces;
+    // The reward is saved with its last piece, and at once when the game goes to the background.
+    const SaveRule rule = pausing || flight.uncounted <= 0 ? SaveRule::AtOnce : SaveRule::Soon;
+    const CurrencyId currency = flight.reward == Reward::Diamonds ? CurrencyId::Diamonds : CurrencyId::Cash;
+    Wallet::Credit(currency, Times(flight.worth, pieces), rule);
     if (flight.uncounted > 0) return;
-    if (flight.reward == Reward::Diamonds) {
-        PlayerData::SaveDiamonds();
-    } else {
-        PlayerData::SaveCoins();
-    }
     std::erase_if(flights_, [&](const std::shared_ptr<Flight>& kept) { return kept.get() == &flight; });
 }
 
@@ -187,7 +207,6 @@ void GameActionManager::Land(const Flight& flight, Vector3 at) {
     const PieceMotion& motion = flight.reward == Reward::Diamonds ? kDiamondMotion : kCoinMotion;
     InstanceFxFireWork(at);
     SoundManagerExtension::PlayAudioSound(this, motion.landSound);
-    ActionManagerExtension::PostActionEvent(this, motion.refresh);
 }
 
 int GameActionManager::PiecesInFlight() const {
@@ -198,10 +217,10 @@ int GameActionManager::PiecesInFlight() const {
 
 void GameActionManager::onApplicationPause(bool paused) {
     if (!paused) return;
-    // Counting saves each reward; copies, since counting forgets the flight. The board saves the other
-    // balances; the store is written out here too, whichever of us hears the pause last.
+    // Counting saves each reward; copies, since counting forgets the flight. The store is written out
+    // here too, whichever of us and the wallet's saver hears the pause last.
     for (const std::shared_ptr<Flight>& flight : std::vector(flights_))
-        CountPieces(*flight, flight->uncounted);
+        CountPieces(*flight, flight->uncounted, true);
     platform::Prefs().save();
 }
 

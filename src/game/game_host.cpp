@@ -17,8 +17,10 @@
 #include "economy/earning_manager.h"
 #include "economy/game_data.h"
 #include "economy/player_data.h"
+#include "economy/wallet_saver.h"
 #include "game/board_scene.h"
 #include "game/combat_scene.h"
+#include "game/feature_scene.h"
 #include "game/level_scene.h"
 #include "game/pool_recipes.h"
 #include "game/publisher_scene.h"
@@ -45,6 +47,7 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       journal_(journal),
       units_(Unit::LoadShipped()),
       catalogue_(LoadCatalogue(DataDirectory())),
+      features_(LoadFeatureTables(DataDirectory())),
       storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)),
       publisher_(ResolvePublisherSettings(platform::ProcessEnvironment)) {}
 
@@ -110,6 +113,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("TimeManager").addComponent<TimeManager>();
     engine.createObject("GameData").addComponent<GameData>(catalogue_);
     engine.createObject("EarningManager").addComponent<EarningManager>();
+    engine.createObject("WalletSaver").addComponent<WalletSaver>();
     engine.createObject("CocaManager").addComponent<CocaManager>();
     engine.createObject("DiamondManager").addComponent<DiamondManager>();
     engine.createObject("PoolManager").addComponent<PoolManager>();
@@ -122,6 +126,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     BuildHud(engine).SetBoard(HudBoard::OfScene());
     AddLevelAndRewards(engine);
     BuildLanguagePicker(engine);
+    AddProgressionFeatures(engine, features_);
     AddPublisherServices(engine, publisher_);
     // The interface draws in the order its roots were made: the messages go last, over every screen.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));

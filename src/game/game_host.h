@@ -10,6 +10,7 @@
 #include "economy/application_outlets.h"
 #include "economy/catalogue.h"
 #include "economy/unit.h"
+#include "features/feature_tables.h"
 #include "platform/analytics_file_sink.h"
 #include "platform/asset_caches.h"
 #include "platform/clock.h"
@@ -86,6 +87,7 @@ class GameHost {
     PlayJournal& journal_;
     Unit units_;
     Catalogue catalogue_;
+    FeatureTables features_;
     std::string storeUrl_;
     PlayerLevelTable levels_;
     std::function<void(std::string_view)> openUrl_;

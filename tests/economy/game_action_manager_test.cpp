@@ -9,9 +9,12 @@
 #include "core/pool_component.h"
 #include "core/pool_extension.h"
 #include "economy/helper.h"
+#include "platform/date_time.h"
 #include "platform/engine.h"
+#include "platform/services.h"
 #include "platform/ui/label.h"
 #include "support/reward_scene.h"
+#include "support/wallet_balances.h"
 
 namespace convoy {
 namespace {
@@ -54,10 +57,10 @@ TEST(GameActionManagerDiamonds, SplitsTheRewardIntoPiecesThatAddUpAndSaveOnce) {
         testing::RewardScene scene;
         scene.effects->InstanceFxDiamonds(kStart, kDisplay, c.diamonds);
         EXPECT_EQ(FlyingDiamonds(), c.pieces);
-        EXPECT_EQ(PlayerData::Diamonds, c.atOnce);
+        EXPECT_EQ(Wallet::Diamonds(), c.atOnce);
         scene.Run(kAllLanded);
         EXPECT_EQ(FlyingDiamonds(), 0);
-        EXPECT_EQ(PlayerData::Diamonds, std::max(c.diamonds, 0));
+        EXPECT_EQ(Wallet::Diamonds(), std::max(c.diamonds, 0));
         if (c.pieces > 0) {
             EXPECT_EQ(scene.StoredInt(PlayerData::KeyDiamonds), c.diamonds);
         }
@@ -69,8 +72,8 @@ TEST(GameActionManagerDiamonds, PiecesLandAtTheDisplayAndSaveOnlyWithTheLast) {
     testing::RewardScene scene;
     scene.effects->InstanceFxDiamonds(kStart, kDisplay, 3);
     scene.Run(1.5);  // the first has landed, the third is still on its way
-    EXPECT_GT(PlayerData::Diamonds, 0);
-    EXPECT_LT(PlayerData::Diamonds, 3);
+    EXPECT_GT(Wallet::Diamonds(), 0);
+    EXPECT_LT(Wallet::Diamonds(), 3);
     EXPECT_EQ(scene.StoredInt(PlayerData::KeyDiamonds), -1);
     scene.Run(1.0);
     EXPECT_EQ(scene.StoredInt(PlayerData::KeyDiamonds), 3);
@@ -102,8 +105,8 @@ TEST(GameActionManagerCoins, SplitsTheCoinsIntoAtMostSixPieces) {
         scene.effects->InstanceFxCoins(kStart, kDisplay, c.coins, c.unit);
         EXPECT_EQ(FlyingCoins(), c.pieces);
         scene.Run(kAllLanded);
-        double coins = PlayerData::Coins;
-        int unit = PlayerData::CoinUnit;
+        double coins = Wallet::Coins().value;
+        int unit = Wallet::Coins().unit;
         Helper::FixNumber(coins, unit);
         EXPECT_NEAR(coins, c.total, 1e-6);
         EXPECT_EQ(unit, 0);
@@ -122,16 +125,16 @@ TEST(GameActionManagerDiamonds, PiecesThePoolCannotSupplyStillCountAndTheLastSti
     testing::RewardScene scene(kThreeDiamonds);
     scene.effects->InstanceFxDiamonds(kStart, kDisplay, 7);
     EXPECT_EQ(Flying(Id::FxItem_Diamond, 3), 3);
-    EXPECT_EQ(PlayerData::Diamonds, 4) << "the four with no piece count at once";
+    EXPECT_EQ(Wallet::Diamonds(), 4) << "the four with no piece count at once";
     scene.Run(kAllLanded);
-    EXPECT_EQ(PlayerData::Diamonds, 7);
+    EXPECT_EQ(Wallet::Diamonds(), 7);
     EXPECT_EQ(scene.StoredInt(PlayerData::KeyDiamonds), 7);
 }
 
 TEST(GameActionManagerDiamonds, WithNoPoolsAtAllTheRewardIsCountedAndSavedAtOnce) {
     testing::RewardScene scene(std::span<const PoolRecipe>{});
     scene.effects->InstanceFxDiamonds(kStart, kDisplay, 25);
-    EXPECT_EQ(PlayerData::Diamonds, 25);
+    EXPECT_EQ(Wallet::Diamonds(), 25);
     EXPECT_EQ(scene.StoredInt(PlayerData::KeyDiamonds), 25);
 }
 
@@ -149,8 +152,8 @@ TEST(GameActionManagerPause, GoingToTheBackgroundCountsAndSavesThePiecesInTheAir
 
     platform::NotifyApplicationPause(scene.world.engine, false);
     scene.Run(kAllLanded);
-    EXPECT_EQ(PlayerData::Diamonds, 7) << "pieces landing after the pause count no second time";
-    EXPECT_EQ(PlayerData::Coins, 3.0);
+    EXPECT_EQ(Wallet::Diamonds(), 7) << "pieces landing after the pause count no second time";
+    EXPECT_EQ(Wallet::Coins().value, 3.0);
 }
 
 struct ExpCase {
@@ -198,30 +201,36 @@ TEST(GameActionManagerExp, AnUnknownNeedNeverLevelsUp) {
 }
 
 struct MultiRewardCase {
-    int recorded;
+    int recorded;  // seconds left as of the stamp
+    int stampAge;  // seconds between the stamp and now
     int add;
     int wantTotal;
-    bool restamped;
     float wantFactor;
     const char* why;
 };
 const MultiRewardCase kMultiRewardCases[] = {
-    {0, 60, 60, true, 1.0f, "a fresh boost starts its clock now"},
-    {30, 60, 90, false, 1.0f, "a running boost keeps its clock"},
-    {100, 60, 120, false, 1.0f, "at most two minutes"},
-    {0, 0, 0, true, 0.0f, "nothing left switches the bonus off"},
+    {0, 0, 60, 60, 1.0f, "a fresh boost starts with the prize"},
+    {30, 0, 60, 90, 1.0f, "a running boost keeps its seconds"},
+    {60, 20, 60, 100, 1.0f, "what ran out since the stamp is taken off once"},
+    {100, 0, 60, 120, 1.0f, "at most two minutes"},
+    {60, 86400, 60, 60, 1.0f, "stale seconds under an old stamp never swallow a new prize"},
+    {30, -3600, 0, 30, 1.0f, "a stamp in the future takes nothing off"},
+    {0, 0, 0, 0, 0.0f, "nothing left switches the bonus off"},
 };
 
-TEST(GameActionManagerMultiReward, AddsSecondsUpToTheCapAndSetsTheBonus) {
+TEST(GameActionManagerMultiReward, AddsSecondsToWhatIsLeftUpToTheCapAndRestamps) {
     for (const MultiRewardCase& c : kMultiRewardCases) {
         SCOPED_TRACE(c.why);
         testing::RewardScene scene;
-        const std::string oldStamp = PlayerData::_LastTimeMultiRewardCoins;
+        const platform::UtcTime now = platform::UtcNow();
         PlayerData::TotalTimeMultiRewardCoins = c.recorded;
+        PlayerData::_LastTimeMultiRewardCoins =
+            platform::FormatStoredTime(now - platform::SecondsToTicks(c.stampAge));
         scene.effects->SetMultiRewardCoins(c.add);
         EXPECT_EQ(PlayerData::TotalTimeMultiRewardCoins, c.wantTotal);
         EXPECT_EQ(scene.services.prefs.getInt(PlayerData::KeyTotalTimeMultiRewardCoins, -1), c.wantTotal);
-        EXPECT_EQ(PlayerData::_LastTimeMultiRewardCoins != oldStamp, c.restamped);
+        EXPECT_EQ(scene.services.prefs.getString(PlayerData::KeyMultiRewardCoins),
+                  platform::FormatStoredTime(now));
         EXPECT_EQ(Contains::MultiRewardFromLuckyWheel, c.wantFactor);
     }
 }
