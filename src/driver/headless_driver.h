@@ -19,6 +19,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/ui/touch_router.h"
+#include "platform/url_opener.h"
 
 namespace convoy::driver {
 
@@ -83,6 +84,8 @@ class HeadlessDriver {
     // consent ads|analytics yes|no, remote set KEY VALUE, remote fail.
     Outcome publisher(const ScriptCommand& command);
     void printButtons();
+    // opened: the web addresses the game asked the desktop to open since the last time.
+    void printOpened();
     void runFrames(long frames);
     void advance(double seconds);
     void endGame(bool clean);
@@ -100,6 +103,8 @@ class HeadlessDriver {
     // Lent to every game the driver starts; what they play reaches the dumps through the journal.
     platform::RecordingAudioOutput speakers_;
     platform::AudioServiceScope speakersInstalled_{speakers_};
+    // Lent to every game too: no browser here, the addresses are kept for the script.
+    platform::RecordingUrlOpener urls_;
     // Before the host, so the host's caches never outlive it.
     RendererOpener openRenderer_;
     std::optional<std::filesystem::path> profileDir_;

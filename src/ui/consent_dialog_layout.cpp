@@ -26,13 +26,6 @@ constexpr float kFirstRowDepth = 270.0f;
 // Buttons' faces sit above their lips.
 constexpr float kFaceLift = 3.0f;
 
-platform::ObjectRef<WrappedLabel> Wrapped(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position,
-                                          float width, int lines, WrappedLabel::Look look) {
-    WrappedLabel& label =
-        AddWrappedText(parent.engine(), parent, std::move(name), anchor, position, width, lines, look);
-    return label.sceneObject().refTo(label);
-}
-
 struct SwitchRow {
     platform::ObjectRef<WrappedLabel> label;
     platform::ObjectRef<platform::UiImage> face;
@@ -44,13 +37,13 @@ SwitchRow BuildRow(SceneObject& window, SceneObject& owner, const std::string& n
     SceneObject& row = Element(window, name + ".row", kTop, kTop, {0.0f, -depth}, kRow);
     SwitchRow parts;
     const float labelWidth = kRow.x - kSwitch.x - 24.0f;
-    parts.label =
-        Wrapped(row, "Label", kLeft, {labelWidth * 0.5f, 0.0f}, labelWidth, 2, {26.0f, kPanelInk, true});
+    parts.label = AddWrappedTextRef(row, "Label", kLeft, {labelWidth * 0.5f, 0.0f}, labelWidth, 2,
+                                    {26.0f, kPanelInk, true});
     SceneObject& toggleButton =
         PictureButton(row, name, "button_grey", kRight, kRight, {}, kSwitch, owner, toggle);
     parts.face = toggleButton.refTo(*toggleButton.getComponent<platform::UiImage>());
-    parts.state = Wrapped(toggleButton, "State", kCentre, {0.0f, kFaceLift}, kSwitch.x - 20.0f, 1,
-                          {26.0f, platform::kWhite, true});
+    parts.state = AddWrappedTextRef(toggleButton, "State", kCentre, {0.0f, kFaceLift}, kSwitch.x - 20.0f, 1,
+                                    {26.0f, platform::kWhite, true});
     return parts;
 }
 
@@ -59,8 +52,8 @@ platform::ObjectRef<WrappedLabel> BuildButton(SceneObject& window, SceneObject& 
                                               void (UIConsentDialog::*handler)()) {
     SceneObject& button = PictureButton(window, std::move(name), std::move(picture), kBottom, kBottom,
                                         {0.0f, height}, kWideButton, owner, handler);
-    return Wrapped(button, "Label", kCentre, {0.0f, kFaceLift}, kWideButton.x - 30.0f, 1,
-                   {28.0f, platform::kWhite, true});
+    return AddWrappedTextRef(button, "Label", kCentre, {0.0f, kFaceLift}, kWideButton.x - 30.0f, 1,
+                             {28.0f, platform::kWhite, true});
 }
 
 }  // namespace
@@ -79,10 +72,10 @@ UIConsentDialog& BuildConsentDialog(platform::Engine& engine, bool askOnFirstRun
     Picture(window, "panel", true);
     parts.window = window.ref();
 
-    parts.title =
-        Wrapped(window, "Title", kTop, {0.0f, -56.0f}, kWindow.x - 60.0f, 1, {36.0f, kPanelInk, true});
-    parts.description = Wrapped(window, "Description", kTop, {0.0f, -165.0f}, kWindow.x - 60.0f, 4,
-                                {22.0f, kPanelInk, false});
+    parts.title = AddWrappedTextRef(window, "Title", kTop, {0.0f, -56.0f}, kWindow.x - 60.0f, 1,
+                                    {36.0f, kPanelInk, true});
+    parts.description = AddWrappedTextRef(window, "Description", kTop, {0.0f, -165.0f}, kWindow.x - 60.0f, 4,
+                                          {22.0f, kPanelInk, false});
 
     const SwitchRow ads =
         BuildRow(window, dialog, "consent.ads", kFirstRowDepth, &UIConsentDialog::ToggleAds);
