@@ -9,6 +9,7 @@
 #include "combat/enemy_manager.h"
 #include "core/application_language.h"
 #include "core/i_dialog.h"
+#include "driver/ads_command.h"
 #include "economy/application_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/player_data.h"
@@ -155,7 +156,7 @@ ordered_json Analytics() {
 }
 
 // A remote value as its key's type reads it; null when neither a default nor a fetch gave one.
-ordered_json RemoteValue(const RemoteValues& values, const std::string& key) {
+ordered_json RemoteValue(const RemoteConfigValues& values, const std::string& key) {
     if (!values.Has(key)) return nullptr;
     const RemoteKey* entry = values.Table().Find(key);
     switch (entry != nullptr ? entry->type : RemoteType::Text) {
@@ -228,6 +229,8 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["hud"] = inGame(Hud);
     state["wave"] = inGame(Wave);
     state["bullets"] = inGame(Bullets);
+    // The ad layer: its units, the interstitial interval, the daily cap counters and the ad on screen.
+    state["ads"] = engine != nullptr ? AdsState(host->ads()) : ordered_json(nullptr);
     state["boosts"] = inGame(Boosts);
     state["offline"] = inGame(Offline);
     state["consent"] = inGame(Consent);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_networks_manager.h"
 #include "board/game_manager.h"
 #include "combat/wave_flow.h"
 #include "core/action_event_dispatcher.h"
@@ -71,7 +72,8 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       catalogue_(LoadCatalogue(DataDirectory())),
       features_(LoadFeatureTables(DataDirectory())),
       storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)),
-      publisher_(ResolvePublisherSettings(platform::ProcessEnvironment)) {}
+      publisher_(ResolvePublisherSettings(platform::ProcessEnvironment)),
+      ads_(clock, seed) {}
 
 GameHost::~GameHost() { crash(); }
 
@@ -88,6 +90,8 @@ void GameHost::start() {
     registerScenes();
     // Nothing may read the player's save before it is loaded.
     PlayerData::Load();
+    PlayerData::FitLevelToTable(levels_.GetMaxLevel ? levels_.GetMaxLevel()
+                                                    : catalogue_.LevelData.GetMaxLevel());
     engine_->scenes().loadScene(SceneEnums::SceneString(StartScene));
 }
 
@@ -130,6 +134,9 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     outlets.device = &device_;
     outlets.storeUrl = storeUrl_;
     outlets.openUrl = openUrl_;
+    outlets.showBanner = [](bool isForced) {
+        if (IAdnetworksManager* ads = AdNetworksManager::Current()) ads->ShowBanner("", "", isForced);
+    };
     engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
@@ -149,6 +156,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     hud.SetBoard(HudBoard::OfScene());
     FitFieldToHud(engine, hud.sceneObject(), board, flow);
     AddLevelAndRewards(engine);
+    AddAds(engine, ads_, [] { return ApplicationLanguage::Text_label_ad_break; });
     BuildLanguagePicker(engine);
     AddProgressionFeatures(engine, features_);
     AddPublisherServices(engine, publisher_);

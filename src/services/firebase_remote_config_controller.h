@@ -63,7 +63,7 @@ class FirebaseRemoteConfigController : public Singleton<FirebaseRemoteConfigCont
     void SetFetchedValue(std::string_view key, std::string_view value);
     // The next fetch fails, as if the network had dropped.
     void FailNextFetch() { failNext_.store(true); }
-    const RemoteValues& Values() const { return values_; }
+    const RemoteConfigValues& Values() const { return values_; }
     // Blocks until a running fetch attempt has ended or `limit` passed; answers whether one was running.
     // For runs that must not depend on the network's speed (headless scripts).
     bool AwaitFetchAttempt(std::chrono::milliseconds limit) const;
@@ -88,7 +88,7 @@ class FirebaseRemoteConfigController : public Singleton<FirebaseRemoteConfigCont
     void Raise(bool first);
 
     RemoteConfigSettings settings_;
-    RemoteValues values_;
+    RemoteConfigValues values_;
     platform::LogChannel log_{"### [FirebaseRemote]: "};
     platform::RetryBackoff backoff_;
     std::thread worker_;

@@ -44,33 +44,42 @@ void GDPRConsent::start() {
     isAllowGet_ = true;
     isFocus_ = true;
     GetConsent();
-    startRoutine(ReaskUntilAnswered());
+    reaskAt_ = engine().time().unscaledTime() + ReaskInterval;
 }
 
-void GDPRConsent::GetConsent() { startRoutine(AskAfterDelay()); }
+void GDPRConsent::GetConsent() {
+    if (!askAt_ && !networkCheckAt_) askAt_ = engine().time().unscaledTime() + FirstAskDelay;
+}
 
-platform::Routine GDPRConsent::AskAfterDelay() {
-    co_await platform::WaitForSecondsRealtime{FirstAskDelay};
-    if (!reachable_ || reachable_()) {
-        log_.Debug("Get consent!");
-    } else {
-        log_.Debug("No internet connection!");
-        log_.Debug("Start waiting for internet connection");
-        while (!reachable_()) {
-            log_.Debug("Check internet connection...");
-            co_await platform::WaitForSeconds{NetworkCheckInterval};
+void GDPRConsent::update() {
+    const double now = engine().time().unscaledTime();
+    if (askAt_ && now >= *askAt_) {
+        askAt_.reset();
+        if (!reachable_ || reachable_()) {
+            log_.Debug("Get consent!");
+            RequestFromPlugin();
+        } else {
+            log_.Debug("No internet connection!");
+            log_.Debug("Start waiting for internet connection");
+            networkCheckAt_ = engine().time().time();
         }
-        log_.Debug("Internet connection wait - OK!");
     }
-    RequestFromPlugin();
-}
-
-platform::Routine GDPRConsent::ReaskUntilAnswered() {
-    for (;;) {
-        co_await platform::WaitForSecondsRealtime{ReaskInterval};
-        if (consentAdsSet_) co_return;
+    if (networkCheckAt_ && engine().time().time() >= *networkCheckAt_) AskWhenReachable();
+    if (!consentAdsSet_ && now >= reaskAt_) {
+        reaskAt_ = now + ReaskInterval;
         if (isFocus_) GetConsent();
     }
+}
+
+void GDPRConsent::AskWhenReachable() {
+    if (!reachable_()) {
+        log_.Debug("Check internet connection...");
+        networkCheckAt_ = engine().time().time() + NetworkCheckInterval;
+        return;
+    }
+    networkCheckAt_.reset();
+    log_.Debug("Internet connection wait - OK!");
+    RequestFromPlugin();
 }
 
 void GDPRConsent::RequestFromPlugin() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,7 @@ class GDPRConsent : public Singleton<GDPRConsent>,
   protected:
     void awake() override;
     void start() override;
+    void update() override;
 
   private:
     struct Subscriber {
@@ -68,8 +70,9 @@ class GDPRConsent : public Singleton<GDPRConsent>,
         Listener listener;
     };
 
-    platform::Routine AskAfterDelay();
-    platform::Routine ReaskUntilAnswered();
+    // The asks wait on plain timers read every frame, not on routines: consent runs for the whole game
+    // and should leave the routine scheduler to the game.
+    void AskWhenReachable();
     void RequestFromPlugin();
     void Raise(bool ads, bool consent);
 
@@ -83,6 +86,9 @@ class GDPRConsent : public Singleton<GDPRConsent>,
     bool isFocus_ = true;
     bool isAllowGet_ = true;
     int requests_ = 0;
+    std::optional<double> askAt_;           // real time of the next ask
+    std::optional<double> networkCheckAt_;  // game time of the next look for the network
+    double reaskAt_ = 0.0;                  // real time of the next re-ask, while the ads answer is open
     int nextId_ = 0;
     std::vector<Subscriber> subscribers_;
 };

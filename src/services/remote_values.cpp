@@ -83,32 +83,32 @@ std::optional<double> ParseRemoteFloat(std::string_view text) {
     return value;
 }
 
-RemoteValues::RemoteValues(RemoteKeyTable table) : table_(std::move(table)) {
+RemoteConfigValues::RemoteConfigValues(RemoteKeyTable table) : table_(std::move(table)) {
     for (const RemoteKey& key : table_.Keys()) {
         if (key.defaultValue && !key.isFamily()) defaults_.emplace(key.key, *key.defaultValue);
     }
 }
 
-bool RemoteValues::AddDefault(std::string_view key, std::string_view value) {
+bool RemoteConfigValues::AddDefault(std::string_view key, std::string_view value) {
     const std::scoped_lock lock(mutex_);
     return defaults_.emplace(std::string(key), std::string(value)).second;
 }
 
-void RemoteValues::Activate(const std::map<std::string, std::string>& fetched) {
+void RemoteConfigValues::Activate(const std::map<std::string, std::string>& fetched) {
     const std::scoped_lock lock(mutex_);
     for (const auto& [key, value] : fetched) fetched_.insert_or_assign(key, value);
 }
 
-std::optional<std::string> RemoteValues::Lookup(const std::map<std::string, std::string, std::less<>>& values,
+std::optional<std::string> RemoteConfigValues::Lookup(const std::map<std::string, std::string, std::less<>>& values,
                                                 std::string_view key) const {
     const auto found = values.find(key);
     if (found != values.end()) return found->second;
     return std::nullopt;
 }
 
-bool RemoteValues::Has(std::string_view key) const { return Text(key).has_value(); }
+bool RemoteConfigValues::Has(std::string_view key) const { return Text(key).has_value(); }
 
-std::optional<std::string> RemoteValues::Text(std::string_view key) const {
+std::optional<std::string> RemoteConfigValues::Text(std::string_view key) const {
     const std::scoped_lock lock(mutex_);
     if (auto fetched = Lookup(fetched_, key)) return fetched;
     if (auto registered = Lookup(defaults_, key)) return registered;
@@ -119,7 +119,7 @@ std::optional<std::string> RemoteValues::Text(std::string_view key) const {
 }
 
 template <class T>
-T RemoteValues::Get(std::string_view key, T fallback) const {
+T RemoteConfigValues::Get(std::string_view key, T fallback) const {
     const RemoteKey* entry = table_.Find(key);
     std::optional<std::string> fetched;
     std::optional<std::string> registered;
@@ -138,14 +138,14 @@ T RemoteValues::Get(std::string_view key, T fallback) const {
     return fallback;
 }
 
-template std::string RemoteValues::Get<std::string>(std::string_view, std::string) const;
-template bool RemoteValues::Get<bool>(std::string_view, bool) const;
-template int RemoteValues::Get<int>(std::string_view, int) const;
-template std::int64_t RemoteValues::Get<std::int64_t>(std::string_view, std::int64_t) const;
-template float RemoteValues::Get<float>(std::string_view, float) const;
-template double RemoteValues::Get<double>(std::string_view, double) const;
+template std::string RemoteConfigValues::Get<std::string>(std::string_view, std::string) const;
+template bool RemoteConfigValues::Get<bool>(std::string_view, bool) const;
+template int RemoteConfigValues::Get<int>(std::string_view, int) const;
+template std::int64_t RemoteConfigValues::Get<std::int64_t>(std::string_view, std::int64_t) const;
+template float RemoteConfigValues::Get<float>(std::string_view, float) const;
+template double RemoteConfigValues::Get<double>(std::string_view, double) const;
 
-std::set<std::string> RemoteValues::InUse() const {
+std::set<std::string> RemoteConfigValues::InUse() const {
     std::set<std::string> inUse;
     for (const RemoteKey& key : table_.Keys()) {
         if (!key.isFamily()) inUse.insert(key.key);

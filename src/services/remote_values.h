@@ -20,9 +20,9 @@ std::optional<double> ParseRemoteFloat(std::string_view text);  // "2,5" reads a
 // The remote values as the game sees them: the registered defaults and the values a fetch activated,
 // both as texts. Any thread may read or write at any time: a fetch completes on its own thread while
 // frames read.
-class RemoteValues {
+class RemoteConfigValues {
   public:
-    explicit RemoteValues(RemoteKeyTable table = {});
+    explicit RemoteConfigValues(RemoteKeyTable table = {});
 
     // Adds the default when the key has none yet; answers whether it was added.
     bool AddDefault(std::string_view key, std::string_view value);

@@ -11,8 +11,8 @@
 namespace convoy {
 namespace {
 
-RemoteValues Sample() {
-    return RemoteValues(RemoteKeyTable({
+RemoteConfigValues Sample() {
+    return RemoteConfigValues(RemoteKeyTable({
         {"inter_delay", RemoteType::Float, "30", 0.0, 3600.0},
         {"adShowCap_*", RemoteType::Int, "999999", 0.0, 999999.0},
         {"update_skip", RemoteType::Bool, "false", {}, {}},
@@ -55,17 +55,17 @@ const FetchedCase kFetched[] = {
     {"update_version", "42", 42.0, "64-bit ints read exactly"},
 };
 
-TEST(RemoteValues, FetchedValuesFallBackAndClamp) {
+TEST(RemoteConfigValues, FetchedValuesFallBackAndClamp) {
     for (const FetchedCase& c : kFetched) {
         SCOPED_TRACE(c.why);
-        RemoteValues values = Sample();
+        RemoteConfigValues values = Sample();
         values.Activate({{c.key, c.fetched}});
         EXPECT_DOUBLE_EQ(values.Get<double>(c.key, -1.0), c.want);
     }
 }
 
-TEST(RemoteValues, DefaultsAndTheCallersFallback) {
-    RemoteValues values = Sample();
+TEST(RemoteConfigValues, DefaultsAndTheCallersFallback) {
+    RemoteConfigValues values = Sample();
     EXPECT_FLOAT_EQ(values.Get<float>("inter_delay", 99.0f), 30.0f);
     EXPECT_EQ(values.Get<int>("adShowCap_interstitial", 5), 999999);
     EXPECT_EQ(values.Get<std::string>("max_placement", "none"), "none") << "no default: the reader's own";
@@ -83,8 +83,8 @@ TEST(RemoteValues, DefaultsAndTheCallersFallback) {
     EXPECT_TRUE(values.InUse().contains("rate_dialog_delay"));
 }
 
-TEST(RemoteValues, ReadsStaySoundWhileAnotherThreadActivates) {
-    RemoteValues values = Sample();
+TEST(RemoteConfigValues, ReadsStaySoundWhileAnotherThreadActivates) {
+    RemoteConfigValues values = Sample();
     std::atomic<bool> done{false};
     std::thread fetcher([&] {
         for (int i = 0; i < 2000; ++i) {
