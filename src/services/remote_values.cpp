@@ -99,8 +99,8 @@ void RemoteConfigValues::Activate(const std::map<std::string, std::string>& fetc
     for (const auto& [key, value] : fetched) fetched_.insert_or_assign(key, value);
 }
 
-std::optional<std::string> RemoteConfigValues::Lookup(const std::map<std::string, std::string, std::less<>>& values,
-                                                std::string_view key) const {
+std::optional<std::string> RemoteConfigValues::Lookup(
+    const std::map<std::string, std::string, std::less<>>& values, std::string_view key) const {
     const auto found = values.find(key);
     if (found != values.end()) return found->second;
     return std::nullopt;
