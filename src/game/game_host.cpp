@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/ad_networks_manager.h"
+#include "ads/ads_publisher_feed.h"
 #include "board/game_manager.h"
 #include "combat/wave_flow.h"
 #include "core/action_event_dispatcher.h"
@@ -160,6 +161,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     BuildLanguagePicker(engine);
     AddProgressionFeatures(engine, features_);
     AddPublisherServices(engine, publisher_);
+    engine.createObject("AdsPublisherFeed").addComponent<AdsPublisherFeed>(ads_.remote);
     // The interface draws in the order its roots were made: the messages go last, over every screen.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));
 }

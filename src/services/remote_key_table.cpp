@@ -53,6 +53,10 @@ RemoteKey ReadKey(const std::filesystem::path& file, std::size_t index, const nl
     key.min = Bound(file, index, entry, "min");
     key.max = Bound(file, index, entry, "max");
     if (key.min && key.max && *key.min > *key.max) FailDataTable(file, where + "\"min\" is above \"max\"");
+    if (entry.contains("ads")) {
+        if (!entry.at("ads").is_boolean()) FailDataTable(file, where + "\"ads\" must be true or false");
+        key.feedsAds = entry.at("ads").get<bool>();
+    }
     return key;
 }
 

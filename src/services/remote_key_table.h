@@ -19,6 +19,8 @@ struct RemoteKey {
     std::optional<std::string> defaultValue;
     std::optional<double> min;
     std::optional<double> max;
+    // The ad layer reads this key too; remote configuration hands it every change.
+    bool feedsAds = false;
 
     bool isFamily() const { return key.ends_with('*'); }
     bool matches(std::string_view name) const;
@@ -30,7 +32,7 @@ class RemoteKeyTable {
     explicit RemoteKeyTable(std::vector<RemoteKey> keys) : keys_(std::move(keys)) {}
 
     // data/remote_defaults.json: a list of {"key", "type": text|bool|int|int64|float, "default": value or
-    // null, "min", "max"}. A broken file throws DataTableError naming the entry and field.
+    // null, "min", "max", "ads": true when the ad layer reads it}. A broken file throws DataTableError naming the entry and field.
     static RemoteKeyTable Load(const std::filesystem::path& file);
 
     // The exact key's entry, else the first family it belongs to, else none.

@@ -1,6 +1,7 @@
 #include "services/remote_values.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -50,6 +51,14 @@ std::optional<T> Read(std::string_view text, const RemoteKey* key) {
         // Within the range the value itself is kept exactly; only a clamped one takes the bound.
         return clamped == static_cast<double>(*value) ? static_cast<T>(*value) : static_cast<T>(clamped);
     }
+}
+
+// The shortest text that reads back as the same number.
+template <class Number>
+std::string NumberText(Number value) {
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return error == std::errc{} ? std::string(buffer.data(), end) : std::string();
 }
 
 }  // namespace
@@ -119,7 +128,7 @@ std::optional<std::string> RemoteConfigValues::Text(std::string_view key) const 
 }
 
 template <class T>
-T RemoteConfigValues::Get(std::string_view key, T fallback) const {
+std::optional<T> RemoteConfigValues::Resolve(std::string_view key) const {
     const RemoteKey* entry = table_.Find(key);
     std::optional<std::string> fetched;
     std::optional<std::string> registered;
@@ -130,20 +139,43 @@ T RemoteConfigValues::Get(std::string_view key, T fallback) const {
     }
     if (!registered && entry != nullptr && entry->isFamily()) registered = entry->defaultValue;
     if (fetched) {
-        if (auto value = Read<T>(*fetched, entry)) return *value;
+        if (auto value = Read<T>(*fetched, entry)) return value;
     }
-    if (registered) {
-        if (auto value = Read<T>(*registered, entry)) return *value;
-    }
-    return fallback;
+    if (registered) return Read<T>(*registered, entry);
+    return std::nullopt;
 }
 
-template std::string RemoteConfigValues::Get<std::string>(std::string_view, std::string) const;
-template bool RemoteConfigValues::Get<bool>(std::string_view, bool) const;
-template int RemoteConfigValues::Get<int>(std::string_view, int) const;
-template std::int64_t RemoteConfigValues::Get<std::int64_t>(std::string_view, std::int64_t) const;
-template float RemoteConfigValues::Get<float>(std::string_view, float) const;
-template double RemoteConfigValues::Get<double>(std::string_view, double) const;
+template std::optional<std::string> RemoteConfigValues::Resolve<std::string>(std::string_view) const;
+template std::optional<bool> RemoteConfigValues::Resolve<bool>(std::string_view) const;
+template std::optional<int> RemoteConfigValues::Resolve<int>(std::string_view) const;
+template std::optional<std::int64_t> RemoteConfigValues::Resolve<std::int64_t>(std::string_view) const;
+template std::optional<float> RemoteConfigValues::Resolve<float>(std::string_view) const;
+template std::optional<double> RemoteConfigValues::Resolve<double>(std::string_view) const;
+
+std::optional<std::string> RemoteConfigValues::Effective(std::string_view key) const {
+    const RemoteKey* entry = table_.Find(key);
+    const RemoteType type = entry != nullptr ? entry->type : RemoteType::Text;
+    const auto asText = [](const auto& value) -> std::optional<std::string> {
+        if (!value) return std::nullopt;
+        return NumberText(*value);
+    };
+    switch (type) {
+        case RemoteType::Bool: {
+            const auto value = Resolve<bool>(key);
+            if (!value) return std::nullopt;
+            return std::string(*value ? "true" : "false");
+        }
+        case RemoteType::Int:
+            return asText(Resolve<int>(key));
+        case RemoteType::Int64:
+            return asText(Resolve<std::int64_t>(key));
+        case RemoteType::Float:
+            return asText(Resolve<double>(key));
+        case RemoteType::Text:
+            break;
+    }
+    return Resolve<std::string>(key);
+}
 
 std::set<std::string> RemoteConfigValues::InUse() const {
     std::set<std::string> inUse;

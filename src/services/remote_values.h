@@ -36,13 +36,21 @@ class RemoteConfigValues {
     // A fetched value that does not read as T, or lies outside the key's range, gives way to the
     // registered default (clamped into the range), then to `fallback`. Unknown keys answer `fallback`.
     template <class T>
-    T Get(std::string_view key, T fallback) const;
+    T Get(std::string_view key, T fallback) const {
+        return Resolve<T>(key).value_or(std::move(fallback));
+    }
+    // The value a reader of the key's type sees, written back as text (a clamped number as its bound,
+    // "TRUE" as "true"); none when neither the fetched value nor the default reads. Keys outside the
+    // table answer their text as it stands.
+    std::optional<std::string> Effective(std::string_view key) const;
 
     // Every fixed key of the table, every registered default and every fetched key.
     std::set<std::string> InUse() const;
     const RemoteKeyTable& Table() const { return table_; }
 
   private:
+    template <class T>
+    std::optional<T> Resolve(std::string_view key) const;
     std::optional<std::string> Lookup(const std::map<std::string, std::string, std::less<>>& values,
                                       std::string_view key) const;
 
