@@ -1,15 +1,11 @@
 #pragma once
 
+#include "board/board_grid.h"
+#include "board/node_component.h"
 #include "platform/object_ref.h"
+#include "platform/scene_object.h"
 
 namespace convoy {
-
-class BoardGrid;
-class NodeComponent;
-
-namespace platform {
-class SceneObject;
-}  // namespace platform
 
 // How the board's nodes look: a node's picture and size in its cell, and the one node under the finger
 // drawn over everything else. Sizes follow the board's scale, read from the grid at every call.
