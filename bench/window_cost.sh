@@ -7,20 +7,10 @@
 # Usage: bench/window_cost.sh [BUILD]   (default build/, which must hold a built convoy); FRAMES=N (600)
 set -euo pipefail
 
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(cd "${1:-$root/build}" && pwd)"
-convoy="$build/convoy"
-[ -x "$convoy" ] || { echo "window_cost: no $convoy; build first" >&2; exit 1; }
+# shellcheck source-path=SCRIPTDIR source=process_run.sh
+. "$(dirname "$0")/process_run.sh" "$@"
 command -v /usr/bin/time >/dev/null || "$root/scripts/setup.sh" >&2
 
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-export CONVOY_PROFILE="$scratch/profile"
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 short=60
 long=$((short + ${FRAMES:-600}))
 
