@@ -8,6 +8,7 @@
 #include "combat/bullets_manager.h"
 #include "combat/enemy_manager.h"
 #include "core/application_language.h"
+#include "core/contains.h"
 #include "core/i_dialog.h"
 #include "economy/application_manager.h"
 #include "economy/earning_manager.h"
@@ -149,6 +150,17 @@ ordered_json Offline() {
     return {{"offered", {offer.sum.value, offer.sum.unit}}, {"seconds", offer.awaySeconds}};
 }
 
+// The settings flags as the store holds them, and the frame rate the game runs at.
+ordered_json Settings() {
+    return {
+        {"sound", Contains::IsSoundOn() ? 1 : 0},
+        {"music", Contains::IsMusicOn() ? 1 : 0},
+        {"batterySaver", Contains::IsBatteryOn() ? 1 : 0},
+        {"notifications", Contains::IsNotificationOn() ? 1 : 0},
+        {"frameRate", platform::Engine::current().time().targetFrameRate()},
+    };
+}
+
 }  // namespace
 
 ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> utc, PlayJournal& journal) {
@@ -179,6 +191,7 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["bullets"] = inGame(Bullets);
     state["boosts"] = inGame(Boosts);
     state["offline"] = inGame(Offline);
+    state["settings"] = inGame(Settings);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;
