@@ -17,6 +17,7 @@
 #include "features/more_cash_manager.h"
 #include "features/offline_manager.h"
 #include "features/speed_up_manager.h"
+#include "features/wheel_lucky_manager.h"
 #include "platform/date_time.h"
 #include "platform/ui/text_label.h"
 #include "ui/ui_game_manager.h"
@@ -150,6 +151,17 @@ ordered_json Offline() {
     return {{"offered", {offer.sum.value, offer.sum.unit}}, {"seconds", offer.awaySeconds}};
 }
 
+// The wheel's spins, the seconds until the next one comes back and the drawn prize not yet paid.
+ordered_json Wheel() {
+    const WheelLuckyManager* wheel = WheelLuckyManager::Instance();
+    if (wheel == nullptr) return nullptr;
+    const auto pending = wheel->Pending();
+    return {{"spins", wheel->Spins()},
+            {"nextSpinIn", wheel->NextSpinIn()},
+            {"pending", pending ? ordered_json(RewardEnums::RewardString[static_cast<std::size_t>(*pending)])
+                                : ordered_json(nullptr)}};
+}
+
 // The settings flags as the store holds them, and the frame rate the game runs at.
 ordered_json Settings() {
     return {
@@ -191,6 +203,7 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["bullets"] = inGame(Bullets);
     state["boosts"] = inGame(Boosts);
     state["offline"] = inGame(Offline);
+    state["wheel"] = inGame(Wheel);
     state["settings"] = inGame(Settings);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();

@@ -9,6 +9,7 @@
 #include "features/offline_manager.h"
 #include "features/setting_panel.h"
 #include "features/speed_up_manager.h"
+#include "features/wheel_panel.h"
 #include "ui/ui_game_manager.h"
 
 namespace convoy {
@@ -48,6 +49,7 @@ void AddProgressionFeatures(platform::Engine& engine, const FeatureTables& table
     UIOfflineManager& dialog = BuildOfflineDialog(offline);
     offline.addComponent<OfflineManager>(tables.Offline, offline.refTo(dialog));
 
+    BuildWheelPanel(engine.createObject("WheelLuckyManager"), tables.Wheel);
     BuildSettingPanel(engine.createObject("SettingManager"));
     // The currency managers hold the rules and are made with the economy; their panels join them here.
     UIDiamondManager& diamonds = BuildDiamondPanel(engine.createObject("DiamondPanel"));
@@ -57,6 +59,7 @@ void AddProgressionFeatures(platform::Engine& engine, const FeatureTables& table
 
     if (UIGameManager* hud = engine.findObjectOfType<UIGameManager>()) {
         OpenThrough<SettingManager>(*hud, HudPanel::Settings);
+        OpenThrough<WheelLuckyManager>(*hud, HudPanel::WheelLucky);
         OpenThrough<DiamondManager>(*hud, HudPanel::DiamondsShop);
         OpenThrough<CocaManager>(*hud, HudPanel::TradeCoca);
         OpenThrough<SpeedUpManager>(*hud, HudPanel::SpeedUp);

@@ -1,0 +1,180 @@
+#include "features/ui_wheel_lucky.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/audio_enums.h"
+#include "core/sound_manager_extension.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_tweens.h"
+
+namespace convoy {
+namespace {
+
+using platform::layout::SetText;
+
+// The wheel slows over its last turn: each frame covers this share of what is left, but at least kMinStep.
+constexpr float kSlowDown = 0.035f;
+constexpr float kMinStep = 0.6f;
+constexpr float kFadeSeconds = 0.35f;
+constexpr float kPopSeconds = 0.2f;
+constexpr float kTapLabelDelay = 1.0f;
+
+void Hook(const platform::ObjectRef<platform::Button>& button, const std::function<void()>& handler) {
+    if (button)
+        button->addOnClick([&handler] {
+            if (handler) handler();
+        });
+}
+
+void SetActive(const platform::ObjectRef<platform::SceneObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
+}  // namespace
+
+void UIWheelLucky::awake() {
+    Hide();
+    HideReward();
+    SetActive(parts_._FxSpin, false);
+    // The handlers are read at each click: the manager gives them once it wakes.
+    Hook(parts_.spin_button, handlers_.video);
+    Hook(parts_.diamondButton, handlers_.diamonds);
+    Hook(parts_.rewardButton, handlers_.takeReward);
+    Hook(parts_.closeButton, handlers_.close);
+}
+
+void UIWheelLucky::Fill(const WheelLuckyData& data) {
+    sectors_ = data.Size();
+    for (int i = 0; i < data.Size(); ++i) {
+        if (i >= static_cast<int>(parts_.slots.size())) {
+            platform::LogError("The Icons size Is smaller than data size");
+            break;
+        }
+        const WheelLuckyData::WheelLuckyProperty& sector = data.Sectors()[static_cast<std::size_t>(i)];
+        const WheelSectorSlot& slot = parts_.slots[static_cast<std::size_t>(i)];
+        if (slot.icon) slot.icon->picture = sector.Icon;
+        SetText(slot.text, std::to_string(sector.Quantity));
+    }
+    PlaceSeats();
+}
+
+void UIWheelLucky::Show(std::string_view title, std::string_view tapClose, std::string_view spinLabel,
+                        std::string_view diamondPrice) {
+    SetText(parts_._LabelWheelLucky, title);
+    SetText(parts_._LabelTapClose, tapClose);
+    SetText(parts_.diamondPrice, diamondPrice);
+    SetSpinLabel(spinLabel);
+    SetActive(parts_._TransformWheelLuckyHud, true);
+}
+
+void UIWheelLucky::Hide() { SetActive(parts_._TransformWheelLuckyHud, false); }
+
+bool UIWheelLucky::IsShown() const {
+    return parts_._TransformWheelLuckyHud && parts_._TransformWheelLuckyHud->activeSelf();
+}
+
+void UIWheelLucky::SetSpinLabel(std::string_view text) { SetText(parts_.spinLabel, text); }
+
+void UIWheelLucky::ShowSpins(std::string_view count, bool counting, std::string_view nextTime) {
+    SetText(parts_._TextNumberSpin, count);
+    SetText(parts_._TextNextTime, counting ? nextTime : std::string_view());
+}
+
+void UIWheelLucky::StartTurning(float target, float speed) {
+    _AngleRotation = std::fmod(_AngleRotation, 360.0f);
+    _TargetAngleRotation = target;
+    _TargetSpeedRotation = speed;
+    IsReadyRotation = true;
+    SetSpinButtonsEnabled(false);
+    SetActive(parts_._FxSpin, true);
+}
+
+void UIWheelLucky::update() {
+    if (!IsReadyRotation) return;
+    if (_AngleRotation < _TargetAngleRotation) {
+        const float left = _TargetAngleRotation - _AngleRotation;
+        const float step = std::min(_TargetSpeedRotation, std::max(kMinStep, left * kSlowDown));
+        _AngleRotation = std::min(_AngleRotation + step, _TargetAngleRotation);
+    } else {
+        _AngleRotation = _TargetAngleRotation;
+        IsReadyRotation = false;
+        stoppedThisFrame_ = true;
+    }
+}
+
+void UIWheelLucky::lateUpdate() {
+    PlaceSeats();
+    if (!stoppedThisFrame_) return;
+    stoppedThisFrame_ = false;
+    SetSpinButtonsEnabled(true);
+    SetActive(parts_._FxSpin, false);
+    if (handlers_.stopped) handlers_.stopped();
+}
+
+void UIWheelLucky::PlaceSeats() {
+    if (sectors_ <= 0) return;
+    // Sector k sits (k + 0.5) widths clockwise from the top; turning the wheel by its target angle
+    // brings it under the pointer at the top.
+    const float width = static_cast<float>(360 / sectors_);
+    const std::size_t seats = std::min(parts_.slots.size(), static_cast<std::size_t>(sectors_));
+    for (std::size_t k = 0; k < seats; ++k) {
+        platform::UiRect* seat = parts_.slots[k].seat.get();
+        if (seat == nullptr) continue;
+        const float degrees = (static_cast<float>(k) + 0.5f) * width - _AngleRotation;
+        const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+        seat->anchoredPosition = {parts_.seatRadius * std::sin(radians),
+                                  parts_.seatRadius * std::cos(radians)};
+    }
+}
+
+void UIWheelLucky::SetSpinButtonsEnabled(bool enabled) {
+    if (parts_.spin_button) parts_.spin_button->setInteractable(enabled);
+    if (parts_.diamondButton) parts_.diamondButton->setInteractable(enabled);
+    if (parts_.closeButton) parts_.closeButton->setInteractable(enabled);
+}
+
+void UIWheelLucky::ShowReward(const std::string& icon, std::string_view amount) {
+    if (parts_._SpriteReward) parts_._SpriteReward->picture = icon;
+    SetText(parts_.rewardAmount, amount);
+    SetActive(parts_._TransformReward, true);
+    startRoutine(RewardAppears());
+}
+
+void UIWheelLucky::HideReward() { SetActive(parts_._TransformReward, false); }
+
+bool UIWheelLucky::IsRewardShown() const {
+    return parts_._TransformReward && parts_._TransformReward->activeSelf();
+}
+
+platform::Routine UIWheelLucky::RewardAppears() {
+    auto& tweens = engine().tweens();
+    platform::SceneObject* prize = parts_.transform_sprite_reward.get();
+    platform::SceneObject* glow = parts_._FxTransformReward.get();
+    platform::SceneObject* tapClose = parts_._TransformTapCloseReward.get();
+    for (platform::SceneObject* piece : {prize, glow, tapClose}) {
+        if (piece == nullptr) continue;
+        tweens.completeTweensOf(*piece);
+        piece->transform().setLocalScale({0.0f, 0.0f, 1.0f});
+    }
+    if (platform::CanvasGroup* panel = parts_._PanelImageReward.get()) {
+        panel->setAlpha(0.0f);
+        platform::Fade(*panel, 1.0f, kFadeSeconds);
+    }
+    co_await platform::WaitForSeconds{kFadeSeconds};
+    SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::LuckyRewardAppear);
+    for (platform::SceneObject* piece : {prize, glow}) {
+        if (piece != nullptr)
+            tweens.scale(*piece, {1.0f, 1.0f, 1.0f}, kPopSeconds).setEase(platform::Ease::OutBack);
+    }
+    co_await platform::WaitForSeconds{kTapLabelDelay};
+    if (tapClose != nullptr)
+        tweens.scale(*tapClose, {1.0f, 1.0f, 1.0f}, kPopSeconds).setEase(platform::Ease::OutBack);
+    co_await platform::WaitForSeconds{kPopSeconds};
+    if (handlers_.rewardReady) handlers_.rewardReady();
+}
+
+}  // namespace convoy
