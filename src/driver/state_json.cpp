@@ -14,6 +14,7 @@
 #include "economy/earning_manager.h"
 #include "economy/player_data.h"
 #include "economy/wallet.h"
+#include "features/bonus_manager.h"
 #include "features/more_cash_manager.h"
 #include "features/offline_manager.h"
 #include "features/speed_up_manager.h"
@@ -162,6 +163,18 @@ ordered_json Wheel() {
                                 : ordered_json(nullptr)}};
 }
 
+// The bonus balloon: whether it is out to be tapped, its prize, and the seconds until it comes out.
+ordered_json Bonus() {
+    const BonusManager* bonus = BonusManager::Instance();
+    if (bonus == nullptr) return nullptr;
+    const bool visible = bonus->IsVisible();
+    return {
+        {"visible", visible},
+        {"prize", visible ? ordered_json(BonusEnums::BonusString[static_cast<std::size_t>(bonus->Prize())])
+                          : ordered_json(nullptr)},
+        {"nextIn", bonus->NextIn()}};
+}
+
 // The settings flags as the store holds them, and the frame rate the game runs at.
 ordered_json Settings() {
     return {
@@ -204,6 +217,7 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["boosts"] = inGame(Boosts);
     state["offline"] = inGame(Offline);
     state["wheel"] = inGame(Wheel);
+    state["bonus"] = inGame(Bonus);
     state["settings"] = inGame(Settings);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "features/bonus_data.h"
 #include "features/boost_data.h"
 #include "features/offline_data.h"
 #include "features/wheel_lucky_data.h"
@@ -13,6 +14,7 @@ struct FeatureTables {
     OfflineData Offline;   // offline.json: the brackets of offline earnings
     BoostData TimeJumps;   // time_jumps.json: the time-jump offers
     WheelLuckyData Wheel;  // wheel.json: the lucky wheel's sectors
+    BonusData Bonus;       // bonus.json: the bonus balloon's prizes
 };
 
 // Reads them from dir; a broken or missing table throws DataTableError naming the file and the field.

@@ -8,11 +8,11 @@
 
 namespace convoy {
 
-int DrawWeighted(const std::vector<std::int32_t>& weights) {
+int DrawWeighted(const std::vector<std::int32_t>& weights, platform::Random& dice) {
     std::int64_t total = 0;
     for (std::int32_t weight : weights) total += weight;
     if (total <= 0) return 0;
-    const int drawn = platform::Dice().range(0, static_cast<int>(total));
+    const int drawn = dice.range(0, static_cast<int>(total));
     std::int64_t running = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         running += weights[i];
@@ -49,7 +49,7 @@ RewardId WheelLuckyData::GetRandomReward() const {
     std::vector<std::int32_t> weights;
     weights.reserve(_WheelLuckyProperties.size());
     for (const WheelLuckyProperty& sector : _WheelLuckyProperties) weights.push_back(sector.Percent);
-    return _WheelLuckyProperties[static_cast<std::size_t>(DrawWeighted(weights))].Id;
+    return _WheelLuckyProperties[static_cast<std::size_t>(DrawWeighted(weights, platform::Dice()))].Id;
 }
 
 int WheelLuckyData::IndexOf(RewardId id) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/reward_enums.h"
+#include "platform/random.h"
 
 namespace convoy {
 
@@ -46,7 +47,7 @@ class WheelLuckyData {
 };
 
 // The weighted draw the wheel and the balloon share: the index of the first weight whose running sum
-// exceeds a uniform draw from [0, sum); 0 when every weight is 0.
-int DrawWeighted(const std::vector<std::int32_t>& weights);
+// exceeds a uniform draw from [0, sum) of `dice`; 0 when every weight is 0.
+int DrawWeighted(const std::vector<std::int32_t>& weights, platform::Random& dice);
 
 }  // namespace convoy

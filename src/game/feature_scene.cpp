@@ -2,6 +2,7 @@
 
 #include "economy/coca_manager.h"
 #include "economy/diamond_manager.h"
+#include "features/bonus_panel.h"
 #include "features/boost_manager.h"
 #include "features/currency_panels.h"
 #include "features/feature_panels.h"
@@ -49,6 +50,8 @@ void AddProgressionFeatures(platform::Engine& engine, const FeatureTables& table
     UIOfflineManager& dialog = BuildOfflineDialog(offline);
     offline.addComponent<OfflineManager>(tables.Offline, offline.refTo(dialog));
 
+    // The balloon flies under the panels: they open over it.
+    BuildBonusBalloon(engine.createObject("BonusManager"), tables.Bonus);
     BuildWheelPanel(engine.createObject("WheelLuckyManager"), tables.Wheel);
     BuildSettingPanel(engine.createObject("SettingManager"));
     // The currency managers hold the rules and are made with the economy; their panels join them here.

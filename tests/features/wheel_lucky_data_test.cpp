@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data_table.h"
+#include "platform/services.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 
@@ -17,7 +18,8 @@ TEST(WheelLuckyData, DrawsLandOnTheirSharesOfTheWeights) {
     const std::vector<std::int32_t> weights{10, 20, 70};
     std::array<int, 3> seen{};
     constexpr int kDraws = 10'000;
-    for (int i = 0; i < kDraws; ++i) ++seen[static_cast<std::size_t>(DrawWeighted(weights))];
+    for (int i = 0; i < kDraws; ++i)
+        ++seen[static_cast<std::size_t>(DrawWeighted(weights, platform::Dice()))];
     for (std::size_t i = 0; i < weights.size(); ++i) {
         SCOPED_TRACE("weight " + std::to_string(weights[i]));
         EXPECT_NEAR(static_cast<double>(seen[i]) / kDraws, weights[i] / 100.0, 0.01);
@@ -28,7 +30,7 @@ TEST(WheelLuckyData, ASectorOfWeightZeroIsNeverDrawn) {
     testing::TestServices services;
     const std::vector<std::int32_t> weights{0, 5, 0, 5};
     for (int i = 0; i < 2'000; ++i) {
-        const int drawn = DrawWeighted(weights);
+        const int drawn = DrawWeighted(weights, platform::Dice());
         ASSERT_TRUE(drawn == 1 || drawn == 3) << drawn;
     }
 }
