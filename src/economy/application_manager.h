@@ -76,6 +76,7 @@ class ApplicationManager : public Singleton<ApplicationManager>, public platform
 
   protected:
     void awake() override;
+    void start() override;
     void onDestroy() override;
 
   private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 
 #include "ads/rewarded_offer.h"
@@ -73,17 +74,19 @@ int BonusManager::NextIn() const {
 }
 
 void BonusManager::StartAppearance() {
-    if (!appearance_.empty()) stopRoutine(appearance_);
-    appearance_ = startRoutine(Appearance());
-}
-
-platform::Routine BonusManager::Appearance() {
     const double wait =
         std::max(0.0, static_cast<double>(GameConfig::MaxTimeWaitingAppearCurrency) - SecondsSinceTaken());
     is_enabled_bonus_currency = false;
     if (view_) view_->Leave();
-    co_await platform::WaitForSeconds{UIBonusBalloon::GrowSeconds};
-    co_await platform::WaitForSeconds{wait};
+    isAway_ = true;
+    awayLeft_ = UIBonusBalloon::GrowSeconds + wait;
+}
+
+void BonusManager::update() {
+    if (!isAway_) return;
+    awayLeft_ -= engine().time().deltaTime();
+    if (awayLeft_ > 0.0) return;
+    isAway_ = false;
     _BonusCurrencyId = _CurrencyData.GetRandomBonus(dice_);
     UpdateReward();
     if (view_) view_->Appear();

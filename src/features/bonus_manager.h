@@ -8,7 +8,6 @@
 #include "platform/application_events.h"
 #include "platform/object_ref.h"
 #include "platform/random.h"
-#include "platform/routine.h"
 
 namespace convoy {
 
@@ -43,11 +42,13 @@ class BonusManager final : public Singleton<BonusManager>,
 
   protected:
     void awake() override;
+    void update() override;
     void onDestroy() override;
 
   private:
+    // Sends the balloon away (if out) and counts down to its next appearance; a new start replaces the
+    // running count.
     void StartAppearance();
-    platform::Routine Appearance();
     // Draws a new prize, unless the dialog holds the current one.
     void OnFlightEnd();
     void UpdateReward();
@@ -62,7 +63,10 @@ class BonusManager final : public Singleton<BonusManager>,
     bool is_enabled_bonus_currency = false;
     bool IsEnable = false;
     bool IsReady = true;
-    platform::RoutineHandle appearance_;
+    // Game seconds until the balloon comes out, while it is away; counted in the frame update rather than
+    // by a routine of its own.
+    bool isAway_ = false;
+    double awayLeft_ = 0.0;
     // The balloon draws from its own source so that its prizes do not shift the draws of the board and
     // the waves.
     platform::Random dice_;

@@ -11,9 +11,9 @@ namespace {
 
 using platform::layout::SetText;
 
-// The crossing: from just off the left edge to just off the right, bobbing up and down.
-constexpr float kFromX = -300.0f;
-constexpr float kToX = 300.0f;
+// The crossing: edge to edge, balloon and prize label always whole on the screen, bobbing up and down.
+constexpr float kFromX = -200.0f;
+constexpr float kToX = 200.0f;
 constexpr float kBob = 28.0f;
 constexpr float kBobPerSecond = 1.6f;
 constexpr float kOutScale = 1.2f;
