@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "features/feature_layout.h"
 #include "platform/engine.h"
 #include "platform/render/camera_rig.h"
 #include "platform/ui/ui_layout.h"
@@ -18,22 +19,15 @@ constexpr float kBob = 28.0f;
 constexpr float kBobPerSecond = 1.6f;
 constexpr float kOutScale = 1.2f;
 
-void Hook(const platform::ObjectRef<platform::Button>& button, const std::function<void()>& handler) {
-    if (button)
-        button->addOnClick([&handler] {
-            if (handler) handler();
-        });
-}
-
 }  // namespace
 
 void UIBonusBalloon::awake() {
     if (parts_.transform_bonus_coins) parts_.transform_bonus_coins->sceneObject().setActive(false);
     CloseDialog();
     // The handlers are read at each click: the manager gives them once it wakes.
-    Hook(parts_.balloonButton, handlers_.take);
-    Hook(parts_.videoButton, handlers_.video);
-    Hook(parts_.closeButton, handlers_.close);
+    feature_layout::ForwardClicks(parts_.balloonButton, handlers_.take);
+    feature_layout::ForwardClicks(parts_.videoButton, handlers_.video);
+    feature_layout::ForwardClicks(parts_.closeButton, handlers_.close);
 }
 
 void UIBonusBalloon::update() {

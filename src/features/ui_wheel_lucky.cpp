@@ -6,6 +6,7 @@
 
 #include "core/audio_enums.h"
 #include "core/sound_manager_extension.h"
+#include "features/feature_layout.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui/ui_layout.h"
@@ -23,13 +24,6 @@ constexpr float kFadeSeconds = 0.35f;
 constexpr float kPopSeconds = 0.2f;
 constexpr float kTapLabelDelay = 1.0f;
 
-void Hook(const platform::ObjectRef<platform::Button>& button, const std::function<void()>& handler) {
-    if (button)
-        button->addOnClick([&handler] {
-            if (handler) handler();
-        });
-}
-
 void SetActive(const platform::ObjectRef<platform::SceneObject>& object, bool active) {
     if (object) object->setActive(active);
 }
@@ -41,10 +35,10 @@ void UIWheelLucky::awake() {
     HideReward();
     SetActive(parts_._FxSpin, false);
     // The handlers are read at each click: the manager gives them once it wakes.
-    Hook(parts_.spin_button, handlers_.video);
-    Hook(parts_.diamondButton, handlers_.diamonds);
-    Hook(parts_.rewardButton, handlers_.takeReward);
-    Hook(parts_.closeButton, handlers_.close);
+    feature_layout::ForwardClicks(parts_.spin_button, handlers_.video);
+    feature_layout::ForwardClicks(parts_.diamondButton, handlers_.diamonds);
+    feature_layout::ForwardClicks(parts_.rewardButton, handlers_.takeReward);
+    feature_layout::ForwardClicks(parts_.closeButton, handlers_.close);
 }
 
 void UIWheelLucky::Fill(const WheelLuckyData& data) {
