@@ -113,7 +113,9 @@ void UIWheelLucky::PlaceSeats() {
     if (sectors_ <= 0) return;
     // Sector k sits (k + 0.5) widths clockwise from the top; turning the wheel by its target angle
     // brings it under the pointer at the top.
-    const float width = static_cast<float>(360 / sectors_);
+    // Whole degrees, as the target angle counts them.
+    const int wholeDegrees = 360 / sectors_;
+    const auto width = static_cast<float>(wholeDegrees);
     const std::size_t seats = std::min(parts_.slots.size(), static_cast<std::size_t>(sectors_));
     for (std::size_t k = 0; k < seats; ++k) {
         platform::UiRect* seat = parts_.slots[k].seat.get();
