@@ -69,7 +69,7 @@ void GameManager::TouchDown(platform::Vector3 point) {
     if (isBeginDrag_) return;
     touchDownPoint_ = point;
     previousIndex_ = {GetIndexXWithPositionX(point.x), GetIndexYWithPositionY(point.y)};
-    // pending(bonus): the bonus pick-up claims its own touches here.
+    // The bonus balloon is a button over the board: the interface takes its touches before they come here.
     NodeComponent* node = GetNodeInGrid(previousIndex_.x, previousIndex_.y);
     if (node == nullptr) return;
     isBeginDrag_ = true;

@@ -188,7 +188,7 @@ void BonusManager::Pay(BonusId id, int quantity) {
     }
     StartAppearance();
     CloseDialog();
-    // The missions' GetBonus event joins here once missions exist.
+    // pending(missions): post the GetBonus progress here.
 }
 
 void BonusManager::onApplicationPause(bool paused) {

@@ -122,6 +122,7 @@ SettingManager& BuildSettingPanel(SceneObject& root) {
         Text(text, 22.0f, platform::kWhite, true).setText(page.text);
     }
     y -= 64.0f;
+    // pending(consent): a button here reopens the consent dialog, so the player can change their answer.
     parts.label_version = Line(face, "Version", y, kRowWidth, 16.0f, kInk);
 
     AddCloseButton(face, "settings.close")->addOnClick([&root] {

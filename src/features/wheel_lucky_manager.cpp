@@ -198,7 +198,7 @@ void WheelLuckyManager::DoSpin() {
         _UiWheelLucky->SetSpinLabel(ApplicationLanguage::Text_label_watch_to_spin);
     }
     RefreshTime();
-    // The missions' Spin event joins here once missions exist.
+    // pending(missions): post the Spin progress here.
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ClickSpin);
 }
 

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/contains.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"
 #include "economy/wallet.h"
+#include "features/more_cash_manager.h"
 #include "features/prize_payment.h"
 #include "features/speed_up_manager.h"
 #include "features/wheel_panel.h"
@@ -45,6 +47,9 @@ class WheelLuckyTest : public testing::RewardPanelTest {
         speedUp = &engine.createObject("SpeedUpManager")
                        .addComponent<SpeedUpManager>(platform::ObjectRef<UIBoostPanel>{},
                                                      platform::ObjectRef<UIBoostHub>{});
+        moreCash = &engine.createObject("MoreCashManager")
+                        .addComponent<MoreCashManager>(platform::ObjectRef<UIBoostPanel>{},
+                                                       platform::ObjectRef<UIBoostHub>{});
         wheel = &BuildWheelPanel(engine.createObject("WheelLuckyManager"), std::move(data));
         view = engine.findObjectOfType<UIWheelLucky>();
         scene.Run(0.05);
@@ -64,6 +69,7 @@ class WheelLuckyTest : public testing::RewardPanelTest {
     }
 
     SpeedUpManager* speedUp = nullptr;
+    MoreCashManager* moreCash = nullptr;
     WheelLuckyManager* wheel = nullptr;
     UIWheelLucky* view = nullptr;
 };
@@ -174,7 +180,9 @@ TEST_P(WheelPrizeTest, EveryPrizeKindIsPaidAndEndsTheSpin) {
     EXPECT_EQ(scene.StoredInt(WheelLuckyManager::PendingPrizeKey), -1);
     switch (GetParam().kind) {
         case RewardId::X5RewardCoins:
-            EXPECT_EQ(PlayerData::TotalTimeMultiRewardCoins, 60);
+            // The boost itself runs, not only its record: the earnings grow and the timer counts.
+            EXPECT_EQ(moreCash->RewardCoinsSecondsLeft(), 60);
+            EXPECT_GT(Contains::MultiRewardFromLuckyWheel, 0.0f);
             break;
         case RewardId::Diamonds:
             EXPECT_EQ(Wallet::Diamonds(), 8 + 5);
@@ -198,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, WheelPrizeTest,
                                            PrizeCase{RewardId::SpeedUp, "SpeedUp"},
                                            PrizeCase{RewardId::Box, "Box"},
                                            PrizeCase{RewardId::Cash, "Cash"}),
-                         [](const ::testing::TestParamInfo<PrizeCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<PrizeCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace convoy
