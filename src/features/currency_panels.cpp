@@ -92,8 +92,14 @@ UICocaManager& BuildCocaPanel(SceneObject& root) {
         ->setText("+");
     parts._LabelMax =
         CocaButton(face, root, "coca.max", "button_blue", {150.0f, -250.0f}, small, &UICocaManager::Max);
-    parts._LabelExchange = CocaButton(face, root, "coca.exchange", "button_green", {0.0f, -360.0f},
-                                      {280.0f, 76.0f}, &UICocaManager::Exchange);
+    // The exchange button carries the price of the chosen amount, so the player sees why it is red.
+    const WideButton exchange = AddWideButton(face, "coca.exchange", "button_green", "currency_cash",
+                                              {0.0f, -360.0f}, {280.0f, 76.0f}, true);
+    parts._LabelExchange = exchange.top;
+    parts.price = exchange.bottom;
+    exchange.button->addOnClick([&root] {
+        if (auto* view = root.getComponent<UICocaManager>()) view->Exchange();
+    });
     AddCloseButton(face, "coca.close")->addOnClick([&root] {
         if (auto* view = root.getComponent<UICocaManager>()) view->CloseHud();
     });

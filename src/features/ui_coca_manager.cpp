@@ -3,6 +3,7 @@
 #include "core/application_language.h"
 #include "core/audio_enums.h"
 #include "core/sound_manager_extension.h"
+#include "economy/application_manager.h"
 #include "platform/ui/ui_layout.h"
 
 namespace convoy {
@@ -25,6 +26,12 @@ void UICocaManager::UpdateTextExchangeValue(std::string_view text, platform::Col
     if (!parts_._IPValueExchange) return;
     parts_._IPValueExchange->setText(text);
     parts_._IPValueExchange->color = color;
+    const CocaManager* manager = CocaManager::Instance();
+    ApplicationManager* app = ApplicationManager::Instance();
+    if (manager != nullptr && app != nullptr) {
+        const Amount price = manager->Price();
+        SetText(parts_.price, app->AppendFromCashUnit(price.value, price.unit));
+    }
 }
 
 void UICocaManager::Close() {

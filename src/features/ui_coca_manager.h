@@ -21,6 +21,7 @@ class UICocaManager final : public platform::ComponentOf<UICocaManager>, public 
         platform::ObjectRef<platform::Label> _LabelMax;
         platform::ObjectRef<platform::Label> _LabelMin;
         // NOLINTEND(bugprone-reserved-identifier)
+        platform::ObjectRef<platform::Label> price;  // the coins the chosen amount costs
     };
 
     explicit UICocaManager(Parts parts) : parts_(std::move(parts)) {}

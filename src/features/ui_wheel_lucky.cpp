@@ -23,6 +23,7 @@ constexpr float kMinStep = 0.6f;
 constexpr float kFadeSeconds = 0.35f;
 constexpr float kPopSeconds = 0.2f;
 constexpr float kTapLabelDelay = 1.0f;
+constexpr float kGreyed = 0.5f;
 
 void SetActive(const platform::ObjectRef<platform::SceneObject>& object, bool active) {
     if (object) object->setActive(active);
@@ -73,9 +74,11 @@ bool UIWheelLucky::IsShown() const {
 
 void UIWheelLucky::SetSpinLabel(std::string_view text) { SetText(parts_.spinLabel, text); }
 
-void UIWheelLucky::ShowSpins(std::string_view count, bool counting, std::string_view nextTime) {
+void UIWheelLucky::ShowSpins(std::string_view count, bool counting, std::string_view nextTime, bool anySpin) {
     SetText(parts_._TextNumberSpin, count);
     SetText(parts_._TextNextTime, counting ? nextTime : std::string_view());
+    anySpin_ = anySpin;
+    RefreshButtons();
 }
 
 void UIWheelLucky::StartTurning(float target, float speed) {
@@ -83,7 +86,7 @@ void UIWheelLucky::StartTurning(float target, float speed) {
     _TargetAngleRotation = target;
     _TargetSpeedRotation = speed;
     IsReadyRotation = true;
-    SetSpinButtonsEnabled(false);
+    RefreshButtons();
     SetActive(parts_._FxSpin, true);
 }
 
@@ -104,7 +107,7 @@ void UIWheelLucky::lateUpdate() {
     PlaceSeats();
     if (!stoppedThisFrame_) return;
     stoppedThisFrame_ = false;
-    SetSpinButtonsEnabled(true);
+    RefreshButtons();
     SetActive(parts_._FxSpin, false);
     if (handlers_.stopped) handlers_.stopped();
 }
@@ -127,10 +130,16 @@ void UIWheelLucky::PlaceSeats() {
     }
 }
 
-void UIWheelLucky::SetSpinButtonsEnabled(bool enabled) {
-    if (parts_.spin_button) parts_.spin_button->setInteractable(enabled);
-    if (parts_.diamondButton) parts_.diamondButton->setInteractable(enabled);
-    if (parts_.closeButton) parts_.closeButton->setInteractable(enabled);
+void UIWheelLucky::RefreshButtons() {
+    const bool turning = IsReadyRotation;
+    // With no spin left the buttons still take a tap (it only clicks), so they only look greyed.
+    const float alpha = !turning && anySpin_ ? 1.0f : kGreyed;
+    for (const auto& group : {parts_.spinGroup, parts_.diamondGroup}) {
+        if (group) group->setAlpha(alpha);
+    }
+    for (const auto& button : {parts_.spin_button, parts_.diamondButton, parts_.closeButton}) {
+        if (button) button->setInteractable(!turning);
+    }
 }
 
 void UIWheelLucky::ShowReward(const std::string& icon, std::string_view amount) {

@@ -33,8 +33,10 @@ struct WheelPanelParts {
     platform::ObjectRef<platform::Label> _TextNextTime;
     platform::ObjectRef<platform::Label> _TextNumberSpin;
     platform::ObjectRef<platform::Button> spin_button;  // the video spin
+    platform::ObjectRef<platform::CanvasGroup> spinGroup;
     platform::ObjectRef<platform::Label> spinLabel;
     platform::ObjectRef<platform::Button> diamondButton;
+    platform::ObjectRef<platform::CanvasGroup> diamondGroup;
     platform::ObjectRef<platform::Label> diamondPrice;
     platform::ObjectRef<platform::Button> closeButton;
     platform::ObjectRef<platform::SceneObject> _TransformReward;
@@ -77,7 +79,8 @@ class UIWheelLucky final : public platform::ComponentOf<UIWheelLucky> {
     void Hide();
     bool IsShown() const;
     void SetSpinLabel(std::string_view text);
-    void ShowSpins(std::string_view count, bool counting, std::string_view nextTime);
+    // The spin count, the countdown while one runs, and the spin buttons greyed while no spin is left.
+    void ShowSpins(std::string_view count, bool counting, std::string_view nextTime, bool anySpin);
 
     // Turns from where the wheel stands (taken modulo a full turn) up to `target` degrees at `speed`
     // degrees a frame; the spin buttons wait meanwhile.
@@ -98,13 +101,16 @@ class UIWheelLucky final : public platform::ComponentOf<UIWheelLucky> {
 
   private:
     void PlaceSeats();
-    void SetSpinButtonsEnabled(bool enabled);
+    // The spin buttons wait while the wheel turns and look greyed then or with no spin left; the close
+    // button waits while the wheel turns.
+    void RefreshButtons();
     platform::Routine RewardAppears();
 
     WheelPanelParts parts_;
     Handlers handlers_;
     int sectors_ = 0;
     bool stoppedThisFrame_ = false;
+    bool anySpin_ = true;
     // The design's field names.
     // NOLINTBEGIN(bugprone-reserved-identifier)
     bool IsReadyRotation = false;

@@ -109,7 +109,7 @@ void WheelLuckyManager::RefreshTime() {
 void WheelLuckyManager::ShowSpins() {
     if (!_UiWheelLucky) return;
     _UiWheelLucky->ShowSpins(std::to_string(Spins()) + "/" + std::to_string(GameConfig::MaxNumberTurnForSpin),
-                             _IsReadyUpdate, Helper::ConvertToTime(_TimeForWaiting));
+                             _IsReadyUpdate, Helper::ConvertToTime(_TimeForWaiting), Spins() > 0);
 }
 
 platform::Routine WheelLuckyManager::CountDown() {

@@ -83,10 +83,12 @@ WheelLuckyManager& BuildWheelPanel(SceneObject& root, WheelLuckyData data) {
     const WideButton video =
         AddWideButton(face, "wheel.video", "button_green", "currency_ads", {0.0f, buttonsY}, button, false);
     parts.spin_button = video.button;
+    parts.spinGroup = video.group;
     parts.spinLabel = video.top;
     const WideButton diamonds =
         AddWideButton(face, "wheel.spin", "button_blue", "diamond", {0.0f, buttonsY - 80.0f}, button, false);
     parts.diamondButton = diamonds.button;
+    parts.diamondGroup = diamonds.group;
     parts.diamondPrice = diamonds.top;
     parts.closeButton = AddCloseButton(face, "wheel.close");
     AddPrizeDisplay(face, parts);

@@ -157,6 +157,8 @@ TEST_F(CurrencyPanelsTest, TheCocaPanelExchangesWhatTheCoinsBuy) {
     EXPECT_EQ(amount->color, CocaManager::AffordableColor);
     ASSERT_TRUE(Press("coca.plus"));
     EXPECT_EQ(amount->color, CocaManager::TooDearColor) << "3.5 coca cost more than the coins";
+    EXPECT_EQ(cocaPanel->GetParts().price->text(), app->AppendFromCashUnit(35'000.0, 0))
+        << "the button shows what the chosen amount costs, so the red has a reason";
     Press("coca.exchange");
     EXPECT_DOUBLE_EQ(Wallet::Coca().value, 0.0) << "a purchase the coins do not cover does nothing";
     Press("coca.minus");

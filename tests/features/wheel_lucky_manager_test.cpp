@@ -111,6 +111,8 @@ TEST_F(WheelLuckyTest, ADiamondSpinTakesASpinAndStoresThePrizeBeforeTheWheelStop
     EXPECT_EQ(wheel->NextSpinIn(), 600) << "the countdown starts with the first spin used";
     EXPECT_EQ(scene.StoredInt(WheelLuckyManager::PendingPrizeKey), static_cast<int>(RewardId::Diamonds));
     EXPECT_TRUE(view->IsTurning());
+    EXPECT_FALSE(Press("wheel.spin")) << "no second spin while the wheel turns";
+    EXPECT_EQ(Wallet::Diamonds(), 1);
 
     wheel->DisableWheelLuckyManager();
     EXPECT_TRUE(wheel->IsOpen()) << "closing waits for the prize";
