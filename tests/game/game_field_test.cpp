@@ -9,15 +9,21 @@
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
 #include "combat/enemy_templates.h"
+#include "ads/banner_overlay.h"
 #include "combat/wave_flow.h"
+#include "core/application_language.h"
 #include "core/pool_extension.h"
 #include "economy/helper.h"
 #include "game/game_host.h"
+#include "features/setting_manager.h"
 #include "game/wave_scene.h"
 #include "platform/render/camera_rig.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/ui/button.h"
 #include "platform/ui/touch_router.h"
 #include "platform/ui/ui_rect.h"
 #include "support/test_services.h"
+#include "ui/ui_game_manager.h"
 
 namespace convoy {
 namespace {
@@ -134,6 +140,43 @@ TEST_F(GameField, TheBossRoamsAboveTheFrontRowOnTheBiggestBoard) {
         boss.IRenderer();
         ASSERT_GT(boss.Position().y - reach, frontLine - 0.2f) << "the boss reached the front row";
     }
+    host.quit();
+}
+
+TEST_F(GameField, TheHudStandsOverTheBannerAndUnderThePanels) {
+    Start(30);
+    platform::Engine& engine = *host.engine();
+    // The banner ad owns the strip along the bottom edge: no HUD button may reach into it.
+    const float bannerTop = platform::kFullScreen.height - BannerOverlay::BannerHeight();
+    int hudButtons = 0;
+    for (const platform::Button* button : engine.findObjectsOfType<platform::Button>()) {
+        if (button->name().rfind("hud.", 0) != 0) continue;
+        const auto rect = button->hitRect();
+        if (!rect) continue;
+        ++hudButtons;
+        EXPECT_LE(rect->top + rect->height, bannerTop + 1e-3f) << button->name() << " reaches under the banner";
+    }
+    EXPECT_GT(hudButtons, 5);
+
+    // The new-wave banner comes up with a panel open: the panel's face is painted over it.
+    UIGameManager& hud = *UIGameManager::Instance();
+    hud.startRoutine(hud.EnableNewWave("Wave banner"));
+    SettingManager::Instance()->EnableHud();
+    Run(30);
+    platform::SceneRenderer renderer;
+    const std::vector<const platform::DrawItem*> painted = renderer.build(engine).ordered();
+    const auto paintedAt = [&painted](const std::string& text) {
+        for (std::size_t i = 0; i < painted.size(); ++i) {
+            const auto* item = std::get_if<platform::TextItem>(&painted[i]->shape);
+            if (item != nullptr && item->text == text) return static_cast<long>(i);
+        }
+        return -1L;
+    };
+    const long banner = paintedAt("Wave banner");
+    const long panel = paintedAt(ApplicationLanguage::Text_label_settings);
+    ASSERT_GE(banner, 0);
+    ASSERT_GE(panel, 0);
+    EXPECT_LT(banner, panel) << "the wave banner is painted over the open panel";
     host.quit();
 }
 
