@@ -4,18 +4,18 @@
 #include <set>
 #include <string>
 
+#include "ads/banner_overlay.h"
 #include "board/game_manager.h"
 #include "combat/boss_enemy.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
 #include "combat/enemy_templates.h"
-#include "ads/banner_overlay.h"
 #include "combat/wave_flow.h"
 #include "core/application_language.h"
 #include "core/pool_extension.h"
 #include "economy/helper.h"
-#include "game/game_host.h"
 #include "features/setting_manager.h"
+#include "game/game_host.h"
 #include "game/wave_scene.h"
 #include "platform/render/camera_rig.h"
 #include "platform/render/scene_renderer.h"
@@ -154,7 +154,8 @@ TEST_F(GameField, TheHudStandsOverTheBannerAndUnderThePanels) {
         const auto rect = button->hitRect();
         if (!rect) continue;
         ++hudButtons;
-        EXPECT_LE(rect->top + rect->height, bannerTop + 1e-3f) << button->name() << " reaches under the banner";
+        EXPECT_LE(rect->top + rect->height, bannerTop + 1e-3f)
+            << button->name() << " reaches under the banner";
     }
     EXPECT_GT(hudButtons, 5);
 
