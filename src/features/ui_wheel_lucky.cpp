@@ -17,9 +17,6 @@ namespace {
 
 using platform::layout::SetText;
 
-// The wheel slows over its last turn: each frame covers this share of what is left, but at least kMinStep.
-constexpr float kSlowDown = 0.035f;
-constexpr float kMinStep = 0.6f;
 constexpr float kFadeSeconds = 0.35f;
 constexpr float kPopSeconds = 0.2f;
 constexpr float kTapLabelDelay = 1.0f;
@@ -93,9 +90,8 @@ void UIWheelLucky::StartTurning(float target, float speed) {
 void UIWheelLucky::update() {
     if (!IsReadyRotation) return;
     if (_AngleRotation < _TargetAngleRotation) {
-        const float left = _TargetAngleRotation - _AngleRotation;
-        const float step = std::min(_TargetSpeedRotation, std::max(kMinStep, left * kSlowDown));
-        _AngleRotation = std::min(_AngleRotation + step, _TargetAngleRotation);
+        // The same step every frame; the last one lands on the target rather than past it.
+        _AngleRotation = std::min(_AngleRotation + _TargetSpeedRotation, _TargetAngleRotation);
     } else {
         _AngleRotation = _TargetAngleRotation;
         IsReadyRotation = false;

@@ -24,7 +24,7 @@ class WheelLuckyManager final : public Singleton<WheelLuckyManager>,
   public:
     // Where the drawn, unpaid prize waits: its kind's number, or -1 for none.
     static constexpr std::string_view PendingPrizeKey = "PlayerWheelPendingPrize";
-    static constexpr float SpeedRotation = 14.0f;  // degrees a frame at full speed
+    static constexpr float SpeedRotation = 14.0f;  // degrees a frame
     static constexpr int MaxRoundRotation = 4;     // full turns before the stop
 
     WheelLuckyManager(WheelLuckyData data, platform::ObjectRef<UIWheelLucky> view)
