@@ -42,10 +42,13 @@ void AddDialog(SceneObject& root, BonusBalloonParts& parts) {
     SceneObject& prize = Element(face, "Prize", kTop, kCentre, {0.0f, -230.0f}, {120.0f, 120.0f});
     parts.icon_reward = prize.refTo(Picture(prize, std::string()));
     SceneObject& amount = Element(face, "Amount", kTop, kCentre, {0.0f, -320.0f}, {220.0f, 50.0f});
-    SceneObject& currency = Element(amount, "Currency", kLeft, kCentre, {30.0f, 0.0f}, {44.0f, 44.0f});
+    // The currency stands just left of the middle and the amount starts just right of it, so a short
+    // amount sits by its icon instead of across an empty gap.
+    SceneObject& currency = Element(amount, "Currency", kCentre, kCentre, {-34.0f, 0.0f}, {44.0f, 44.0f});
     parts.icon_currency_ui = currency.refTo(Picture(currency, std::string()));
-    SceneObject& value = Element(amount, "Value", kCentre, kCentre, {24.0f, 0.0f}, {160.0f, 50.0f});
-    parts.dialogValue = value.refTo(Text(value, 36.0f, panel_layout::kGold, true));
+    SceneObject& value = Element(amount, "Value", kCentre, kCentre, {76.0f, 0.0f}, {160.0f, 50.0f});
+    parts.dialogValue =
+        value.refTo(Text(value, 36.0f, panel_layout::kGold, true, platform::TextAlign::Left));
     const WideButton video = AddWideButton(face, "bonus.video", "button_green", "currency_ads",
                                            {0.0f, -410.0f}, {300.0f, 76.0f}, false);
     parts.videoButton = video.button;
