@@ -47,8 +47,7 @@ void AddDialog(SceneObject& root, BonusBalloonParts& parts) {
     SceneObject& currency = Element(amount, "Currency", kCentre, kCentre, {-34.0f, 0.0f}, {44.0f, 44.0f});
     parts.icon_currency_ui = currency.refTo(Picture(currency, std::string()));
     SceneObject& value = Element(amount, "Value", kCentre, kCentre, {76.0f, 0.0f}, {160.0f, 50.0f});
-    parts.dialogValue =
-        value.refTo(Text(value, 36.0f, panel_layout::kGold, true, platform::TextAlign::Left));
+    parts.dialogValue = value.refTo(Text(value, 36.0f, panel_layout::kGold, true, platform::TextAlign::Left));
     const WideButton video = AddWideButton(face, "bonus.video", "button_green", "currency_ads",
                                            {0.0f, -410.0f}, {300.0f, 76.0f}, false);
     parts.videoButton = video.button;

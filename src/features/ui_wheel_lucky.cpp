@@ -5,7 +5,9 @@
 #include <numbers>
 
 #include "core/audio_enums.h"
+#include "core/durations.h"
 #include "core/sound_manager_extension.h"
+#include "core/vector.h"
 #include "features/feature_layout.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -70,6 +72,15 @@ bool UIWheelLucky::IsShown() const {
 }
 
 void UIWheelLucky::SetSpinLabel(std::string_view text) { SetText(parts_.spinLabel, text); }
+
+void UIWheelLucky::PunchSpinButton() {
+    platform::Button* button = parts_.spin_button.get();
+    if (button == nullptr) return;
+    platform::SceneObject& face = button->sceneObject();
+    auto& tweens = engine().tweens();
+    tweens.completeTweensOf(face);
+    tweens.punchScale(face, Vector::Vector3PunchScale, Durations::DurationShakeScale);
+}
 
 void UIWheelLucky::ShowSpins(std::string_view count, bool counting, std::string_view nextTime, bool anySpin) {
     SetText(parts_._TextNumberSpin, count);

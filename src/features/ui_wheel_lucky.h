@@ -79,6 +79,8 @@ class UIWheelLucky final : public platform::ComponentOf<UIWheelLucky> {
     void Hide();
     bool IsShown() const;
     void SetSpinLabel(std::string_view text);
+    // A short bounce of the video spin button when it is pressed with a spin left.
+    void PunchSpinButton();
     // The spin count, the countdown while one runs, and the spin buttons greyed while no spin is left.
     void ShowSpins(std::string_view count, bool counting, std::string_view nextTime, bool anySpin);
 

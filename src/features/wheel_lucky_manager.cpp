@@ -156,6 +156,7 @@ void WheelLuckyManager::DoSpinLuckyWheel() {
     if (_IsBusy) return;
     Tap(this);
     if (Spins() <= 0) return;
+    if (_UiWheelLucky) _UiWheelLucky->PunchSpinButton();
     if (PlayerData::IsWatchAdsForSpin) {
         DoSpin();
         return;
