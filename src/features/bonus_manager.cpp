@@ -87,7 +87,8 @@ void BonusManager::update() {
     awayLeft_ -= engine().time().deltaTime();
     if (awayLeft_ > 0.0) return;
     isAway_ = false;
-    _BonusCurrencyId = _CurrencyData.GetRandomBonus(dice_);
+    // Back from the background with the dialog still open, the balloon returns with the prize it offers.
+    if (!IsEnable) _BonusCurrencyId = _CurrencyData.GetRandomBonus(dice_);
     UpdateReward();
     if (view_) view_->Appear();
     is_enabled_bonus_currency = true;

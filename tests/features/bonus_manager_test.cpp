@@ -86,7 +86,9 @@ TEST_F(BonusManagerTest, CashForSecondsFollowsTheEarningRate) {
 }
 
 TEST_F(BonusManagerTest, TheDialogHoldsThePrizeItOffersUntilTheVideoPays) {
-    Build(Only(BonusId::FreeDiamonds, 4));
+    // Either prize, evenly: a new draw would soon show.
+    Build(BonusData(
+        {{BonusId::FreeDiamonds, 4, "reward_diamonds", 1}, {BonusId::X5Cash, 60, "reward_cash", 1}}));
     ads->rewardedLoaded = true;
     Play(0.5);
     ASSERT_TRUE(Press("bonus.take"));
@@ -96,16 +98,26 @@ TEST_F(BonusManagerTest, TheDialogHoldsThePrizeItOffersUntilTheVideoPays) {
     Play(UIBonusBalloon::FlightSeconds * 2.0);
     EXPECT_EQ(bonus->Prize(), offered) << "no new draw under the player's finger";
     EXPECT_FALSE(bonus->InteractBalloon()) << "a second tap while the dialog is open is refused";
+    for (int i = 0; i < 20; ++i) {
+        bonus->onApplicationPause(true);
+        bonus->onApplicationPause(false);
+        Play(0.5);
+        ASSERT_TRUE(bonus->IsVisible());
+        ASSERT_EQ(bonus->Prize(), offered) << "back from the background the balloon brings the same prize";
+    }
 
     Press("bonus.video");
     Play(0.05);
     ads->Answer(false);
     EXPECT_TRUE(bonus->IsDialogOpen()) << "a skipped video pays nothing and keeps the dialog";
     EXPECT_EQ(Wallet::Diamonds(), 0);
+    EXPECT_NEAR(Coins(), 0.0, 1e-9);
     Press("bonus.video");
     Play(0.05);
     ads->Answer(true);
-    EXPECT_EQ(Wallet::Diamonds(), 4);
+    const bool diamonds = offered == BonusId::FreeDiamonds;
+    EXPECT_EQ(Wallet::Diamonds(), diamonds ? 4 : 0);
+    EXPECT_NEAR(Coins(), diamonds ? 0.0 : 60.0, 1e-9);
     EXPECT_FALSE(bonus->IsDialogOpen());
     EXPECT_EQ(scene.app->OpenDialog(), nullptr);
     EXPECT_FALSE(bonus->IsVisible());
