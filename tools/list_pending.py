@@ -16,7 +16,6 @@ FEATURES = {
     "bonus": ("the bonus pick-up over the board", "src/features/bonus_manager.h", None),
     "banner": ("the banner ad", "src/ads/ad_networks_manager.h", "Banner"),
     "equipment": ("the equipment table and its upgrades", "data/equipments.json", None),
-    "consent": ("the consent dialog the player can reopen", "src/ui/consent_dialog_layout.h", None),
 }
 
 TAG = re.compile(r"//\s*pending\(([\w-]+)\):\s*(.*)")

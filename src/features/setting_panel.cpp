@@ -58,7 +58,7 @@ SceneObject& TextButton(SceneObject& parent, SceneObject& owner, const std::stri
 }  // namespace
 
 SettingManager& BuildSettingPanel(SceneObject& root) {
-    const Window window = ModalWindow(root, "Panel", {460.0f, 760.0f});
+    const Window window = ModalWindow(root, "Panel", {460.0f, 830.0f});
     SceneObject& face = *window.face;
     SettingPanelParts parts;
     parts._TransformSettingHud = window.veil->ref();
@@ -121,8 +121,12 @@ SettingManager& BuildSettingPanel(SceneObject& root) {
         SceneObject& text = Cover(button, "Label", 6.0f);
         Text(text, 22.0f, platform::kWhite, true).setText(page.text);
     }
+    y -= 72.0f;
+    SceneObject& privacy = TextButton(face, root, "settings.privacy", "button_blue", {0.0f, y},
+                                      {300.0f, 60.0f}, &UISettingManager::OpenConsent);
+    SceneObject& privacyText = Cover(privacy, "Label", 6.0f);
+    parts.labelPrivacy = privacyText.refTo(Text(privacyText, 22.0f, platform::kWhite, true));
     y -= 64.0f;
-    // pending(consent): a button here reopens the consent dialog, so the player can change their answer.
     parts.label_version = Line(face, "Version", y, kRowWidth, 16.0f, kInk);
 
     AddCloseButton(face, "settings.close")->addOnClick([&root] {

@@ -10,6 +10,7 @@
 #include "features/setting_manager.h"
 #include "platform/engine.h"
 #include "platform/ui/ui_layout.h"
+#include "ui/ui_consent_dialog.h"
 #include "ui/ui_language_manager.h"
 
 namespace convoy {
@@ -68,6 +69,7 @@ void UISettingManager::EnableHud() {
     SetText(parts_.label_battery_saver, ApplicationLanguage::Text_label_battery_saver);
     SetText(parts_.label_notification, ApplicationLanguage::Text_label_notification);
     SetText(parts_.label_rate_us, ApplicationLanguage::Text_label_rate_me);
+    SetText(parts_.labelPrivacy, ApplicationLanguage::Text_label_consent_title);
     SetText(parts_.label_version, GameConfig::FormatVersionLabel(GameConfig::ApplicationVersion));
 }
 
@@ -152,6 +154,11 @@ void UISettingManager::OpenTwitterFanpage() {
 void UISettingManager::OpenFacebookFanpage() {
     Tap();
     OpenPage(parts_._FacebookFanpage);
+}
+
+void UISettingManager::OpenConsent() {
+    Tap();
+    if (UIConsentDialog* consent = UIConsentDialog::InstanceAwake()) consent->OpenConsentSettings();
 }
 
 void UISettingManager::OpenPage(const std::string& url) {

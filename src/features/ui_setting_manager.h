@@ -39,12 +39,14 @@ struct SettingPanelParts {
     platform::ObjectRef<platform::Label> label_description_follow;
     platform::ObjectRef<platform::Label> label_version;
     platform::ObjectRef<platform::Label> label_rate_us;
+    platform::ObjectRef<platform::Label> labelPrivacy;
     platform::ObjectRef<platform::UiImage> _IconLanguage;
     // NOLINTEND(bugprone-reserved-identifier)
 };
 
 // The settings panel: four switches kept in the store, the language picker, the store page, the social
-// pages and the version. Its buttons are bound by the layout to the handlers below.
+// pages, the consent dialog again and the version. Its buttons are bound by the layout to the handlers
+// below.
 class UISettingManager final : public platform::ComponentOf<UISettingManager> {
   public:
     static constexpr const char* ActivePicture = "switch_on";
@@ -67,6 +69,8 @@ class UISettingManager final : public platform::ComponentOf<UISettingManager> {
     void InteractRateUs();
     void OpenTwitterFanpage();
     void OpenFacebookFanpage();
+    // The consent dialog with the answers given, so the player can change them.
+    void OpenConsent();
     void CloseHud();
 
     // The flag behind a switch, as the store holds it.

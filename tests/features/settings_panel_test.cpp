@@ -12,6 +12,8 @@
 #include "platform/ui/button.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
+#include "ui/consent_dialog_layout.h"
+#include "ui/ui_consent_dialog.h"
 
 namespace convoy {
 namespace {
@@ -122,6 +124,21 @@ TEST_F(SettingsPanelTest, TheLinksOpenTheStoreAndTheSocialPages) {
     EXPECT_NE(opened[1].find("twitter"), std::string::npos);
     EXPECT_NE(opened[2].find("facebook"), std::string::npos);
     EXPECT_EQ(services.prefs.find("RateOpened"), nullptr) << "rating from the settings stores nothing";
+}
+
+TEST_F(SettingsPanelTest, ThePrivacyButtonOpensTheConsentDialogAgain) {
+    settings->EnableHud();
+    EXPECT_TRUE(Press("settings.privacy")) << "without a consent dialog the press does nothing";
+    EXPECT_TRUE(settings->IsOpen());
+
+    UIConsentDialog& consent = BuildConsentDialog(world.engine, false);
+    Run(0.05);
+    ASSERT_FALSE(consent.IsOpen());
+    settings->EnableHud();
+    ASSERT_TRUE(Press("settings.privacy"));
+    EXPECT_TRUE(consent.IsOpen());
+    EXPECT_EQ(app->OpenDialog(), &consent);
+    EXPECT_FALSE(settings->IsOpen()) << "the dialog takes the screen, as the language picker does";
 }
 
 TEST_F(SettingsPanelTest, CloseHandsTheScreenBack) {
