@@ -155,22 +155,32 @@ def toast():
     return svg
 
 
-def lucky_wheel():
-    """Six slices, the first centred at the top and the rest clockwise; the pointer is the game's."""
-    svg = Svg(360, 360)
+def wheel_rim(svg):
+    """A 360x360 wheel's shadow, dark edge and gold rim, to be filled inside radius 152."""
     svg.circle(184, 186, 172, fill="#000000", opacity=pal.SHADOW_OPACITY)
     svg.circle(180, 180, 174, fill=pal.SLATE)
     svg.circle(180, 180, 164, fill=pal.GOLD)
+
+
+def wheel_studs_and_hub(svg):
+    """The lights round the rim and the starred hub, over the wheel's face."""
+    for x, y, _ in ring_points(180, 180, 164, 18):
+        svg.circle(x, y, 5.5, fill="#fff6c8", stroke=shade(pal.GOLD, 0.35), stroke_width=1.5)
+    svg.circle(180, 180, 30, fill=pal.SLATE_LIGHT, stroke=pal.GOLD, stroke_width=6)
+    svg.polygon(star_points(180, 180, 18, 8), fill=pal.GOLD)
+
+
+def lucky_wheel():
+    """Six slices, the first centred at the top and the rest clockwise; the pointer is the game's."""
+    svg = Svg(360, 360)
+    wheel_rim(svg)
     wheel_slices(svg, 180, 180, 152, WHEEL_COLOURS)
     for i in range(6):
         angle = math.radians(-90 + (i + 0.5) * 60)
         svg.line(180, 180, 180 + 152 * math.cos(angle), 180 + 152 * math.sin(angle), stroke=pal.WHITE,
                  stroke_width=4)
     svg.circle(180, 180, 152, fill=svg.radial([(0.6, "#ffffff", 0), (1, "#000000", 0.18)], 180, 180, 152))
-    for x, y, _ in ring_points(180, 180, 164, 18):
-        svg.circle(x, y, 5.5, fill="#fff6c8", stroke=shade(pal.GOLD, 0.35), stroke_width=1.5)
-    svg.circle(180, 180, 30, fill=pal.SLATE_LIGHT, stroke=pal.GOLD, stroke_width=6)
-    svg.polygon(star_points(180, 180, 18, 8), fill=pal.GOLD)
+    wheel_studs_and_hub(svg)
     return svg
 
 
@@ -220,15 +230,10 @@ def switch_knob():
 def wheel_disc():
     """The lucky wheel's face without slices: the prizes ride round on it, as many as the wheel table has."""
     svg = Svg(360, 360)
-    svg.circle(184, 186, 172, fill="#000000", opacity=pal.SHADOW_OPACITY)
-    svg.circle(180, 180, 174, fill=pal.SLATE)
-    svg.circle(180, 180, 164, fill=pal.GOLD)
+    wheel_rim(svg)
     svg.circle(180, 180, 152, fill=svg.linear([(0, "#fff6c8"), (1, pal.SUN)]))
     svg.circle(180, 180, 96, fill="none", stroke=shade(pal.GOLD, 0.2), stroke_width=3, opacity=0.6)
-    for x, y, _ in ring_points(180, 180, 164, 18):
-        svg.circle(x, y, 5.5, fill="#fff6c8", stroke=shade(pal.GOLD, 0.35), stroke_width=1.5)
-    svg.circle(180, 180, 30, fill=pal.SLATE_LIGHT, stroke=pal.GOLD, stroke_width=6)
-    svg.polygon(star_points(180, 180, 18, 8), fill=pal.GOLD)
+    wheel_studs_and_hub(svg)
     return svg
 
 
