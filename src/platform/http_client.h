@@ -19,6 +19,8 @@ struct HttpRequest {
     std::string body;  // sent with a POST
     // The whole exchange, connection included, must end within this time.
     std::chrono::milliseconds timeout{10'000};
+    // Reaching the server must take no longer than this (nor than `timeout`).
+    std::chrono::milliseconds connectTimeout{5'000};
     // An answer longer than this is cut off and reported as a failure.
     std::size_t maxResponseBytes = 1U << 20U;
     // Set from another thread to give up early (the game is quitting).
