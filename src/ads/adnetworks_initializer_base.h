@@ -65,15 +65,12 @@ class AdnetworksInitializerBase : public Singleton<T>, public IAdnetworksInitial
         }
     }
 
-    void awake() override {
-        Singleton<T>::awake();
+    // The next link is looked up when it is first needed, so the links may be made in any order.
+    IAdnetworksInitializer* ad() {
         if (!managerToUse) {
             if (platform::SceneObject* found = AdNetworksHelper::FindSceneObjectOfType(typeTargetManager()))
                 managerToUse = found->ref();
         }
-    }
-
-    IAdnetworksInitializer* ad() {
         if (managerToUse) {
             for (const auto& component : managerToUse->components()) {
                 if (auto* link = dynamic_cast<IAdnetworksInitializer*>(component.get())) return link;

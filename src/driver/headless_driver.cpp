@@ -54,7 +54,7 @@ HeadlessDriver::HeadlessDriver(StoreOpener openStore, std::uint64_t seed, platfo
     UseScriptedInterfaces();
 }
 
-HeadlessDriver::~HeadlessDriver() { UseMachineInterfaces(); }
+HeadlessDriver::~HeadlessDriver() = default;
 
 int HeadlessDriver::run(std::istream& script) {
     std::string text;
@@ -69,6 +69,11 @@ int HeadlessDriver::run(std::istream& script) {
         if (auto stop = execute(std::get<ScriptCommand>(*parsed))) {
             errors_ << "convoy: line " << line << ": " << stop->message << '\n';
             return stop->code;
+        }
+        // The game asked to end (the player dismissed the VPN warning): the run ends as with `quit`.
+        if (host_ && host_->quitAsked()) {
+            endGame(true);
+            quit_ = true;
         }
     }
     endGame(true);

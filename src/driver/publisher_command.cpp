@@ -57,8 +57,6 @@ std::optional<std::string> RunPublisherCommand(const ScriptCommand& command) {
 
 void UseScriptedInterfaces() { platform::SetNetworkInterfaceNames(kPlainInterfaces); }
 
-void UseMachineInterfaces() { platform::SetNetworkInterfaceNames(std::nullopt); }
-
 nlohmann::ordered_json VpnState() {
     const VpnCheckerController* vpn = VpnCheckerController::Instance();
     if (vpn == nullptr) return nullptr;

@@ -18,8 +18,6 @@ std::optional<std::string> RunPublisherCommand(const ScriptCommand& command);
 
 // Headless runs see the network interfaces the script sets, not the machine's: none is a VPN at start.
 void UseScriptedInterfaces();
-// The machine's own interfaces again.
-void UseMachineInterfaces();
 
 // The dump's publisher sections, each null when its component is not in the scene.
 nlohmann::ordered_json VpnState();       // {"state": "blocked" | "checking" | "passed"}

@@ -16,12 +16,12 @@ void DesktopSocialLogin::LogInWithReadPermissions(LoginResult onResult) {
         return;
     }
     dialogs->ShowDialog(
-        "Log in", "Log in to Convoy with your social account?", "Log in", "Cancel",
-        [onResult] {
-            if (onResult) onResult(std::string("desktop-login"));
-        },
+        "Log in", "Log in to Convoy with your social account?", "Cancel", "Log in",
         [onResult] {
             if (onResult) onResult(std::nullopt);
+        },
+        [onResult] {
+            if (onResult) onResult(std::string("desktop-login"));
         },
         [onResult] {
             if (onResult) onResult(std::nullopt);

@@ -104,20 +104,19 @@ void VpnCheckerController::Check() {
         return;
     }
     if (idDeadline_) return;
+    // The id is waited for once: a device that gives none (tracking limited) is checked without it.
     GAIDGetter* ids = GAIDGetter::Instance();
-    if (ids != nullptr && ids->isGaidSet()) {
+    if (ids == nullptr || ids->isGaidSet() || idWaitOver_) {
         WithId();
         return;
     }
     idDeadline_ = Now() + IdWaitSeconds;
     const std::uint64_t wait = ++idWait_;
-    if (ids != nullptr) {
-        ids->ExecuteOnGaid([this, wait] {
-            if (wait != idWait_ || !idDeadline_) return;
-            idDeadline_.reset();
-            WithId();
-        });
-    }
+    ids->ExecuteOnGaid([this, wait] {
+        if (wait != idWait_ || !idDeadline_) return;
+        idDeadline_.reset();
+        WithId();
+    });
 }
 
 void VpnCheckerController::WithId() {
@@ -247,6 +246,7 @@ void VpnCheckerController::update() {
     }
     if (idDeadline_ && now >= *idDeadline_) {
         idDeadline_.reset();
+        idWaitOver_ = true;
         ++idWait_;
         log_.Warning("no advertising id yet: the check goes on without one");
         WithId();

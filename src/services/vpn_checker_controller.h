@@ -96,6 +96,7 @@ class VpnCheckerController : public Singleton<VpnCheckerController>, public plat
     double requestStarted_ = 0.0;
     std::optional<double> checkAt_;       // a delayed Check()
     std::optional<double> idDeadline_;    // waiting for the advertising id until then
+    bool idWaitOver_ = false;             // it did not come in time: checks go on without it
     std::optional<double> recheckAt_;     // the second look after regaining focus
     double updTimer_ = 0.0;
     std::string requestUri_;

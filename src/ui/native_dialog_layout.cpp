@@ -25,8 +25,15 @@ constexpr float kFaceLift = 3.0f;
 
 constexpr std::array<void (UINativeDialog::*)(), NativeDialogWindow::MaxButtons> kHandlers{
     &UINativeDialog::PressFirst, &UINativeDialog::PressSecond, &UINativeDialog::PressThird};
-constexpr std::array<const char*, NativeDialogWindow::MaxButtons> kFaces{"button_green", "button_blue",
-                                                                         "button_grey"};
+// The faces of each window's buttons, top to bottom. One answer is the way on; of two, the second is the
+// yes (the opinion dialog asks "No" then "Yes"); of three, the first is (the rate dialog's "Yes", then
+// "No" and "Later").
+using Faces = std::array<const char*, NativeDialogWindow::MaxButtons>;
+constexpr std::array<Faces, NativeDialogWindow::MaxButtons> kFaces{{
+    {"button_green", nullptr, nullptr},
+    {"button_grey", "button_green", nullptr},
+    {"button_green", "button_blue", "button_grey"},
+}};
 
 NativeDialogWindow BuildWindow(SceneObject& hub, SceneObject& owner, std::size_t buttons) {
     const float height = kTextHeight + kButtonPitch * static_cast<float>(buttons);
@@ -40,7 +47,7 @@ NativeDialogWindow BuildWindow(SceneObject& hub, SceneObject& owner, std::size_t
                                       {24.0f, kPanelInk, false});
     for (std::size_t i = 0; i < buttons; ++i) {
         const float lift = 30.0f + kButtonPitch * static_cast<float>(buttons - 1 - i);
-        SceneObject& button = PictureButton(window, "dialog.button" + std::to_string(i + 1), kFaces.at(i),
+        SceneObject& button = PictureButton(window, "dialog.button" + std::to_string(i + 1), kFaces.at(buttons - 1).at(i),
                                             kBottom, kBottom, {0.0f, lift}, kButton, owner, kHandlers.at(i));
         parts.buttons.at(i) = AddWrappedTextRef(button, "Label", kCentre, {0.0f, kFaceLift}, kButton.x - 30.0f, 1,
                                                 {28.0f, platform::kWhite, true});
