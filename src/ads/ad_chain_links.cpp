@@ -88,9 +88,9 @@ void AdnetworksAppdependentInitializer::Init(bool GDPRConsent) {
     const bool first = AppInstallChecker::CheckAppInstallation(partners_->partnerApps[0]);
     const bool second = AppInstallChecker::CheckAppInstallation(partners_->partnerApps[1]);
     const std::unique_ptr<AdsSettings>& container = first && second ? partners_->settingsBoth
-                                                    : first          ? partners_->settingsFirstApp
-                                                    : second         ? partners_->settingsSecondApp
-                                                                     : partners_->settingsNone;
+                                                    : first         ? partners_->settingsFirstApp
+                                                    : second        ? partners_->settingsSecondApp
+                                                                    : partners_->settingsNone;
     const char* name = first && second ? "_settingsBoth"
                        : first         ? "_settingsFirstApp"
                        : second        ? "_settingsSecondApp"
@@ -138,7 +138,8 @@ std::string_view AdChainStep() {
     return manager != nullptr && manager->IsInitialized() ? "initialized" : "manager";
 }
 
-void AddAdChain(platform::Engine& engine, AdNetworksManager& manager, std::shared_ptr<PartnerAppSettings> partners) {
+void AddAdChain(platform::Engine& engine, AdNetworksManager& manager,
+                std::shared_ptr<PartnerAppSettings> partners) {
     manager.autoInitialize = false;
     platform::SceneObject& vpnLink = engine.createObject("AdNetworksManagerVpnInitializer");
     vpnLink.addComponent<AdNetworksManagerVpnInitializer>().isAutoInitOnConditions = true;

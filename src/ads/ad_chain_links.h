@@ -54,7 +54,8 @@ struct PartnerAppSettings {
 
 // Last link: always met; it picks the settings by which partner apps are installed, initialises the
 // manager with them, and 5 s later checks that the manager runs with them.
-class AdnetworksAppdependentInitializer : public AdnetworksInitializerBase<AdnetworksAppdependentInitializer> {
+class AdnetworksAppdependentInitializer
+    : public AdnetworksInitializerBase<AdnetworksAppdependentInitializer> {
   public:
     static constexpr double VerifySeconds = 5.0;
 
@@ -86,6 +87,7 @@ class AdnetworksAppdependentInitializer : public AdnetworksInitializerBase<Adnet
 std::string_view AdChainStep();
 
 // Builds the three links; the manager's own start-up waits for them.
-void AddAdChain(platform::Engine& engine, AdNetworksManager& manager, std::shared_ptr<PartnerAppSettings> partners);
+void AddAdChain(platform::Engine& engine, AdNetworksManager& manager,
+                std::shared_ptr<PartnerAppSettings> partners);
 
 }  // namespace convoy

@@ -75,7 +75,8 @@ class AdnetworksInitializerBase : public Singleton<T>, public IAdnetworksInitial
             for (const auto& component : managerToUse->components()) {
                 if (auto* link = dynamic_cast<IAdnetworksInitializer*>(component.get())) return link;
             }
-            platform::LogError("### YOU ASSIGNED WRONG IAdnetworksInitializer to " + managerToUse->name() + " !!!");
+            platform::LogError("### YOU ASSIGNED WRONG IAdnetworksInitializer to " + managerToUse->name() +
+                               " !!!");
         }
         return AdNetworksManager::Instance();
     }

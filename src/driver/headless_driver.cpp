@@ -132,7 +132,8 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         return alert(command);
     } else if (name == "open") {
         return open(command);
-    } else if (name == "consent" || name.starts_with("remote") || name == "vpn" || name.starts_with("dialog")) {
+    } else if (name == "consent" || name.starts_with("remote") || name == "vpn" ||
+               name.starts_with("dialog")) {
         return publisher(command);
     } else if (name == "tap-cell" || name == "drag-cell") {
         return handleCell(command);

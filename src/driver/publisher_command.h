@@ -20,9 +20,9 @@ std::optional<std::string> RunPublisherCommand(const ScriptCommand& command);
 void UseScriptedInterfaces();
 
 // The dump's publisher sections, each null when its component is not in the scene.
-nlohmann::ordered_json VpnState();       // {"state": "blocked" | "checking" | "passed"}
-nlohmann::ordered_json StatsState();     // {"sent": answered requests, "pending"}
-nlohmann::ordered_json DialogsState();   // [the title on screen, then the waiting titles]
-nlohmann::ordered_json ChainState();     // the ad start-up chain's step
+nlohmann::ordered_json VpnState();      // {"state": "blocked" | "checking" | "passed"}
+nlohmann::ordered_json StatsState();    // {"sent": answered requests, "pending"}
+nlohmann::ordered_json DialogsState();  // [the title on screen, then the waiting titles]
+nlohmann::ordered_json ChainState();    // the ad start-up chain's step
 
 }  // namespace convoy::driver

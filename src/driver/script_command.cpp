@@ -130,7 +130,8 @@ std::optional<std::string> CheckValues(const ScriptCommand& command) {
         const bool answer = command.args[1] == "yes" || command.args[1] == "no";
         if (!kind || !answer) return "consent needs 'ads' or 'analytics', then 'yes' or 'no'";
     }
-    if (command.name == "vpn" && command.args[0] != "on" && command.args[0] != "off") return "vpn needs 'on' or 'off'";
+    if (command.name == "vpn" && command.args[0] != "on" && command.args[0] != "off")
+        return "vpn needs 'on' or 'off'";
     if (command.name == "drag-cell") {
         const auto target = Words(command.args[2]);
         const bool toDelete = target.size() == 1 && target[0] == "delete";

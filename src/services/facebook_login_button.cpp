@@ -5,10 +5,10 @@
 
 #include "core/application_language.h"
 #include "platform/engine.h"
-#include "platform/ui/text_label.h"
 #include "platform/services.h"
 #include "platform/social_login.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text_label.h"
 #include "services/firebase_remote_config_controller.h"
 #include "services/network_stats_sender.h"
 
@@ -27,7 +27,8 @@ void FacebookLoginButton::awake() { ActivateApp(); }
 
 void FacebookLoginButton::start() {
     // The player's language is loaded by now.
-    if (auto* label = getComponentInChildren<platform::TextLabel>(true)) label->setText(ApplicationLanguage::Text_label_login);
+    if (auto* label = getComponentInChildren<platform::TextLabel>(true))
+        label->setText(ApplicationLanguage::Text_label_login);
     isStarted_ = true;
     CheckEnable();
 }
@@ -83,7 +84,8 @@ void FacebookLoginButton::Login() {
         if (!token) return;
         platform::Prefs().setInt(KEY_LOGINS_COUNT, successfullLoginsCount() + 1);
         platform::Prefs().save();
-        if (auto* stats = NetworkStatsSender::Instance()) stats->SubmitCustomStats({{"type", "fb_login"}}, true);
+        if (auto* stats = NetworkStatsSender::Instance())
+            stats->SubmitCustomStats({{"type", "fb_login"}}, true);
         if (ref) {
             if (auto* button = ref->getComponent<FacebookLoginButton>()) button->Hide();
         }

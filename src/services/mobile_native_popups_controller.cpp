@@ -42,19 +42,20 @@ void MobileNativePopupsController::ShowMessage(std::string title, std::string me
 void MobileNativePopupsController::ShowDialog(std::string title, std::string message, std::string btOne,
                                               std::string btTwo, Callback onActionFirst,
                                               Callback onActionSecond, Callback onDismiss) {
-    EnqueueMessage(Request(std::move(title), std::move(message),
-                           {{std::move(btOne), std::move(onActionFirst)}, {std::move(btTwo), std::move(onActionSecond)}},
-                           std::move(onDismiss)));
+    EnqueueMessage(
+        Request(std::move(title), std::move(message),
+                {{std::move(btOne), std::move(onActionFirst)}, {std::move(btTwo), std::move(onActionSecond)}},
+                std::move(onDismiss)));
 }
 
 void MobileNativePopupsController::ShowRate(std::string title, std::string message, std::string btRate,
                                             std::string btCancell, std::string btLater, Callback onRate,
                                             Callback onCancelled, Callback onLater) {
-    NativeDialogRequest request = Request(
-        std::move(title), std::move(message),
-        {{std::move(btRate), std::move(onRate)}, {std::move(btCancell), std::move(onCancelled)},
-         {std::move(btLater), std::move(onLater)}},
-        {});
+    NativeDialogRequest request = Request(std::move(title), std::move(message),
+                                          {{std::move(btRate), std::move(onRate)},
+                                           {std::move(btCancell), std::move(onCancelled)},
+                                           {std::move(btLater), std::move(onLater)}},
+                                          {});
     request.rateLink = appLink_;
     EnqueueMessage(std::move(request));
 }
@@ -63,7 +64,8 @@ void MobileNativePopupsController::ShowCustom(std::string title, std::string mes
                                               std::vector<NativePopupAction> actions, Callback onDismiss) {
     std::vector<NativeDialogButton> buttons;
     buttons.reserve(actions.size());
-    for (NativePopupAction& action : actions) buttons.push_back({std::move(action.buttonText), std::move(action.action)});
+    for (NativePopupAction& action : actions)
+        buttons.push_back({std::move(action.buttonText), std::move(action.action)});
     EnqueueMessage(Request(std::move(title), std::move(message), std::move(buttons), std::move(onDismiss)));
 }
 
@@ -100,7 +102,8 @@ void MobileNativePopupsController::Present(NativeDialogRequest request) {
             OnHide(dialog);
         };
     };
-    for (platform::NativeDialogButton& button : request.buttons) button.onPress = wrap(std::move(button.onPress));
+    for (platform::NativeDialogButton& button : request.buttons)
+        button.onPress = wrap(std::move(button.onPress));
     request.onDismiss = wrap(std::move(request.onDismiss));
     plugin->ShowNativeDialog(std::move(request));
 }

@@ -37,7 +37,8 @@ class MobileNativePopupsController : public Singleton<MobileNativePopupsControll
     void ShowDialog(std::string title, std::string message, std::string btOne, std::string btTwo,
                     Callback onActionFirst = {}, Callback onActionSecond = {}, Callback onDismiss = {});
     void ShowRate(std::string title, std::string message, std::string btRate, std::string btCancell,
-                  std::string btLater, Callback onRate = {}, Callback onCancelled = {}, Callback onLater = {});
+                  std::string btLater, Callback onRate = {}, Callback onCancelled = {},
+                  Callback onLater = {});
     void ShowCustom(std::string title, std::string message, std::vector<NativePopupAction> actions,
                     Callback onDismiss = {});
 

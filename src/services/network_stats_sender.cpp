@@ -100,7 +100,8 @@ void NetworkStatsSender::SubmitScoreAmount(int score, int amount, bool isNewReco
            Pair("is_new_record", Flag(isNewRecord)));
 }
 
-void NetworkStatsSender::SubmitCustomStats(const std::map<std::string, std::string>& stats, bool isNewRecord) {
+void NetworkStatsSender::SubmitCustomStats(const std::map<std::string, std::string>& stats,
+                                           bool isNewRecord) {
     std::string parameters;
     for (const auto& [name, value] : stats) parameters += Pair(PercentEncoded(name), value);
     Submit(parameters + Pair("is_new_record", Flag(isNewRecord)));
@@ -115,7 +116,8 @@ void NetworkStatsSender::SubmitScoreCooldown(int score, bool isNewRecord) {
         SubmitScore(scoreDelayed_, isNewRecord);
         scoreDelayed_ = 0;
     } else if (!_isIgnoreOnCooldown) {
-        Log("Not submit - cooldown: " + std::to_string(elapsed) + " delayed: " + std::to_string(scoreDelayed_));
+        Log("Not submit - cooldown: " + std::to_string(elapsed) +
+            " delayed: " + std::to_string(scoreDelayed_));
     } else {
         Log("Not submit - cooldown: " + std::to_string(elapsed));
         scoreDelayed_ = 0;
@@ -171,8 +173,8 @@ void NetworkStatsSender::SendEvent(const std::string& /*name*/, const std::strin
     // Built at send time: the id is known by then, and it reaches the server only after consent.
     const std::string request = RequestFor(parameters);
     const GAIDGetter* ids = GAIDGetter::Instance();
-    Log("RequestString = " + serverBase_ + "progress?game_id=" + PercentEncoded(AppIdentifier()) + "&gaid=" +
-        platform::RedactedId(ids != nullptr ? ids->gaid() : std::string()) + parameters);
+    Log("RequestString = " + serverBase_ + "progress?game_id=" + PercentEncoded(AppIdentifier()) +
+        "&gaid=" + platform::RedactedId(ids != nullptr ? ids->gaid() : std::string()) + parameters);
     Log("Send Request ");
     platform::HttpRequest get;
     get.url = request;

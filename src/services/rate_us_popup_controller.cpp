@@ -61,9 +61,8 @@ platform::UtcTime RateUsPopupController::AfterDelay(platform::UtcTime from) cons
 }
 
 int RateUsPopupController::eventsCounter() const {
-    return settings_._isSaveEventCountingBetweenSessions
-               ? platform::Prefs().getInt(EVENTS_COUNTER_KEY, 0)
-               : eventsCounter_;
+    return settings_._isSaveEventCountingBetweenSessions ? platform::Prefs().getInt(EVENTS_COUNTER_KEY, 0)
+                                                         : eventsCounter_;
 }
 
 void RateUsPopupController::SetEventsCounter(int value) {
@@ -98,7 +97,9 @@ bool RateUsPopupController::_isUserSayNo() const {
     return prefs.getInt(USER_SAY_NO_KEY, 0) != 0;
 }
 
-bool RateUsPopupController::isAlreadyRated() const { return platform::Prefs().getInt(ALREADY_RATED_KEY, 0) == 1; }
+bool RateUsPopupController::isAlreadyRated() const {
+    return platform::Prefs().getInt(ALREADY_RATED_KEY, 0) == 1;
+}
 
 int RateUsPopupController::showAfterEventsCounted() const { return RemoteInt(FB_SHOW_AFTER_EVENTS_COUNTED); }
 

@@ -33,7 +33,9 @@ class RateUsPopupController : public Singleton<RateUsPopupController> {
     static constexpr double StartTriggerDelay = 2.0;
 
     // Kept for the whole run, so its start trigger fires once however scenes come and go.
-    explicit RateUsPopupController(RateUsSettings settings = {}) : settings_(settings) { _IsPersistent = true; }
+    explicit RateUsPopupController(RateUsSettings settings = {}) : settings_(settings) {
+        _IsPersistent = true;
+    }
 
     // Counts one event if asked, then opens the opinion dialog when every condition holds, at once or
     // after `delay` seconds.

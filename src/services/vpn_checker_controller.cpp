@@ -58,7 +58,8 @@ void VpnCheckerController::start() {
         log_.Error("refused check server address (https only): a VPN blocks");
         settings_.serverBase.clear();
     }
-    if (!settings_.serverBase.empty()) worker_ = std::make_unique<platform::HttpWorker>(platform::InstalledHttp());
+    if (!settings_.serverBase.empty())
+        worker_ = std::make_unique<platform::HttpWorker>(platform::InstalledHttp());
     SetTestPassed(false);
     checkAt_ = Now() + FirstCheckDelay;
 }
@@ -198,8 +199,9 @@ void VpnCheckerController::OnTimeout() {
 void VpnCheckerController::ShowWarning() {
     auto* dialogs = MobileNativePopupsController::Instance();
     if (dialogs == nullptr || MobileNativePopupsController::IsBusy()) return;
-    dialogs->ShowMessage(std::string(_MSG_HEADER), std::string(_MSG_TEXT), std::string(_MSG_BTN),
-                         [this] { TryAgain(); }, [this] { QuitApp(); });
+    dialogs->ShowMessage(
+        std::string(_MSG_HEADER), std::string(_MSG_TEXT), std::string(_MSG_BTN), [this] { TryAgain(); },
+        [this] { QuitApp(); });
 }
 
 void VpnCheckerController::ShowOneButton(std::string title, std::string_view message) {

@@ -28,14 +28,17 @@ struct VpnCheckSettings {
 // server says this player may play anyway. The local test (a "tun0" interface) comes first; the server is
 // asked only when it finds one, one request at a time. A failed, garbled or missing answer fails closed:
 // the player sees why and may try again. Every wait runs on real time, so a paused game cannot stall it.
-class VpnCheckerController : public Singleton<VpnCheckerController>, public platform::ApplicationPauseListener {
+class VpnCheckerController : public Singleton<VpnCheckerController>,
+                             public platform::ApplicationPauseListener {
   public:
     using Listener = std::function<void(bool passed)>;
     static constexpr std::string_view _MSG_HEADER = "Warning";
-    static constexpr std::string_view _MSG_TEXT = "In order to play this game you must disable your VPN connection";
+    static constexpr std::string_view _MSG_TEXT =
+        "In order to play this game you must disable your VPN connection";
     static constexpr std::string_view _MSG_BTN = "Try Again";
     static constexpr std::string_view _MSG_NO_INTERNET_TEXT =
-        "An internet connection is required to play this game, please check your internet connection and retry";
+        "An internet connection is required to play this game, please check your internet connection and "
+        "retry";
     static constexpr std::string_view message_timeout = "Please check your internet connection and try again";
     static constexpr double TIMEOUT = 10.0;
     static constexpr double FirstCheckDelay = 2.0;
@@ -94,10 +97,10 @@ class VpnCheckerController : public Singleton<VpnCheckerController>, public plat
     bool isValidUser_ = false;
     std::optional<platform::HttpWorker::Ticket> ticket_;
     double requestStarted_ = 0.0;
-    std::optional<double> checkAt_;       // a delayed Check()
-    std::optional<double> idDeadline_;    // waiting for the advertising id until then
-    bool idWaitOver_ = false;             // it did not come in time: checks go on without it
-    std::optional<double> recheckAt_;     // the second look after regaining focus
+    std::optional<double> checkAt_;     // a delayed Check()
+    std::optional<double> idDeadline_;  // waiting for the advertising id until then
+    bool idWaitOver_ = false;           // it did not come in time: checks go on without it
+    std::optional<double> recheckAt_;   // the second look after regaining focus
     double updTimer_ = 0.0;
     std::string requestUri_;
     std::uint64_t idWait_ = 0;

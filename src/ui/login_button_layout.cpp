@@ -14,7 +14,8 @@ FacebookLoginButton& BuildLoginButton(platform::Engine& engine) {
     root.addComponent<platform::UiRect>().stretchToParent();
     platform::SceneObject& button = PictureButton(root, "login.facebook", "button_blue", kTopLeft, kTopLeft,
                                                   {16.0f, -150.0f}, kSize, root, &FacebookLoginButton::Login);
-    platform::SceneObject& label = Element(button, "Label", kCentre, kCentre, {0.0f, 3.0f}, {kSize.x - 20.0f, 40.0f});
+    platform::SceneObject& label =
+        Element(button, "Label", kCentre, kCentre, {0.0f, 3.0f}, {kSize.x - 20.0f, 40.0f});
     Text(label, 24.0f, platform::kWhite, true);
     button.setActive(false);
     return root.addComponent<FacebookLoginButton>();

@@ -37,20 +37,22 @@ constexpr std::array<Faces, NativeDialogWindow::MaxButtons> kFaces{{
 
 NativeDialogWindow BuildWindow(SceneObject& hub, SceneObject& owner, std::size_t buttons) {
     const float height = kTextHeight + kButtonPitch * static_cast<float>(buttons);
-    SceneObject& window = Element(hub, "Window" + std::to_string(buttons), kCentre, kCentre, {}, {kWidth, height});
+    SceneObject& window =
+        Element(hub, "Window" + std::to_string(buttons), kCentre, kCentre, {}, {kWidth, height});
     Picture(window, "panel", true);
     NativeDialogWindow parts;
     parts.window = window.ref();
-    parts.title = AddWrappedTextRef(window, "Title", kTop, {0.0f, -50.0f}, kWidth - 60.0f, 1,
-                                    {34.0f, kPanelInk, true});
+    parts.title =
+        AddWrappedTextRef(window, "Title", kTop, {0.0f, -50.0f}, kWidth - 60.0f, 1, {34.0f, kPanelInk, true});
     parts.message = AddWrappedTextRef(window, "Message", kTop, {0.0f, -160.0f}, kWidth - 60.0f, 5,
                                       {24.0f, kPanelInk, false});
     for (std::size_t i = 0; i < buttons; ++i) {
         const float lift = 30.0f + kButtonPitch * static_cast<float>(buttons - 1 - i);
-        SceneObject& button = PictureButton(window, "dialog.button" + std::to_string(i + 1), kFaces.at(buttons - 1).at(i),
-                                            kBottom, kBottom, {0.0f, lift}, kButton, owner, kHandlers.at(i));
-        parts.buttons.at(i) = AddWrappedTextRef(button, "Label", kCentre, {0.0f, kFaceLift}, kButton.x - 30.0f, 1,
-                                                {28.0f, platform::kWhite, true});
+        SceneObject& button =
+            PictureButton(window, "dialog.button" + std::to_string(i + 1), kFaces.at(buttons - 1).at(i),
+                          kBottom, kBottom, {0.0f, lift}, kButton, owner, kHandlers.at(i));
+        parts.buttons.at(i) = AddWrappedTextRef(button, "Label", kCentre, {0.0f, kFaceLift},
+                                                kButton.x - 30.0f, 1, {28.0f, platform::kWhite, true});
     }
     window.setActive(false);
     return parts;

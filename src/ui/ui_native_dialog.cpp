@@ -28,8 +28,10 @@ void UINativeDialog::awake() {
 
 void UINativeDialog::ShowNativeDialog(platform::NativeDialogRequest request) {
     using platform::layout::SetText;
-    const std::size_t count = std::clamp<std::size_t>(request.buttons.size(), 1, NativeDialogWindow::MaxButtons);
-    if (request.buttons.size() > NativeDialogWindow::MaxButtons) request.buttons.resize(NativeDialogWindow::MaxButtons);
+    const std::size_t count =
+        std::clamp<std::size_t>(request.buttons.size(), 1, NativeDialogWindow::MaxButtons);
+    if (request.buttons.size() > NativeDialogWindow::MaxButtons)
+        request.buttons.resize(NativeDialogWindow::MaxButtons);
     for (std::size_t i = 0; i < parts_.windows.size(); ++i) {
         const NativeDialogWindow& window = parts_.windows[i];
         if (window.window) window.window->setActive(i + 1 == count);

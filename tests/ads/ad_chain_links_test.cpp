@@ -32,7 +32,8 @@ int Count(const testing::LogCapture& log, std::string_view fragment) {
 // The ad manager behind the start-up chain, with the VPN check (no VPN on this machine, no server), the
 // consent component, the advertising id and the consent feed; `installed` are the apps on the device.
 struct ChainWorld {
-    explicit ChainWorld(std::string_view installed, bool withContainers = true) : apps(installed), scope(apps) {
+    explicit ChainWorld(std::string_view installed, bool withContainers = true)
+        : apps(installed), scope(apps) {
         testing::UsePlainInterfaces();
         platform::Engine& engine = ads.world.engine;
         engine.createObject("IdPlugin").addComponent<platform::DesktopAdvertisingId>();
@@ -59,7 +60,9 @@ struct ChainWorld {
     ChainWorld(const ChainWorld&) = delete;
     ChainWorld& operator=(const ChainWorld&) = delete;
 
-    void consent(bool yes) { consentPlugin->answer(platform::ConsentPlugin::SubmitAds, yes ? "true" : "false"); }
+    void consent(bool yes) {
+        consentPlugin->answer(platform::ConsentPlugin::SubmitAds, yes ? "true" : "false");
+    }
 
     testing::AdsWorld ads{testing::TestSdkSettings(), testing::TestAdsSettings(), -1, false};
     platform::ListedApps apps;
@@ -120,7 +123,8 @@ TEST(AdChain, ThePartnerAppsOnTheDevicePickTheSettings) {
     const Case cases[] = {
         {"", &PartnerAppSettings::settingsNone, "Init with _settingsNone"},
         {kFirst, &PartnerAppSettings::settingsFirstApp, "Init with _settingsFirstApp"},
-        {std::string("com.other, ") + kSecond, &PartnerAppSettings::settingsSecondApp, "Init with _settingsSecondApp"},
+        {std::string("com.other, ") + kSecond, &PartnerAppSettings::settingsSecondApp,
+         "Init with _settingsSecondApp"},
         {std::string(kSecond) + "," + kFirst, &PartnerAppSettings::settingsBoth, "Init with _settingsBoth"},
     };
     for (const Case& c : cases) {

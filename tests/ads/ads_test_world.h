@@ -49,7 +49,8 @@ struct NetworkGuard {
 struct AdsWorld {
     // `autoInitialize` false: the manager waits to be initialised (by the start-up chain).
     explicit AdsWorld(platform::SimulatedSdkSettings sdkSettings = TestSdkSettings(),
-                      AdsSettings settings = TestAdsSettings(), int storedConsent = -1, bool autoInitialize = true)
+                      AdsSettings settings = TestAdsSettings(), int storedConsent = -1,
+                      bool autoInitialize = true)
         : sdk(std::move(sdkSettings), services.clock, 7) {
         if (storedConsent >= 0) services.prefs.setInt(AdNetworksManager::kStoredConsentKey, storedConsent);
         platform::SceneObject& object = world.engine.createObject("AdNetworksManager");

@@ -24,7 +24,8 @@ class LoginButtonTest : public ::testing::Test {
   protected:
     void SetUp() override {
         RemoteConfigSettings remote;
-        remote.keys = RemoteKeyTable({{std::string(FacebookLoginButton::KEY_REMOTE_STATE), RemoteType::Bool, {}, {}, {}}});
+        remote.keys = RemoteKeyTable(
+            {{std::string(FacebookLoginButton::KEY_REMOTE_STATE), RemoteType::Bool, {}, {}, {}}});
         remote_ = &engine().createObject("Remote").addComponent<FirebaseRemoteConfigController>(remote);
         dialogs_ = &engine().createObject("Dialogs").addComponent<testing::RecordingDialogPlugin>();
         engine().createObject("Popups").addComponent<MobileNativePopupsController>();
@@ -102,7 +103,8 @@ TEST(AppInstallChecker, InstalledAppsLaunchingAndStorePages) {
     EXPECT_FALSE(AppInstallChecker::CheckAppInstallation(""));
 
     AppInstallChecker::OpenStore("");
-    EXPECT_EQ(opened, std::vector<std::string>{"https://store.example.com/store/apps/details?id=com.convoy.game"});
+    EXPECT_EQ(opened,
+              std::vector<std::string>{"https://store.example.com/store/apps/details?id=com.convoy.game"});
     EXPECT_FALSE(AppInstallChecker::Launch("com.absent.app", false));
     EXPECT_EQ(opened.size(), 1U) << "no store page unless asked";
     EXPECT_FALSE(AppInstallChecker::Launch("com.absent.app", true));

@@ -35,7 +35,8 @@ TEST(DesktopAdvertisingId, ARandomUuidKeptForTheProfile) {
         ASSERT_TRUE(run.getter->isGaidSet());
         first = run.getter->gaid();
     }
-    EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+    EXPECT_TRUE(std::regex_match(
+        first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << first;
     IdRun again;
     EXPECT_EQ(again.getter->gaid(), first) << "the next run of the same profile";
@@ -55,7 +56,8 @@ TEST(DesktopAdvertisingId, LimitedTrackingGivesNoIdAndTheWorkWaits) {
     for (int frame = 0; frame < 130; ++frame) run.engine.engine.step(0.1);
     EXPECT_FALSE(run.getter->isGaidSet());
     EXPECT_TRUE(ran.empty());
-    EXPECT_FALSE(services.prefs.hasKey(DesktopAdvertisingId::KeyId)) << "no id is made while tracking is limited";
+    EXPECT_FALSE(services.prefs.hasKey(DesktopAdvertisingId::KeyId))
+        << "no id is made while tracking is limited";
     EXPECT_TRUE(log.contains("Retry in 5 seconds..."));
 
     services.prefs.setInt(DesktopAdvertisingId::KeyLimitAdTracking, 0);

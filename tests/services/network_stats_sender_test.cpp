@@ -31,13 +31,14 @@ constexpr const char* kId = "38400000-8cf0-11bd-b23e-10b96e40000d";
 class StatsSenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        server_.server.Get(R"(/games/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-            {
-                const std::scoped_lock lock(mutex_);
-                targets_.push_back(request.target);
-            }
-            response.set_content("ok", "text/plain");
-        });
+        server_.server.Get(R"(/games/.*)",
+                           [this](const httplib::Request& request, httplib::Response& response) {
+                               {
+                                   const std::scoped_lock lock(mutex_);
+                                   targets_.push_back(request.target);
+                               }
+                               response.set_content("ok", "text/plain");
+                           });
         server_.server.Get("/slow/.*", [this](const httplib::Request&, httplib::Response& response) {
             while (!release_.load()) std::this_thread::sleep_for(10ms);
             response.set_content("late", "text/plain");
@@ -82,7 +83,8 @@ class StatsSenderTest : public ::testing::Test {
     }
     // Until the server has seen `count` requests (or a few seconds went by).
     bool awaitTargets(std::size_t count) {
-        return testing::StepUntil(tester_->engine, [&] { return targets().size() >= count; }, 300, 0.02);
+        return testing::StepUntil(
+            tester_->engine, [&] { return targets().size() >= count; }, 300, 0.02);
     }
     static std::string Progress(const std::string& parameters) {
         return std::string("/games/progress?game_id=com.convoy.game&gaid=") + kId + parameters;

@@ -49,7 +49,9 @@ class RateUsTest : public ::testing::Test {
     }
     platform::Engine& engine() { return tester_.engine; }
     Rate& rate() { return *Rate::Instance(); }
-    testing::RecordingDialogPlugin& dialogs() { return *engine().findObjectOfType<testing::RecordingDialogPlugin>(); }
+    testing::RecordingDialogPlugin& dialogs() {
+        return *engine().findObjectOfType<testing::RecordingDialogPlugin>();
+    }
     void remote(const char* key, const char* value) {
         FirebaseRemoteConfigController::Instance()->SetFetchedValue(key, value);
     }
@@ -126,8 +128,9 @@ TEST_F(RateUsTest, YesLeadsToTheRateDialogAndRatingEndsTheFlow) {
     step(1.0);
     rate().OpinionDialogShow(true, 0.0);
     EXPECT_EQ(dialogs().shown.size(), 2U) << "a rated install is never asked again";
-    EXPECT_EQ(events_.names, (std::vector<std::string>{"ask_opinion_dialog_show", "ask_opinion_dialog_yes_press",
-                                                       "rate_dialog_show", "rate_dialog_yes_press"}));
+    EXPECT_EQ(events_.names,
+              (std::vector<std::string>{"ask_opinion_dialog_show", "ask_opinion_dialog_yes_press",
+                                        "rate_dialog_show", "rate_dialog_yes_press"}));
 }
 
 TEST_F(RateUsTest, LaterWaitsTheDelayAndNoInEitherDialogEndsTheFlow) {

@@ -111,7 +111,9 @@ class VpnCheckTest : public ::testing::Test {
         answers_.body = std::move(body);
         answers_.status = status;
     }
-    static void VpnOn() { platform::SetNetworkInterfaceNames(std::vector<std::string>{"lo", "eth0", "tun0"}); }
+    static void VpnOn() {
+        platform::SetNetworkInterfaceNames(std::vector<std::string>{"lo", "eth0", "tun0"});
+    }
 
     testing::TestServices services_;
     testing::LogCapture log_;
@@ -160,7 +162,8 @@ TEST_F(VpnCheckTest, TheIdGoesOutOnlyWithTheAdsConsentAndNoIdDoesNotBlockForever
         bool consent;
         const char* why;
     };
-    const Case cases[] = {{kId, false, "ads refused: the id stays home"}, {"", true, "tracking limited: no id"}};
+    const Case cases[] = {{kId, false, "ads refused: the id stays home"},
+                          {"", true, "tracking limited: no id"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         tester_.reset();
@@ -180,7 +183,7 @@ TEST_F(VpnCheckTest, TheIdGoesOutOnlyWithTheAdsConsentAndNoIdDoesNotBlockForever
 
 TEST_F(VpnCheckTest, EveryAnswerButAValidUserFailsClosedWithTheWarning) {
     struct Case {
-        const char* body;
+        std::string body;
         int status;
         const char* why;
     };
@@ -190,6 +193,8 @@ TEST_F(VpnCheckTest, EveryAnswerButAValidUserFailsClosedWithTheWarning) {
         {R"({"isValidUser": "true"})", 200, "a text is not a yes"},
         {"<html>oops", 200, "not JSON"},
         {R"({"isValidUser": true})", 500, "a server error"},
+        {R"({"isValidUser": true, "pad": ")" + std::string(1U << 20U, 'x') + "\"}", 200,
+         "past the size limit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -294,14 +299,18 @@ TEST(VpnInterfaces, TheMachineIsProbedAndANameWithTun0IsAVpn) {
     platform::SetNetworkInterfaceNames(std::nullopt);
     const std::vector<std::string> machine = platform::NetworkInterfaceNames();
     testing::UsePlainInterfaces();
-    EXPECT_NE(std::find(machine.begin(), machine.end(), "lo"), machine.end()) << "the loopback is always there";
+    EXPECT_NE(std::find(machine.begin(), machine.end(), "lo"), machine.end())
+        << "the loopback is always there";
 
     struct Case {
         std::vector<std::string> names;
         bool vpn;
     };
-    const Case cases[] = {{{"lo", "eth0", "wlan0"}, false}, {{"lo", "tun0"}, true}, {{"utun0"}, true},
-                          {{"tun1", "tap0"}, false}, {{}, false}};
+    const Case cases[] = {{{"lo", "eth0", "wlan0"}, false},
+                          {{"lo", "tun0"}, true},
+                          {{"utun0"}, true},
+                          {{"tun1", "tap0"}, false},
+                          {{}, false}};
     for (const Case& c : cases) {
         platform::SetNetworkInterfaceNames(c.names);
         EXPECT_EQ(Vpn::CheckVpnNetworkInterfaces(), c.vpn) << ::testing::PrintToString(c.names);

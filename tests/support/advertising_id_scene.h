@@ -10,7 +10,8 @@
 namespace convoy::testing {
 
 // An advertising-id plugin that remembers who asked and answers only when the test says so.
-class ScriptedIdPlugin : public platform::ComponentOf<ScriptedIdPlugin>, public platform::AdvertisingIdPlugin {
+class ScriptedIdPlugin : public platform::ComponentOf<ScriptedIdPlugin>,
+                         public platform::AdvertisingIdPlugin {
   public:
     void GetGaid(std::string_view objectName) override { askers.emplace_back(objectName); }
     void give(std::string_view id) {

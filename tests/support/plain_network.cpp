@@ -19,7 +19,8 @@ class PlainNetwork : public ::testing::Environment {
 };
 
 // Registered before any test runs.
-[[maybe_unused]] ::testing::Environment* const kPlainNetwork = ::testing::AddGlobalTestEnvironment(new PlainNetwork);
+[[maybe_unused]] ::testing::Environment* const kPlainNetwork =
+    ::testing::AddGlobalTestEnvironment(new PlainNetwork);
 
 }  // namespace
 }  // namespace convoy::testing

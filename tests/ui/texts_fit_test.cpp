@@ -207,7 +207,8 @@ TEST_P(TextsFit, TheNativeDialogsAndTheLoginButton) {
         ExpectEveryTextFits(dialog);
         UINativeDialog::Instance()->PressFirst();
     }
-    FirebaseRemoteConfigController::Instance()->SetFetchedValue(FacebookLoginButton::KEY_REMOTE_STATE, "true");
+    FirebaseRemoteConfigController::Instance()->SetFetchedValue(FacebookLoginButton::KEY_REMOTE_STATE,
+                                                                "true");
     Run(0.4);
     ASSERT_TRUE(host.engine()->findObjectOfType<FacebookLoginButton>()->State());
     ExpectEveryTextFits("login button");
