@@ -80,7 +80,7 @@ void FacebookLoginButton::CheckEnable() {
 void FacebookLoginButton::Login() {
     platform::SocialLogin* sdk = Sdk(engine());
     if (sdk == nullptr) return;
-    sdk->LogInWithReadPermissions([ref = sceneObject().ref()](std::optional<std::string> token) {
+    sdk->LogInWithReadPermissions([ref = sceneObject().ref()](const std::optional<std::string>& token) {
         if (!token) return;
         platform::Prefs().setInt(KEY_LOGINS_COUNT, successfullLoginsCount() + 1);
         platform::Prefs().save();

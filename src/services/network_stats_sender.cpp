@@ -180,7 +180,7 @@ void NetworkStatsSender::SendEvent(const std::string& /*name*/, const std::strin
     get.url = request;
     get.timeout = std::chrono::seconds(10);
     get.connectTimeout = std::chrono::seconds(5);
-    get.maxResponseBytes = 64U * 1024U;
+    get.maxResponseBytes = std::size_t{64} * 1024U;
     worker_->submit(std::move(get));
     Log("Send Request SENDED");
 }

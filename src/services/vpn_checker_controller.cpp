@@ -141,7 +141,7 @@ void VpnCheckerController::HandleVpn() {
     } else if (platform::IsNetworkReachable()) {
         SendRequest();
     } else {
-        ShowOneButton(" ", _MSG_NO_INTERNET_TEXT);
+        ShowOneButton(" ", kNoInternetText);
     }
 }
 
@@ -166,7 +166,7 @@ void VpnCheckerController::SendRequest() {
     // The check gives up at TIMEOUT on its own clock; the transfer may run a little past it.
     request.timeout = std::chrono::milliseconds(static_cast<int>((TIMEOUT + 2.0) * 1000.0));
     request.connectTimeout = std::chrono::seconds(5);
-    request.maxResponseBytes = 16U * 1024U;
+    request.maxResponseBytes = std::size_t{16} * 1024U;
     ticket_ = worker_->submit(std::move(request));
     requestStarted_ = Now();
 }
@@ -192,7 +192,7 @@ void VpnCheckerController::OnTimeout() {
     log_.Error("no answer from the check server within " + std::to_string(static_cast<int>(TIMEOUT)) + " s");
     worker_->cancel(*ticket_);
     ticket_.reset();
-    if (!isTestPassed_) ShowOneButton("", message_timeout);
+    if (!isTestPassed_) ShowOneButton("", kTimeoutText);
     Check();
 }
 
@@ -200,8 +200,8 @@ void VpnCheckerController::ShowWarning() {
     auto* dialogs = MobileNativePopupsController::Instance();
     if (dialogs == nullptr || MobileNativePopupsController::IsBusy()) return;
     dialogs->ShowMessage(
-        std::string(_MSG_HEADER), std::string(_MSG_TEXT), std::string(_MSG_BTN), [this] { TryAgain(); },
-        [this] { QuitApp(); });
+        std::string(kWarningTitle), std::string(kWarningText), std::string(kWarningButton),
+        [this] { TryAgain(); }, [this] { QuitApp(); });
 }
 
 void VpnCheckerController::ShowOneButton(std::string title, std::string_view message) {

@@ -32,14 +32,14 @@ class VpnCheckerController : public Singleton<VpnCheckerController>,
                              public platform::ApplicationPauseListener {
   public:
     using Listener = std::function<void(bool passed)>;
-    static constexpr std::string_view _MSG_HEADER = "Warning";
-    static constexpr std::string_view _MSG_TEXT =
+    static constexpr std::string_view kWarningTitle = "Warning";
+    static constexpr std::string_view kWarningText =
         "In order to play this game you must disable your VPN connection";
-    static constexpr std::string_view _MSG_BTN = "Try Again";
-    static constexpr std::string_view _MSG_NO_INTERNET_TEXT =
+    static constexpr std::string_view kWarningButton = "Try Again";
+    static constexpr std::string_view kNoInternetText =
         "An internet connection is required to play this game, please check your internet connection and "
         "retry";
-    static constexpr std::string_view message_timeout = "Please check your internet connection and try again";
+    static constexpr std::string_view kTimeoutText = "Please check your internet connection and try again";
     static constexpr double TIMEOUT = 10.0;
     static constexpr double FirstCheckDelay = 2.0;
     // Without an advertising id by then, the check goes on without one.
@@ -55,7 +55,7 @@ class VpnCheckerController : public Singleton<VpnCheckerController>,
     void RemoveListener(int id);
 
     void Check();
-    // NOLINTNEXTLINE(readability-identifier-naming): the design's name
+    // NOLINTNEXTLINE(readability-identifier-naming,bugprone-reserved-identifier): the design's name
     void _CheckOnRestore();
     void TryAgain();
     void QuitApp();

@@ -82,9 +82,10 @@ class StatsSenderTest : public ::testing::Test {
         return targets_;
     }
     // Until the server has seen `count` requests (or a few seconds went by).
+    // In short frames, so that a slow machine's seconds of waiting pass little game time.
     bool awaitTargets(std::size_t count) {
         return testing::StepUntil(
-            tester_->engine, [&] { return targets().size() >= count; }, 300, 0.02);
+            tester_->engine, [&] { return targets().size() >= count; }, 5000, 0.001);
     }
     static std::string Progress(const std::string& parameters) {
         return std::string("/games/progress?game_id=com.convoy.game&gaid=") + kId + parameters;
@@ -114,7 +115,8 @@ TEST_F(StatsSenderTest, RequestsCarryTheGameTheIdAndTheParametersInOrder) {
     EXPECT_EQ(targets(), (std::vector<std::string>{Progress("&score=1&is_new_record=True"),
                                                    Progress("&type=fb_login&is_new_record=True"),
                                                    Progress("&score=2&amount=50&is_new_record=False")}));
-    ASSERT_TRUE(testing::StepUntil(tester_->engine, [&] { return stats.requestsDone() == 3; }));
+    ASSERT_TRUE(testing::StepUntil(
+        tester_->engine, [&] { return stats.requestsDone() == 3; }, 5000, 0.001));
     EXPECT_EQ(stats.pendingCount(), 0U);
     EXPECT_FALSE(log_.contains(kId)) << "the id is never logged in full";
 }
@@ -132,6 +134,8 @@ TEST_F(StatsSenderTest, NothingLeavesBeforeConsentOrTheIdAndARefusalDropsIt) {
     EXPECT_EQ(targets(), (std::vector<std::string>{Progress("&score=1&is_new_record=True"),
                                                    Progress("&amount=7&is_new_record=False")}))
         << "in the order they were submitted";
+    ASSERT_TRUE(testing::StepUntil(
+        tester_->engine, [&] { return stats.requestsDone() == 2; }, 5000, 0.001));
 
     analytics(false);
     stats.SubmitScore(3, true);
@@ -221,7 +225,8 @@ TEST_F(StatsSenderTest, BadServersNeitherHangNorBreakTheGame) {
         ids_->give(kId);
         analytics(true);
         stats.SubmitScore(1, true);
-        ASSERT_TRUE(testing::StepUntil(tester_->engine, [&] { return stats.requestsDone() == 1; }));
+        ASSERT_TRUE(testing::StepUntil(
+            tester_->engine, [&] { return stats.requestsDone() == 1; }, 5000, 0.001));
         EXPECT_EQ(stats.pendingCount(), 0U);
         EXPECT_TRUE(log_.contains("= Request Error: "));
     }

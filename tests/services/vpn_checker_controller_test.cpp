@@ -205,7 +205,7 @@ TEST_F(VpnCheckTest, EveryAnswerButAValidUserFailsClosedWithTheWarning) {
         auto& vpn = make(url());
         ASSERT_TRUE(stepUntil([&] { return !dialogs_->shown.empty(); }));
         EXPECT_EQ(dialogs_->lastTitle(), "Warning");
-        EXPECT_EQ(dialogs_->lastMessage(), Vpn::_MSG_TEXT);
+        EXPECT_EQ(dialogs_->lastMessage(), Vpn::kWarningText);
         EXPECT_FALSE(vpn.isTestPassed());
         EXPECT_FALSE(vpn.isRetrievingData());
         EXPECT_TRUE(vpn.overlayShown());
@@ -246,7 +246,7 @@ TEST_F(VpnCheckTest, AServerTakingElevenSecondsGivesTheTimeoutDialogAndARetryWor
     step(1.5);
     ASSERT_EQ(dialogs_->shown.size(), 1U);
     EXPECT_EQ(dialogs_->lastTitle(), "");
-    EXPECT_EQ(dialogs_->lastMessage(), Vpn::message_timeout);
+    EXPECT_EQ(dialogs_->lastMessage(), Vpn::kTimeoutText);
     EXPECT_FALSE(vpn.isRetrievingData()) << "a retry may go out";
     EXPECT_FALSE(vpn.isDataRetrieved());
 
@@ -262,7 +262,7 @@ TEST_F(VpnCheckTest, NoNetworkOrARefusedAddressNeverPassesAVpn) {
     auto& offline = make(url());
     ASSERT_TRUE(stepUntil([&] { return !dialogs_->shown.empty(); }));
     EXPECT_EQ(dialogs_->lastTitle(), " ");
-    EXPECT_EQ(dialogs_->lastMessage(), Vpn::_MSG_NO_INTERNET_TEXT);
+    EXPECT_EQ(dialogs_->lastMessage(), Vpn::kNoInternetText);
     EXPECT_FALSE(offline.isTestPassed());
     EXPECT_EQ(asked(), 0U);
 

@@ -192,10 +192,10 @@ TEST_P(TextsFit, TheLanguagePicker) {
 TEST_P(TextsFit, TheNativeDialogsAndTheLoginButton) {
     using Vpn = VpnCheckerController;
     auto& popups = *MobileNativePopupsController::Instance();
-    const std::string vpnText(Vpn::_MSG_TEXT);
-    const std::string offline(Vpn::_MSG_NO_INTERNET_TEXT);
-    const std::string timeout(Vpn::message_timeout);
-    popups.ShowMessage(std::string(Vpn::_MSG_HEADER), vpnText, std::string(Vpn::_MSG_BTN));
+    const std::string vpnText(Vpn::kWarningText);
+    const std::string offline(Vpn::kNoInternetText);
+    const std::string timeout(Vpn::kTimeoutText);
+    popups.ShowMessage(std::string(Vpn::kWarningTitle), vpnText, std::string(Vpn::kWarningButton));
     popups.ShowMessage(" ", offline, "Ok");
     popups.ShowMessage("", timeout, "Ok");
     popups.ShowDialog("", "Do you like the game?", "No", "Yes");
