@@ -81,7 +81,7 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
                                       if (openUrl_) {
                                           openUrl_(url);
                                       } else {
-                                          platform::LogDebug("open store page: " + std::string(url));
+                                          platform::LogDebug("open web address: " + std::string(url));
                                       }
                                   }});
 }

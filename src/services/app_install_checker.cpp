@@ -32,12 +32,13 @@ std::string AppInstallChecker::StoreUrl(std::string_view bundleId) {
     return links.storeBase + "/store/apps/details?id=" + PercentEncoded(id);
 }
 
-void AppInstallChecker::OpenStore(std::string_view bundleId) {
-    const std::string url = StoreUrl(bundleId);
+void AppInstallChecker::OpenStore(std::string_view bundleId) { OpenAddress(StoreUrl(bundleId)); }
+
+void AppInstallChecker::OpenAddress(std::string_view url) {
     if (Links().open) {
         Links().open(url);
     } else {
-        platform::LogDebug("open store page: " + url);
+        platform::LogDebug("open web address: " + std::string(url));
     }
 }
 

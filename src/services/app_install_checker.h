@@ -26,6 +26,8 @@ class AppInstallChecker {
     static void OpenStore(std::string_view bundleId);
     // The store's address + "/store/apps/details?id=" + the id (the game's own when empty).
     static std::string StoreUrl(std::string_view bundleId);
+    // Opens a web address the way the host set (the desktop's browser), or logs it.
+    static void OpenAddress(std::string_view url);
 };
 
 }  // namespace convoy

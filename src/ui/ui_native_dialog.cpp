@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <string>
 
 #include "core/sound_manager_extension.h"
-#include "economy/application_manager.h"
 #include "platform/ui/ui_layout.h"
+#include "services/app_install_checker.h"
 #include "ui/wrapped_label.h"
 
 namespace convoy {
@@ -68,11 +69,9 @@ void UINativeDialog::PressIndex(std::size_t index) {
     // A dialog without buttons still shows one "Ok", which dismisses it.
     const bool hasButton = index < shown_->buttons.size();
     std::function<void()> action = hasButton ? shown_->buttons[index].onPress : shown_->onDismiss;
-    const bool opensStore = hasButton && index == 0 && !shown_->rateLink.empty();
+    const std::string storePage = hasButton && index == 0 ? shown_->rateLink : std::string();
     Close();
-    if (opensStore) {
-        if (ApplicationManager* application = ApplicationManager::Instance()) application->OpenUrlStore();
-    }
+    if (!storePage.empty()) AppInstallChecker::OpenAddress(storePage);
     // The answer may show the next dialog at once.
     if (action) action();
 }
