@@ -52,6 +52,8 @@ class HttpClient {
 // Only encrypted addresses leave the machine: https anywhere, plain http only to this machine's loopback
 // (local servers and tests), and file URLs for local use.
 bool IsFetchableUrl(std::string_view url);
+// A server the game talks to (stats, VPN check): what IsFetchableUrl allows, file URLs excepted.
+bool IsServerUrl(std::string_view url);
 
 // The client the host lends the game for as long as the scope lives. Without one, every request fails
 // with "no network".

@@ -46,7 +46,7 @@ void NetworkStatsSender::awake() {
     if (Instance() != this) return;
     if (serverBase_.empty()) {
         Log("no stats server address: nothing is reported");
-    } else if (!platform::IsFetchableUrl(serverBase_)) {
+    } else if (!platform::IsServerUrl(serverBase_)) {
         platform::LogError("Analytics [" + std::string(ServiceName) +
                            "]: refused stats server address (https only): nothing is reported");
         serverBase_.clear();

@@ -54,7 +54,7 @@ void VpnCheckerController::RemoveListener(int id) {
 
 void VpnCheckerController::start() {
     if (Instance() != this) return;
-    if (!settings_.serverBase.empty() && !platform::IsFetchableUrl(settings_.serverBase)) {
+    if (!settings_.serverBase.empty() && !platform::IsServerUrl(settings_.serverBase)) {
         log_.Error("refused check server address (https only): a VPN blocks");
         settings_.serverBase.clear();
     }

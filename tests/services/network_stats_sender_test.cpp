@@ -199,7 +199,8 @@ TEST_F(StatsSenderTest, WithoutAUsableAddressNothingIsReported) {
         const char* logged;
     };
     const Case cases[] = {{"", "no stats server address"},
-                          {"http://stats.example.com/games/", "refused stats server address"}};
+                          {"http://stats.example.com/games/", "refused stats server address"},
+                          {"file:///tmp/games/", "refused stats server address"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base);
         fresh();
