@@ -243,7 +243,9 @@ class WindowGame {
     void run() {
         host_.start();
         auto last = std::chrono::steady_clock::now();
-        for (long frame = 0; !frontEnd_.quitRequested() && (!frameLimit_ || frame < *frameLimit_); ++frame) {
+        for (long frame = 0;
+             !frontEnd_.quitRequested() && !host_.quitAsked() && (!frameLimit_ || frame < *frameLimit_);
+             ++frame) {
             frontEnd_.waitForNextFrame();
             handleInput();
             if (frontEnd_.quitRequested()) break;

@@ -152,4 +152,5 @@
     X(Text_label_consent_accept_all)                   \
     X(Text_label_consent_save)                         \
     X(Text_label_on)                                   \
-    X(Text_label_off)
+    X(Text_label_off)                                  \
+    X(Text_label_login)

@@ -14,6 +14,7 @@
 #include "driver/alert_command.h"
 #include "driver/frame_order.h"
 #include "driver/heard_sounds.h"
+#include "driver/publisher_command.h"
 #include "driver/state_json.h"
 #include "economy/application_manager.h"
 #include "platform/date_time.h"
@@ -49,7 +50,9 @@ HeadlessDriver::HeadlessDriver(StoreOpener openStore, std::uint64_t seed, platfo
       out_(out),
       errors_(errors),
       clock_(startUtc),
-      store_(openStore_()) {}
+      store_(openStore_()) {
+    UseScriptedInterfaces();
+}
 
 HeadlessDriver::~HeadlessDriver() = default;
 
@@ -66,6 +69,11 @@ int HeadlessDriver::run(std::istream& script) {
         if (auto stop = execute(std::get<ScriptCommand>(*parsed))) {
             errors_ << "convoy: line " << line << ": " << stop->message << '\n';
             return stop->code;
+        }
+        // The game asked to end (the player dismissed the VPN warning): the run ends as with `quit`.
+        if (host_ && host_->quitAsked()) {
+            endGame(true);
+            quit_ = true;
         }
     }
     endGame(true);
@@ -124,7 +132,8 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         return alert(command);
     } else if (name == "open") {
         return open(command);
-    } else if (name == "consent" || name.starts_with("remote")) {
+    } else if (name == "consent" || name.starts_with("remote") || name == "vpn" ||
+               name.starts_with("dialog")) {
         return publisher(command);
     } else if (name == "tap-cell" || name == "drag-cell") {
         return handleCell(command);
@@ -307,19 +316,7 @@ HeadlessDriver::Outcome HeadlessDriver::open(const ScriptCommand& command) {
 }
 
 HeadlessDriver::Outcome HeadlessDriver::publisher(const ScriptCommand& command) {
-    if (command.name == "consent") {
-        UIConsentDialog* dialog = UIConsentDialog::InstanceAwake();
-        if (dialog == nullptr) return Stop{kExitBadScript, "the scene has no consent dialog"};
-        dialog->Answer(command.args[0] == "ads", command.args[1] == "yes");
-        return std::nullopt;
-    }
-    FirebaseRemoteConfigController* remote = FirebaseRemoteConfigController::InstanceAwake();
-    if (remote == nullptr) return Stop{kExitBadScript, "the scene has no remote configuration"};
-    if (command.name == "remote fail") {
-        remote->FailNextFetch();
-    } else {
-        remote->SetFetchedValue(command.args[0], command.args[1]);
-    }
+    if (auto problem = RunPublisherCommand(command)) return Stop{kExitBadScript, *problem};
     return std::nullopt;
 }
 

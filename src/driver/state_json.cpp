@@ -11,6 +11,7 @@
 #include "core/contains.h"
 #include "core/i_dialog.h"
 #include "driver/ads_command.h"
+#include "driver/publisher_command.h"
 #include "economy/application_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/player_data.h"
@@ -276,6 +277,12 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["wheel"] = inGame(Wheel);
     state["bonus"] = inGame(Bonus);
     state["settings"] = inGame(Settings);
+    // The rest of the publisher layer: the VPN check, the stats sender, the native dialogs and the ad
+    // start-up chain.
+    state["vpn"] = inGame(VpnState);
+    state["stats"] = inGame(StatsState);
+    state["dialogs"] = inGame(DialogsState);
+    state["chain"] = inGame(ChainState);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ads/ad_networks_manager.h"
-#include "ads/ads_publisher_feed.h"
 #include "board/game_manager.h"
 #include "combat/wave_flow.h"
 #include "core/action_event_dispatcher.h"
@@ -38,6 +37,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "platform/ui/touch_areas.h"
+#include "services/app_install_checker.h"
 #include "ui/hud_layout.h"
 #include "ui/language_picker_layout.h"
 #include "ui/message_manager.h"
@@ -74,7 +74,17 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       features_(LoadFeatureTables(DataDirectory())),
       storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)),
       publisher_(ResolvePublisherSettings(platform::ProcessEnvironment)),
-      ads_(clock, seed) {}
+      ads_(clock, seed),
+      installedApps_(publisher_.installedApps),
+      installedAppsScope_(installedApps_) {
+    AppInstallChecker::Configure({publisher_.storeBase, publisher_.packageId, [this](std::string_view url) {
+                                      if (openUrl_) {
+                                          openUrl_(url);
+                                      } else {
+                                          platform::LogDebug("open web address: " + std::string(url));
+                                      }
+                                  }});
+}
 
 GameHost::~GameHost() { crash(); }
 
@@ -83,6 +93,7 @@ void GameHost::start() {
         platform::LogWarning("the game is already running");
         return;
     }
+    quitAsked_ = false;
     engine_ = std::make_unique<platform::Engine>();
     engineScope_.emplace(*engine_);
     analytics_ = std::make_unique<platform::AnalyticsFileSink>(profileDir_, publisher_.analyticsUrl,
@@ -157,13 +168,15 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     hud.SetBoard(HudBoard::OfScene());
     FitFieldToHud(engine, hud.sceneObject(), board, flow);
     AddLevelAndRewards(engine);
-    AddAds(engine, ads_, [] { return ApplicationLanguage::Text_label_ad_break; });
+    AdNetworksManager& ads = AddAds(engine, ads_, [] { return ApplicationLanguage::Text_label_ad_break; });
     BuildLanguagePicker(engine);
     AddProgressionFeatures(engine, features_);
     AddPublisherServices(engine, publisher_);
-    engine.createObject("AdsPublisherFeed").addComponent<AdsPublisherFeed>(ads_.remote);
-    // The interface draws in the order its roots were made: the messages go last, over every screen.
+    ConnectPublisherToAds(engine, ads_, ads, publisher_);
+    // The interface draws in the order its roots were made: the messages go over every screen, and the
+    // VPN veil with the native dialogs over them.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));
+    AddPublisherOverlays(engine, publisher_, [this] { quitAsked_ = true; });
 }
 
 void GameHost::step(double seconds) {

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/device_settings.h"
 #include "platform/engine.h"
+#include "platform/installed_apps.h"
 #include "platform/preference_store.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -66,6 +67,8 @@ class GameHost {
     void crash();
 
     bool isRunning() const { return engine_ != nullptr; }
+    // The game asked to end (the player dismissed the VPN warning); the window closes.
+    bool quitAsked() const { return quitAsked_; }
     bool isReady() const;
 
     // Only while a game runs.
@@ -100,6 +103,9 @@ class GameHost {
     std::unique_ptr<platform::AnalyticsFileSink> analytics_;
     std::optional<platform::AnalyticsServiceScope> analyticsScope_;
     AdsServices ads_;
+    platform::ListedApps installedApps_;
+    platform::InstalledAppsScope installedAppsScope_;
+    bool quitAsked_ = false;
     platform::AssetCaches caches_;
     platform::DeviceSettings device_;
     std::unique_ptr<platform::Engine> engine_;

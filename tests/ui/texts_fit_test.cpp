@@ -27,11 +27,16 @@
 #include "platform/render/scene_renderer.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/ui/button.h"
+#include "services/facebook_login_button.h"
+#include "services/firebase_remote_config_controller.h"
+#include "services/mobile_native_popups_controller.h"
+#include "services/vpn_checker_controller.h"
 #include "support/test_services.h"
 #include "support/wallet_balances.h"
 #include "ui/message_manager.h"
 #include "ui/ui_game_manager.h"
 #include "ui/ui_language_manager.h"
+#include "ui/ui_native_dialog.h"
 
 namespace convoy {
 namespace {
@@ -186,6 +191,33 @@ TEST_P(TextsFit, TheLanguagePicker) {
     UILanguageManager::InstanceAwake()->EnableHud();
     Run(0.3);
     ExpectEveryTextFits("language picker");
+}
+
+// The alert dialogs of the publisher layer (their texts are the same in every language) and the login
+// button offered beside them.
+TEST_P(TextsFit, TheNativeDialogsAndTheLoginButton) {
+    using Vpn = VpnCheckerController;
+    auto& popups = *MobileNativePopupsController::Instance();
+    const std::string vpnText(Vpn::kWarningText);
+    const std::string offline(Vpn::kNoInternetText);
+    const std::string timeout(Vpn::kTimeoutText);
+    popups.ShowMessage(std::string(Vpn::kWarningTitle), vpnText, std::string(Vpn::kWarningButton));
+    popups.ShowMessage(" ", offline, "Ok");
+    popups.ShowMessage("", timeout, "Ok");
+    popups.ShowDialog("", "Do you like the game?", "No", "Yes");
+    popups.ShowRate("Rate Us!", "Please rate us on the Play Store", "Yes", "No", "Later");
+    popups.ShowDialog("Log in", "Log in to Convoy with your social account?", "Cancel", "Log in");
+    for (const char* dialog : {"vpn warning", "no internet", "timeout", "opinion", "rate", "login"}) {
+        Run(0.4);
+        ASSERT_TRUE(UINativeDialog::Instance()->IsOpen()) << dialog;
+        ExpectEveryTextFits(dialog);
+        UINativeDialog::Instance()->PressFirst();
+    }
+    FirebaseRemoteConfigController::Instance()->SetFetchedValue(FacebookLoginButton::KEY_REMOTE_STATE,
+                                                                "true");
+    Run(0.4);
+    ASSERT_TRUE(host.engine()->findObjectOfType<FacebookLoginButton>()->State());
+    ExpectEveryTextFits("login button");
 }
 
 TEST_P(TextsFit, TheWheelBalloonSettingsAndCurrencyPanels) {
