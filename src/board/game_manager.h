@@ -196,6 +196,8 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     void PlaceBox(int item_level, BoxEnums::BoxId box, bool cellActive);
     void OnSetStateInteractGame(const EventPayload& payload);
     void OnRefreshUpgradeItems(const EventPayload& payload);
+    // The equipment's damage and critical-hit percentages into the shared values every hit reads.
+    void OnRefreshUpgradeEquipment();
 
     void TouchDown(platform::Vector3 point);
     void TouchHeld(platform::Vector3 point);

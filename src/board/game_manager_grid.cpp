@@ -5,6 +5,7 @@
 #include "board/game_manager.h"
 #include "board/node_grid_component.h"
 #include "core/action_manager_extension.h"
+#include "core/contains.h"
 #include "core/pool_extension.h"
 #include "core/sound_manager_extension.h"
 #include "economy/application_manager.h"
@@ -52,6 +53,10 @@ void GameManager::start() {
     ActionManagerExtension::RegisterActionEvent(
         this, ActionEnums::ActionID::RefreshUpgradeItems,
         EventCallback::Bind<&GameManager::OnRefreshUpgradeItems>(this));
+    ActionManagerExtension::RegisterActionEvent(
+        this, ActionEnums::ActionID::RefreshEquipmentData,
+        EventCallback::Bind<&GameManager::OnRefreshUpgradeEquipment>(this));
+    OnRefreshUpgradeEquipment();
     // The first tutorial starts here for a new player once the tutorial exists.
     ApplicationManager::IsGameReady = true;
 }
@@ -63,6 +68,8 @@ void GameManager::onDestroy() {
         EventCallback::Bind<&GameManager::OnSetStateInteractGame>(this));
     ActionManagerExtension::RemoveActionEvent(this, ActionEnums::ActionID::RefreshUpgradeItems,
                                               EventCallback::Bind<&GameManager::OnRefreshUpgradeItems>(this));
+    ActionManagerExtension::RemoveActionEvent(this, ActionEnums::ActionID::RefreshEquipmentData,
+                                              EventCallback::Bind<&GameManager::OnRefreshUpgradeEquipment>(this));
     Singleton::onDestroy();
 }
 
@@ -335,6 +342,14 @@ void GameManager::OnRefreshUpgradeItems(const EventPayload& payload) {
             if (node != nullptr && node->GetLevel() == *level) node->RefreshLevel();
         }
     }
+}
+
+void GameManager::OnRefreshUpgradeEquipment() {
+    const GameData* data = GameData::Instance();
+    const auto fraction = [data](AbilityId id) { return data != nullptr ? data->GetEquipmentPercents(id) / 100.0f : 0.0f; };
+    Contains::EquipmentPercentIncreaseDamage = fraction(AbilityId::IncreaseDamage);
+    Contains::EquipmentPercentIncreaseCritAmount = fraction(AbilityId::IncreaseCritAmount);
+    Contains::EquipmentPercentIncreaseCritRate = fraction(AbilityId::IncreaseCritRate);
 }
 
 }  // namespace convoy

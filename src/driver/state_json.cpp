@@ -11,8 +11,11 @@
 #include "core/i_dialog.h"
 #include "economy/application_manager.h"
 #include "economy/earning_manager.h"
+#include "economy/game_data.h"
 #include "economy/player_data.h"
 #include "economy/wallet.h"
+#include "features/shop_manager.h"
+#include "features/shop_prices.h"
 #include "platform/date_time.h"
 #include "platform/ui/text_label.h"
 #include "ui/ui_game_manager.h"
@@ -127,6 +130,47 @@ ordered_json Hud() {
     };
 }
 
+ordered_json DiscountOrNull(double discount) {
+    return discount > 0.0 ? ordered_json(DiscountText(discount)) : ordered_json(nullptr);
+}
+
+// The shop's item face: the level shown, how every level is offered, and the shown level's upgrade.
+ordered_json Shop() {
+    const ShopManager* shop = ShopManager::Instance();
+    const UIItemView* view = shop != nullptr ? shop->ItemView() : nullptr;
+    const GameData* data = GameData::Instance();
+    if (view == nullptr || data == nullptr) return nullptr;
+    ordered_json items = ordered_json::array();
+    for (int level = 1; level <= UIItemView::total_items; ++level) {
+        const ItemOffer offer = MakeItemOffer(*data, level, view->Offer().currency_id);
+        items.push_back({level, offer.PaymentName(), BuyPriceText(offer)});
+    }
+    const ItemOffer& shown = view->Offer();
+    const ItemViewParts& parts = view->Parts();
+    const char* face = ShopManager::IsEnabledItemShop ? "items" : (ShopManager::IsEnableEquipmentShop ? "equipment" : nullptr);
+    return {{"face", face != nullptr ? ordered_json(face) : ordered_json(nullptr)},
+            {"page", shown.level},
+            {"items", items},
+            {"upgrades",
+             {{"times", shown.number_upgrade_times},
+              {"price", Shown(parts.text_price_upgrade)},
+              {"earning", Shown(parts.text_earning)},
+              {"damage", Shown(parts.text_damage)},
+              {"discountBuy", DiscountOrNull(shown.discount_prices)},
+              {"discountUpgrade", DiscountOrNull(shown.discount_upgrade_prices)}}}};
+}
+
+// The level of every ability the equipment face sells.
+ordered_json Equipment() {
+    const ShopManager* shop = ShopManager::Instance();
+    if (shop == nullptr) return nullptr;
+    ordered_json levels = ordered_json::object();
+    for (const auto& row : shop->EquipmentViews()) {
+        if (row) levels[std::string(EquipmentEnums::EquipmentKey[static_cast<std::size_t>(row->Id())])] = row->Offer().level_upgrade;
+    }
+    return levels;
+}
+
 }  // namespace
 
 ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> utc, PlayJournal& journal) {
@@ -155,6 +199,8 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["hud"] = inGame(Hud);
     state["wave"] = inGame(Wave);
     state["bullets"] = inGame(Bullets);
+    state["shop"] = inGame(Shop);
+    state["equipment"] = inGame(Equipment);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

@@ -22,6 +22,7 @@
 #include "game/combat_scene.h"
 #include "game/level_scene.h"
 #include "game/pool_recipes.h"
+#include "game/shop_scene.h"
 #include "game/wave_scene.h"
 #include "platform/application_events.h"
 #include "platform/log.h"
@@ -116,8 +117,11 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     BuildWaveScene(engine);
     SceneLooks::AddCamera(engine);
     SceneLooks::AddRoad(engine);
-    BuildHud(engine).SetBoard(HudBoard::OfScene());
+    UIGameManager& hud = BuildHud(engine);
+    hud.SetBoard(HudBoard::OfScene());
     AddLevelAndRewards(engine);
+    AddShop(engine, catalogue_.EquipmentData);
+    OpenShopFromHud(hud);
     BuildLanguagePicker(engine);
     // The interface draws in the order its roots were made: the messages go last, over every screen.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));
