@@ -55,6 +55,7 @@ class ShopManager final : public Singleton<ShopManager>, public IDialog {
 
     bool IsOpen() const;
     const UIItemView* ItemView() const { return parts_.cat_shop_view.get(); }
+    UIItemView* ItemView() { return parts_.cat_shop_view.get(); }
     const std::vector<platform::ObjectRef<UIEquipmentView>>& EquipmentViews() const {
         return parts_.equipment_view_list;
     }
