@@ -15,7 +15,6 @@
 #include "economy/player_data.h"
 #include "economy/wallet.h"
 #include "features/shop_manager.h"
-#include "features/shop_prices.h"
 #include "platform/date_time.h"
 #include "platform/ui/text_label.h"
 #include "ui/ui_game_manager.h"
@@ -130,8 +129,10 @@ ordered_json Hud() {
     };
 }
 
-ordered_json DiscountOrNull(double discount) {
-    return discount > 0.0 ? ordered_json(DiscountText(discount)) : ordered_json(nullptr);
+// A discount banner's text while it is up, null while it is hidden.
+ordered_json Banner(const platform::ObjectRef<platform::SceneObject>& banner,
+                    const platform::ObjectRef<platform::TextLabel>& text) {
+    return banner && banner->activeSelf() ? ordered_json(Shown(text)) : ordered_json(nullptr);
 }
 
 // The shop's item face: the level shown, how every level is offered, and the shown level's upgrade.
@@ -156,8 +157,8 @@ ordered_json Shop() {
               {"price", Shown(parts.text_price_upgrade)},
               {"earning", Shown(parts.text_earning)},
               {"damage", Shown(parts.text_damage)},
-              {"discountBuy", DiscountOrNull(shown.discount_prices)},
-              {"discountUpgrade", DiscountOrNull(shown.discount_upgrade_prices)}}}};
+              {"discountBuy", Banner(parts.banner_discount_buy, parts.text_discount_buy)},
+              {"discountUpgrade", Banner(parts.banner_discount_upgrade, parts.text_discount_upgrade)}}}};
 }
 
 // The level of every ability the equipment face sells.
