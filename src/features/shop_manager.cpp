@@ -126,9 +126,10 @@ void ShopManager::DisableHud() {
     ArmBadges();
     IsEnabledItemShop = false;
     IsEnableEquipmentShop = false;
-    // The quick-buy button takes over the last level bought here with coins (1 when none was).
-    if (UIGameManager* hud = UIGameManager::Instance(); hud != nullptr && view != nullptr && itemFaceWasOpen)
-        hud->InitDataBuy(view->LastLevelBuying());
+    // The quick-buy button takes over the last level bought here with coins (1 when none was); after the
+    // equipment face it keeps its level but is priced again, as a buy discount may have been bought.
+    if (UIGameManager* hud = UIGameManager::Instance(); hud != nullptr && view != nullptr)
+        hud->InitDataBuy(itemFaceWasOpen ? view->LastLevelBuying() : hud->LevelBuying());
 }
 
 void ShopManager::CloseEquipmentShop() {
