@@ -68,8 +68,9 @@ void GameManager::onDestroy() {
         EventCallback::Bind<&GameManager::OnSetStateInteractGame>(this));
     ActionManagerExtension::RemoveActionEvent(this, ActionEnums::ActionID::RefreshUpgradeItems,
                                               EventCallback::Bind<&GameManager::OnRefreshUpgradeItems>(this));
-    ActionManagerExtension::RemoveActionEvent(this, ActionEnums::ActionID::RefreshEquipmentData,
-                                              EventCallback::Bind<&GameManager::OnRefreshUpgradeEquipment>(this));
+    ActionManagerExtension::RemoveActionEvent(
+        this, ActionEnums::ActionID::RefreshEquipmentData,
+        EventCallback::Bind<&GameManager::OnRefreshUpgradeEquipment>(this));
     Singleton::onDestroy();
 }
 
@@ -346,7 +347,9 @@ void GameManager::OnRefreshUpgradeItems(const EventPayload& payload) {
 
 void GameManager::OnRefreshUpgradeEquipment() {
     const GameData* data = GameData::Instance();
-    const auto fraction = [data](AbilityId id) { return data != nullptr ? data->GetEquipmentPercents(id) / 100.0f : 0.0f; };
+    const auto fraction = [data](AbilityId id) {
+        return data != nullptr ? data->GetEquipmentPercents(id) / 100.0f : 0.0f;
+    };
     Contains::EquipmentPercentIncreaseDamage = fraction(AbilityId::IncreaseDamage);
     Contains::EquipmentPercentIncreaseCritAmount = fraction(AbilityId::IncreaseCritAmount);
     Contains::EquipmentPercentIncreaseCritRate = fraction(AbilityId::IncreaseCritRate);

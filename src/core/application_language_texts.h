@@ -140,6 +140,6 @@
     X(Text_description_update_android)                 \
     X(Text_description_equip_crit_amount)              \
     X(Text_description_equip_crit_rate)                \
-    X(Text_description_equip_increase_damage)         \
+    X(Text_description_equip_increase_damage)          \
     X(Text_label_equipment)                            \
     X(Text_label_damage)

@@ -148,7 +148,9 @@ ordered_json Shop() {
     }
     const ItemOffer& shown = view->Offer();
     const ItemViewParts& parts = view->Parts();
-    const char* face = ShopManager::IsEnabledItemShop ? "items" : (ShopManager::IsEnableEquipmentShop ? "equipment" : nullptr);
+    const char* face = ShopManager::IsEnabledItemShop
+                           ? "items"
+                           : (ShopManager::IsEnableEquipmentShop ? "equipment" : nullptr);
     return {{"face", face != nullptr ? ordered_json(face) : ordered_json(nullptr)},
             {"page", shown.level},
             {"items", items},
@@ -167,7 +169,9 @@ ordered_json Equipment() {
     if (shop == nullptr) return nullptr;
     ordered_json levels = ordered_json::object();
     for (const auto& row : shop->EquipmentViews()) {
-        if (row) levels[std::string(EquipmentEnums::EquipmentKey[static_cast<std::size_t>(row->Id())])] = row->Offer().level_upgrade;
+        if (row)
+            levels[std::string(EquipmentEnums::EquipmentKey[static_cast<std::size_t>(row->Id())])] =
+                row->Offer().level_upgrade;
     }
     return levels;
 }

@@ -14,7 +14,8 @@ ItemDiamondPrices ItemDiamondPrices::Load(const std::filesystem::path& file) {
     ReadDataTable(file, [&](const DataEntry& entry) {
         ItemDiamondPrice row;
         row.Level = entry.IntWithin("Level", 1, MaxItemLevel);
-        if (std::ranges::any_of(rows, [&](const ItemDiamondPrice& other) { return other.Level == row.Level; }))
+        if (std::ranges::any_of(rows,
+                                [&](const ItemDiamondPrice& other) { return other.Level == row.Level; }))
             entry.Fail("\"Level\" " + std::to_string(row.Level) + " is listed twice");
         // A price of nothing would hand out the newest vehicles for free.
         row.Price = entry.IntAtLeast("Price", 1);

@@ -42,7 +42,8 @@ EquipmentOffer MakeEquipmentOffer(const EquipmentData& row) {
     offer.level_upgrade = row.ClampLevel(PlayerData::GetEquipmentUpgrade(static_cast<int>(row.Id)));
     offer.upgrade_max_level = row.FiniteMaxLevel();
     offer.upgrade_from_level = row.UpgradeFromLevel;
-    offer.price_real_upgrade = GrownPrice({row.Price, row.PriceUnit}, row.PriceCoefficient, offer.level_upgrade);
+    offer.price_real_upgrade =
+        GrownPrice({row.Price, row.PriceUnit}, row.PriceCoefficient, offer.level_upgrade);
     offer.profit_upgrade = {static_cast<double>(row.UpgradeValue) * offer.level_upgrade, 0};
     Helper::FixUnit(offer.profit_upgrade.value, offer.profit_upgrade.unit);
     return offer;

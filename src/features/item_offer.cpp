@@ -19,9 +19,7 @@ double DiscountOf(const Catalogue& tables, AbilityId id) {
 
 }  // namespace
 
-CurrencyId ItemOffer::BuyCurrency() const {
-    return is_use_diamond ? CurrencyId::Diamonds : currency_id;
-}
+CurrencyId ItemOffer::BuyCurrency() const { return is_use_diamond ? CurrencyId::Diamonds : currency_id; }
 
 Amount ItemOffer::BuyPrice() const {
     if (BuyCurrency() == CurrencyId::Diamonds) return {static_cast<double>(price_diamonds), 0};
@@ -62,9 +60,9 @@ ItemOffer MakeItemOffer(const Catalogue& tables, int level, CurrencyId currency_
     if (item != nullptr) {
         offer.price = GrownPrice({item->Prices, item->PricesUnit}, item->PricesCoefficient,
                                  offer.number_buy_times, offer.discount_prices);
-        offer.price_upgrade = GrownPrice({item->PricesUpgrade, item->PricesUnitUpgrade},
-                                         item->PriceUpgradeCoefficient, offer.number_upgrade_times,
-                                         offer.discount_upgrade_prices);
+        offer.price_upgrade =
+            GrownPrice({item->PricesUpgrade, item->PricesUnitUpgrade}, item->PriceUpgradeCoefficient,
+                       offer.number_upgrade_times, offer.discount_upgrade_prices);
         offer.price_earning = GrownPrice({item->ProfitPerSec, item->ProfitPerSecUnit},
                                          item->ProfitPerUpgradeCoefficient, offer.number_upgrade_times);
     }

@@ -19,13 +19,13 @@ struct ItemOffer {
     bool is_use_diamond = false;  // one of the two highest levels reached: bought with diamonds
     int number_buy_times = 0;
     int number_upgrade_times = 0;
-    double discount_prices = 0.0;          // fractions, capped below one
+    double discount_prices = 0.0;  // fractions, capped below one
     double discount_upgrade_prices = 0.0;
-    Amount price;                  // the buy price in the view's currency
-    int price_diamonds = -1;       // -1: the table has no diamond price for this level
-    Amount price_upgrade;          // in coins
-    Amount price_earning;          // per second, after the upgrades
-    Amount damage_bullets;         // per hit, after the upgrades
+    Amount price;             // the buy price in the view's currency
+    int price_diamonds = -1;  // -1: the table has no diamond price for this level
+    Amount price_upgrade;     // in coins
+    Amount price_earning;     // per second, after the upgrades
+    Amount damage_bullets;    // per hit, after the upgrades
 
     // What the buy button takes: diamonds for the two highest levels (or a diamond view), else the view's.
     CurrencyId BuyCurrency() const;

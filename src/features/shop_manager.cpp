@@ -20,8 +20,8 @@ namespace {
 using platform::layout::SetText;
 
 constexpr ActionEnums::ActionID kBalanceEvents[] = {ActionEnums::ActionID::RefreshUICoins,
-                                                     ActionEnums::ActionID::RefreshUIDiamonds,
-                                                     ActionEnums::ActionID::RefreshUICoca};
+                                                    ActionEnums::ActionID::RefreshUIDiamonds,
+                                                    ActionEnums::ActionID::RefreshUICoca};
 
 void SetShown(const platform::ObjectRef<platform::SceneObject>& object, bool shown) {
     if (object) object->setActive(shown);
@@ -46,8 +46,8 @@ void ShopManager::awake() {
         if (row) row->InitUpgradeItems(row->Id());
     }
     for (ActionEnums::ActionID id : kBalanceEvents) {
-        ActionManagerExtension::RegisterActionEvent(this, id,
-                                                    EventCallback::Bind<&ShopManager::OnRefreshBalance>(this));
+        ActionManagerExtension::RegisterActionEvent(
+            this, id, EventCallback::Bind<&ShopManager::OnRefreshBalance>(this));
     }
     ArmBadges();
 }
@@ -149,7 +149,8 @@ void ShopManager::InteractEquipmentTab() {
 
 platform::Vector3 ShopManager::GetPositionUpgradeItems() const {
     const UIItemView* view = parts_.cat_shop_view.get();
-    const platform::SceneObject* label = view != nullptr ? ObjectOf(view->Parts().text_price_upgrade) : nullptr;
+    const platform::SceneObject* label =
+        view != nullptr ? ObjectOf(view->Parts().text_price_upgrade) : nullptr;
     return label != nullptr ? ShopWorldPosition(*label) : platform::Vector3{};
 }
 
@@ -167,7 +168,8 @@ void ShopManager::OnRefreshBalance(const EventPayload& /*payload*/) {
 bool ShopManager::LowestEquipmentPrice(Amount& price) const {
     bool found = false;
     for (const auto& row : parts_.equipment_view_list) {
-        if (!row || row->Offer().currency_id != CurrencyId::Cash || !row->Offer().IsOpenFor(PlayerData::Level))
+        if (!row || row->Offer().currency_id != CurrencyId::Cash ||
+            !row->Offer().IsOpenFor(PlayerData::Level))
             continue;
         if (!found || IsLess(row->GetPrice(), price)) price = row->GetPrice();
         found = true;

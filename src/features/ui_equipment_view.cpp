@@ -64,15 +64,15 @@ void UIEquipmentView::RefreshUpgrade() {
 
 void UIEquipmentView::RefreshLanguage() {
     ApplicationManager* application = ApplicationManager::Instance();
-    const std::string value =
-        application != nullptr
-            ? application->AppendFromUnit(offer_.profit_upgrade.value, offer_.profit_upgrade.unit, kValueDecimals)
-            : std::string();
+    const std::string value = application != nullptr
+                                  ? application->AppendFromUnit(offer_.profit_upgrade.value,
+                                                                offer_.profit_upgrade.unit, kValueDecimals)
+                                  : std::string();
     SetText(parts_.description_equipment, FormatText(DescriptionOf(offer_.equipment_id), value));
     SetText(parts_.level_equipment,
             FormatText(ApplicationLanguage::Text_description_lv, std::to_string(offer_.level_upgrade)));
-    SetText(parts_.price_upgrade_equipment, offer_.IsMax() ? ApplicationLanguage::Text_label_max
-                                                           : PriceText(offer_.currency_id, GetPrice()));
+    SetText(parts_.price_upgrade_equipment,
+            offer_.IsMax() ? ApplicationLanguage::Text_label_max : PriceText(offer_.currency_id, GetPrice()));
 }
 
 void UIEquipmentView::RefreshUi() {
@@ -96,7 +96,8 @@ void UIEquipmentView::RefreshInteract() {
     platform::Button* button = parts_.interact_upgrade.get();
     if (button == nullptr) return;
     bool enabled = offer_.IsOpenFor(PlayerData::Level);
-    if (enabled && offer_.currency_id != CurrencyId::Ads) enabled = Wallet::Covers(offer_.currency_id, GetPrice());
+    if (enabled && offer_.currency_id != CurrencyId::Ads)
+        enabled = Wallet::Covers(offer_.currency_id, GetPrice());
     button->setInteractable(enabled);
     if (auto* face = button->sceneObject().getComponent<platform::UiImage>())
         face->opacity = enabled ? 1.0f : kDisabledOpacity;

@@ -113,7 +113,8 @@ void UIItemView::RefreshUI() {
         picture->color = offer_.is_unlock ? platform::kWhite : platform::kBlack;
     }
     if (!offer_.is_unlock) {
-        for (const auto* bar : {&parts_.bar_earning, &parts_.bar_speed, &parts_.bar_damage}) SetFill(*bar, 0.0f);
+        for (const auto* bar : {&parts_.bar_earning, &parts_.bar_speed, &parts_.bar_damage})
+            SetFill(*bar, 0.0f);
         for (const auto* text : {&parts_.text_name, &parts_.text_earning, &parts_.text_upgrade_level,
                                  &parts_.text_damage, &parts_.text_price_buy, &parts_.text_price_upgrade})
             SetText(*text, kLockedText);
@@ -122,14 +123,16 @@ void UIItemView::RefreshUI() {
         if (platform::SceneObject* icon = ObjectOf(parts_.icon_currency)) icon->setActive(false);
         return;
     }
-    const ItemShopDetail::ItemShopProperty* bars = data != nullptr ? data->ItemShopDetail.GetItem(level) : nullptr;
+    const ItemShopDetail::ItemShopProperty* bars =
+        data != nullptr ? data->ItemShopDetail.GetItem(level) : nullptr;
     SetFill(parts_.bar_earning, bars != nullptr ? bars->Earning : 0.0f);
     SetFill(parts_.bar_speed, bars != nullptr ? bars->Speed : 0.0f);
     SetFill(parts_.bar_damage, bars != nullptr ? bars->Damage : 0.0f);
     SetText(parts_.text_name, ApplicationLanguage::GetItemName(level));
     // The buy discount takes nothing off a diamond price, so its banner stays away from one.
     const bool byDiamonds = offer_.BuyCurrency() == CurrencyId::Diamonds;
-    ShowBanner(parts_.banner_discount_buy, parts_.text_discount_buy, byDiamonds ? 0.0 : offer_.discount_prices);
+    ShowBanner(parts_.banner_discount_buy, parts_.text_discount_buy,
+               byDiamonds ? 0.0 : offer_.discount_prices);
     ShowBanner(parts_.banner_discount_upgrade, parts_.text_discount_upgrade, offer_.discount_upgrade_prices);
     SetText(parts_.text_price_buy, BuyPriceText(offer_));
     if (platform::SceneObject* icon = ObjectOf(parts_.icon_currency)) icon->setActive(true);
@@ -138,16 +141,15 @@ void UIItemView::RefreshUI() {
         icon->picture = picture != nullptr ? *picture : std::string();
     }
     SetText(parts_.text_price_upgrade, CashText(offer_.price_upgrade));
-    SetText(parts_.text_earning,
-            FormatText(ApplicationLanguage::Text_description_earning_each_sec,
-                       CashText(offer_.price_earning, kAmountDecimals)));
-    SetText(parts_.text_upgrade_level,
-            FormatText(ApplicationLanguage::Text_description_lv, std::to_string(offer_.number_upgrade_times)));
+    SetText(parts_.text_earning, FormatText(ApplicationLanguage::Text_description_earning_each_sec,
+                                            CashText(offer_.price_earning, kAmountDecimals)));
+    SetText(parts_.text_upgrade_level, FormatText(ApplicationLanguage::Text_description_lv,
+                                                  std::to_string(offer_.number_upgrade_times)));
     ApplicationManager* application = ApplicationManager::Instance();
-    const std::string damage =
-        application != nullptr
-            ? application->AppendFromUnit(offer_.damage_bullets.value, offer_.damage_bullets.unit, kAmountDecimals)
-            : std::string();
+    const std::string damage = application != nullptr
+                                   ? application->AppendFromUnit(offer_.damage_bullets.value,
+                                                                 offer_.damage_bullets.unit, kAmountDecimals)
+                                   : std::string();
     SetText(parts_.text_damage, FormatText(ApplicationLanguage::Text_description_damage_each_hit, damage));
 }
 
@@ -225,8 +227,8 @@ void UIItemView::UpgradeByVideo(int level) {
 }
 
 void UIItemView::CompleteUpgrade(int level) {
-    PlayerData::SaveItemUpgradeProfitCoefficient(level,
-                                                 PlayerData::GetNumberUpgradeItemProfitCoefficient(level) + 1);
+    PlayerData::SaveItemUpgradeProfitCoefficient(
+        level, PlayerData::GetNumberUpgradeItemProfitCoefficient(level) + 1);
     RefreshData();
     RefreshUI();
     RefreshInteract();
@@ -239,9 +241,7 @@ void UIItemView::CompleteUpgrade(int level) {
     ShopLevelUpAt(ObjectOf(parts_.picture));
 }
 
-void UIItemView::InteractNext() {
-    InitParameters(CurrencyId::Cash, std::min(offer_.level + 1, total_items));
-}
+void UIItemView::InteractNext() { InitParameters(CurrencyId::Cash, std::min(offer_.level + 1, total_items)); }
 
 void UIItemView::InteractPrev() { InitParameters(CurrencyId::Cash, std::max(offer_.level - 1, 1)); }
 

@@ -23,8 +23,9 @@ SceneObject& Shade(SceneObject& parent, std::string name) {
     return shade;
 }
 
-platform::ObjectRef<platform::Label> AddText(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position,
-                                             Vec2 size, float fontSize, platform::Color color) {
+platform::ObjectRef<platform::Label> AddText(SceneObject& parent, std::string name, Vec2 anchor,
+                                             Vec2 position, Vec2 size, float fontSize,
+                                             platform::Color color) {
     SceneObject& object = Element(parent, std::move(name), anchor, kCentre, position, size);
     return object.refTo(Text(object, fontSize, color, true));
 }

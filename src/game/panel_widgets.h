@@ -18,9 +18,9 @@ inline constexpr platform::Color kSlate{47, 58, 70, 255};
 platform::SceneObject& Shade(platform::SceneObject& parent, std::string name);
 
 // A bold line centred on `position` from the parent's `anchor`.
-platform::ObjectRef<platform::Label> AddText(platform::SceneObject& parent, std::string name, platform::Vec2 anchor,
-                                             platform::Vec2 position, platform::Vec2 size, float fontSize,
-                                             platform::Color color);
+platform::ObjectRef<platform::Label> AddText(platform::SceneObject& parent, std::string name,
+                                             platform::Vec2 anchor, platform::Vec2 position,
+                                             platform::Vec2 size, float fontSize, platform::Color color);
 
 // A line of a vehicle's comparison, 360 wide: its picture, its name (`labelWidth` wide) and a bar whose
 // fill shows the share.

@@ -55,8 +55,8 @@ platform::ObjectRef<platform::Label> AddPrice(SceneObject& parent, float y, floa
         left = kSmallIcon.x + 4.0f;
     }
     SceneObject& text = Element(row, "Amount", kLeft, kLeft, {left, 0.0f}, {width - left, 34.0f});
-    return text.refTo(Text(text, fontSize, platform::kWhite, true, icon != nullptr ? platform::TextAlign::Left
-                                                                                  : platform::TextAlign::Centre));
+    return text.refTo(Text(text, fontSize, platform::kWhite, true,
+                           icon != nullptr ? platform::TextAlign::Left : platform::TextAlign::Centre));
 }
 
 // A discount ribbon with its "-12.50%".
@@ -70,7 +70,8 @@ SceneObject& AddBanner(SceneObject& parent, std::string name, Vec2 anchor, Vec2 
 
 void AddPageButton(SceneObject& face, std::string name, std::string arrow, float x, SceneObject& owner,
                    void (UIItemView::*handler)()) {
-    SceneObject& button = Button(face, std::move(name), "button_blue", kTop, {x, -220.0f}, kPageButton, owner, handler);
+    SceneObject& button =
+        Button(face, std::move(name), "button_blue", kTop, {x, -220.0f}, kPageButton, owner, handler);
     AddText(button, "Arrow", kCentre, {0.0f, 2.0f}, kPageButton, 34.0f, platform::kWhite)->setText(arrow);
 }
 
@@ -95,55 +96,59 @@ SceneObject& AddItemFace(SceneObject& window, ItemViewParts& parts) {
     parts.label_damage = AddBar(face, "BarDamage", "fx_hit", -464.0f, parts.bar_damage, kBarLabelWidth);
     parts.text_earning = AddText(face, "Earning", kTop, {0.0f, -512.0f}, {420.0f, 32.0f}, 24.0f, kSlate);
     parts.text_damage = AddText(face, "Damage", kTop, {0.0f, -548.0f}, {420.0f, 32.0f}, 22.0f, kSlate);
-    parts.text_upgrade_level = AddText(face, "Upgrades", kTop, {0.0f, -584.0f}, {420.0f, 32.0f}, 22.0f, kSlate);
+    parts.text_upgrade_level =
+        AddText(face, "Upgrades", kTop, {0.0f, -584.0f}, {420.0f, 32.0f}, 22.0f, kSlate);
     return face;
 }
 
 void AddItemButtons(SceneObject& face, SceneObject& owner, ItemViewParts& parts) {
     AddPageButton(face, "shop.prev", "<", -190.0f, owner, &UIItemView::InteractPrev);
     AddPageButton(face, "shop.next", ">", 190.0f, owner, &UIItemView::InteractNext);
-    SceneObject& buy =
-        Button(face, "shop.buy", "button_green", kBottom, {-115.0f, 134.0f}, kActionButton, owner, &UIItemView::InteractBuy);
+    SceneObject& buy = Button(face, "shop.buy", "button_green", kBottom, {-115.0f, 134.0f}, kActionButton,
+                              owner, &UIItemView::InteractBuy);
     parts.button_buy = ButtonRef(buy);
     parts.label_buy = AddText(buy, "Label", kTop, {0.0f, -24.0f}, {190.0f, 34.0f}, 24.0f, platform::kWhite);
     parts.text_price_buy = AddPrice(buy, -16.0f, 170.0f, 24.0f, &parts.icon_currency);
     SceneObject& upgrade = Button(face, "shop.upgrade_profit", "button_blue", kBottom, {115.0f, 134.0f},
                                   kActionButton, owner, &UIItemView::InteractUpgrade);
     parts.button_upgrade = ButtonRef(upgrade);
-    parts.label_upgrade = AddText(upgrade, "Label", kTop, {0.0f, -24.0f}, {190.0f, 34.0f}, 24.0f, platform::kWhite);
+    parts.label_upgrade =
+        AddText(upgrade, "Label", kTop, {0.0f, -24.0f}, {190.0f, 34.0f}, 24.0f, platform::kWhite);
     parts.text_price_upgrade = AddPrice(upgrade, -16.0f, 170.0f, 24.0f, nullptr);
     CloseButton(face, "shop.close", owner, &UIItemView::InteractClose);
 }
 
-platform::ObjectRef<UIEquipmentView> AddEquipmentRow(platform::Engine& engine, SceneObject& list, AbilityId id,
-                                                     float y) {
+platform::ObjectRef<UIEquipmentView> AddEquipmentRow(platform::Engine& engine, SceneObject& list,
+                                                     AbilityId id, float y) {
     const std::string key(EquipmentEnums::EquipmentKey[static_cast<std::size_t>(id)]);
     SceneObject& row = Element(list, "Row_" + key, kTop, kCentre, {0.0f, y}, kRowSize);
     Plain(row, kRowFace, false);
     EquipmentViewParts parts;
     SceneObject& icon = Element(row, "Icon", kLeft, kCentre, {46.0f, 0.0f}, {68.0f, 68.0f});
     parts.icon_equipment = icon.refTo(Picture(icon, ""));
-    WrappedLabel& description =
-        AddWrappedText(engine, row, "Description", kTopLeft, {270.0f, -28.0f}, 350.0f, 2, {17.0f, kSlate, true});
+    WrappedLabel& description = AddWrappedText(engine, row, "Description", kTopLeft, {270.0f, -28.0f}, 350.0f,
+                                               2, {17.0f, kSlate, true});
     parts.description_equipment = description.sceneObject().refTo(description);
     SceneObject& level = Element(row, "Level", kBottomLeft, kLeft, {92.0f, 26.0f}, {130.0f, 30.0f});
     parts.level_equipment = level.refTo(Text(level, 20.0f, kSlate, true, platform::TextAlign::Left));
-    SceneObject& button = Button(row, "equipment." + key, "button_green", kBottomRight, {-86.0f, 28.0f}, kRowButton,
-                                 row, &UIEquipmentView::InteractUpgrade);
+    SceneObject& button = Button(row, "equipment." + key, "button_green", kBottomRight, {-86.0f, 28.0f},
+                                 kRowButton, row, &UIEquipmentView::InteractUpgrade);
     parts.interact_upgrade = ButtonRef(button);
     parts.price_upgrade_equipment = AddPrice(button, 0.0f, 132.0f, 20.0f, &parts.icon_currency);
     return row.refTo(row.addComponent<UIEquipmentView>(std::move(parts), id));
 }
 
 void AddTabs(SceneObject& window, SceneObject& owner, ShopParts& parts) {
-    SceneObject& items = Button(window, "shop.items", "button_orange", kBottom, {-110.0f, 46.0f}, kTabButton, owner,
-                                &ShopManager::InteractItemsTab);
+    SceneObject& items = Button(window, "shop.items", "button_orange", kBottom, {-110.0f, 46.0f}, kTabButton,
+                                owner, &ShopManager::InteractItemsTab);
     parts.tab_items_face = items.refTo(*items.getComponent<platform::UiImage>());
-    parts.tab_items = AddText(items, "Label", kCentre, {0.0f, 2.0f}, {186.0f, 40.0f}, 24.0f, platform::kWhite);
-    SceneObject& equipment = Button(window, "shop.equipment", "button_orange", kBottom, {110.0f, 46.0f}, kTabButton,
-                                    owner, &ShopManager::InteractEquipmentTab);
+    parts.tab_items =
+        AddText(items, "Label", kCentre, {0.0f, 2.0f}, {186.0f, 40.0f}, 24.0f, platform::kWhite);
+    SceneObject& equipment = Button(window, "shop.equipment", "button_orange", kBottom, {110.0f, 46.0f},
+                                    kTabButton, owner, &ShopManager::InteractEquipmentTab);
     parts.tab_equipment_face = equipment.refTo(*equipment.getComponent<platform::UiImage>());
-    parts.tab_equipment = AddText(equipment, "Label", kCentre, {0.0f, 2.0f}, {186.0f, 40.0f}, 24.0f, platform::kWhite);
+    parts.tab_equipment =
+        AddText(equipment, "Label", kCentre, {0.0f, 2.0f}, {186.0f, 40.0f}, 24.0f, platform::kWhite);
 }
 
 }  // namespace
@@ -180,7 +185,8 @@ ShopManager& AddShop(platform::Engine& engine, const EquipmentGroupData& equipme
 
     SceneObject& equipmentFace = Cover(window, "EquipmentFace");
     parts.upgrade_transform = equipmentFace.ref();
-    parts.label_equipment = AddText(equipmentFace, "Title", kTop, {0.0f, -48.0f}, {340.0f, 56.0f}, 40.0f, kGold);
+    parts.label_equipment =
+        AddText(equipmentFace, "Title", kTop, {0.0f, -48.0f}, {340.0f, 56.0f}, 40.0f, kGold);
     float y = kRowsTop - kRowSize.y / 2.0f;
     for (std::size_t i = 0; i < equipment.GetSize(); ++i) {
         const AbilityId id = equipment.GetData(i)->Id;

@@ -54,8 +54,9 @@ TEST(GameData, AStoredLevelBeyondTheMaximumCountsAsTheMaximum) {
     testing::TestServices services;
     PlayerData::Load();
     Catalogue catalogue;
-    catalogue.EquipmentData = EquipmentGroupData({{.Id = AbilityId::IncreaseDamage, .UpgradeValue = 5.0F, .MaxLevel = 4},
-                                                  {.Id = AbilityId::IncreaseCritRate, .UpgradeValue = 1.0F}});
+    catalogue.EquipmentData =
+        EquipmentGroupData({{.Id = AbilityId::IncreaseDamage, .UpgradeValue = 5.0F, .MaxLevel = 4},
+                            {.Id = AbilityId::IncreaseCritRate, .UpgradeValue = 1.0F}});
     const GameData data(std::move(catalogue));
     PlayerData::SaveEquipmentUpgrade(static_cast<int>(AbilityId::IncreaseDamage), 400);
     PlayerData::SaveEquipmentUpgrade(static_cast<int>(AbilityId::IncreaseCritRate), 2'000'000'000);

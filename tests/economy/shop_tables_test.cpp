@@ -31,8 +31,8 @@ std::string RowWith(const std::string& field, const std::string& value) {
 
 TEST(EquipmentTable, ReadsEachAbilityOnceWithItsPriceAndLimit) {
     TempDir dir;
-    const auto file = dir.write("equipment.json", std::string("[") + kRow + "," +
-                                                      RowWith("Ability", "\"discount_buy\"") + "]");
+    const auto file = dir.write("equipment.json",
+                                std::string("[") + kRow + "," + RowWith("Ability", "\"discount_buy\"") + "]");
     const EquipmentGroupData table = EquipmentGroupData::Load(file);
     ASSERT_EQ(table.GetSize(), 2u);
     const EquipmentData* damage = table.GetData(AbilityId::IncreaseDamage);
@@ -79,7 +79,8 @@ TEST(EquipmentTable, ABadRowNamesTheFileTheEntryAndTheField) {
 
 TEST(DiamondPrices, AMissingLevelIsLoggedAndReadsAsNoPrice) {
     TempDir dir;
-    const auto file = dir.write("diamond_prices.json", R"([{"Level": 1, "Price": 8}, {"Level": 3, "Price": 14}])");
+    const auto file =
+        dir.write("diamond_prices.json", R"([{"Level": 1, "Price": 8}, {"Level": 3, "Price": 14}])");
     std::vector<std::string> warnings;
     const platform::ScopedLogSink sink([&](platform::LogLevel level, std::string_view line) {
         if (level == platform::LogLevel::Warning) warnings.emplace_back(line);
@@ -95,9 +96,9 @@ TEST(DiamondPrices, AMissingLevelIsLoggedAndReadsAsNoPrice) {
 }
 
 TEST(DiamondPrices, AFreeOrRepeatedLevelStopsTheLoad) {
-    for (const std::string rows : {R"({"Level": 1, "Price": 0})", R"({"Level": 1, "Price": -1})",
-                                   R"({"Level": 1, "Price": 3}, {"Level": 1, "Price": 4})",
-                                   R"({"Level": 31, "Price": 3})"}) {
+    for (const std::string rows :
+         {R"({"Level": 1, "Price": 0})", R"({"Level": 1, "Price": -1})",
+          R"({"Level": 1, "Price": 3}, {"Level": 1, "Price": 4})", R"({"Level": 31, "Price": 3})"}) {
         SCOPED_TRACE(rows);
         TempDir dir;
         const auto file = dir.write("diamond_prices.json", "[" + rows + "]");
@@ -111,8 +112,9 @@ TEST(ShippedShopTables, EveryLevelHasADiamondPriceAndEveryAbilityTheGameReadsARo
     for (int level = 1; level <= MaxItemLevel; ++level) {
         EXPECT_GT(catalogue.ItemDiamondPrices.GetPrice(level), 0) << level;
     }
-    for (AbilityId id : {AbilityId::IncreaseEarnCoins, AbilityId::DiscountBuy, AbilityId::DiscountUpgradeItems,
-                         AbilityId::IncreaseCritAmount, AbilityId::IncreaseCritRate, AbilityId::IncreaseDamage}) {
+    for (AbilityId id :
+         {AbilityId::IncreaseEarnCoins, AbilityId::DiscountBuy, AbilityId::DiscountUpgradeItems,
+          AbilityId::IncreaseCritAmount, AbilityId::IncreaseCritRate, AbilityId::IncreaseDamage}) {
         EXPECT_NE(catalogue.EquipmentData.GetData(id), nullptr) << static_cast<int>(id);
     }
 }

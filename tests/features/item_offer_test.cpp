@@ -34,7 +34,8 @@ TEST_F(ItemOfferTest, TheTwoHighestLevelsReachedCostDiamondsLowerOnesCoinsHigher
         for (int level = 1; level <= MaxItemLevel; ++level) {
             SCOPED_TRACE(level);
             const ItemOffer offer = MakeItemOffer(tables, level, CurrencyId::Cash);
-            const char* expected = level > c.reached ? "hidden" : (level >= c.firstDiamond ? "diamonds" : "coins");
+            const char* expected =
+                level > c.reached ? "hidden" : (level >= c.firstDiamond ? "diamonds" : "coins");
             EXPECT_EQ(offer.PaymentName(), expected);
             EXPECT_EQ(offer.IsCanBuy(), level <= c.reached);
         }
@@ -64,7 +65,8 @@ TEST_F(ItemOfferTest, AnUpgradeRaisesEarningAndDamageByTheirCoefficients) {
     const ItemOffer after = MakeItemOffer(tables, 3, CurrencyId::Cash);
     const ItemNodeData& item = *tables.ItemDataGroup.GetDataItemWithLevel(3);
     const BulletsData& bullet = tables.BulletsData.GetBullets(3);
-    EXPECT_NEAR(after.price_earning.value, before.price_earning.value * item.ProfitPerUpgradeCoefficient, 1e-4);
+    EXPECT_NEAR(after.price_earning.value, before.price_earning.value * item.ProfitPerUpgradeCoefficient,
+                1e-4);
     EXPECT_NEAR(after.damage_bullets.value, before.damage_bullets.value * bullet.DamageCoefficient, 1e-4);
     EXPECT_NEAR(after.price_upgrade.value, before.price_upgrade.value * item.PriceUpgradeCoefficient, 1e-4);
 }
@@ -72,8 +74,9 @@ TEST_F(ItemOfferTest, AnUpgradeRaisesEarningAndDamageByTheirCoefficients) {
 TEST_F(ItemOfferTest, NoDiscountEverMakesAPriceFreeOrNegative) {
     PlayerData::LastLevelUnlocked = 10;
     Buy(AbilityId::DiscountBuy, 20);  // 800 per cent by the table below
-    tables.EquipmentData = EquipmentGroupData({{.Id = AbilityId::DiscountBuy, .UpgradeValue = 40.0F},
-                                               {.Id = AbilityId::DiscountUpgradeItems, .UpgradeValue = 500.0F}});
+    tables.EquipmentData =
+        EquipmentGroupData({{.Id = AbilityId::DiscountBuy, .UpgradeValue = 40.0F},
+                            {.Id = AbilityId::DiscountUpgradeItems, .UpgradeValue = 500.0F}});
     Buy(AbilityId::DiscountUpgradeItems, 1);
     const ItemOffer offer = MakeItemOffer(tables, 5, CurrencyId::Cash);
     EXPECT_LT(offer.discount_prices, 1.0);
@@ -115,8 +118,12 @@ TEST(EquipmentOffer, OnlyAbilitiesWithAnEffectAreSoldAndEachPostsWhatItChanges) 
 TEST(EquipmentOffer, PriceGrowsPerLevelAndTheMaximumClosesTheRow) {
     testing::TestServices services;
     PlayerData::Load();
-    const EquipmentData row{.Id = AbilityId::IncreaseDamage, .UpgradeValue = 5.0F, .Price = 300.0F,
-                            .PriceCoefficient = 2.0F, .UpgradeFromLevel = 3, .MaxLevel = 4};
+    const EquipmentData row{.Id = AbilityId::IncreaseDamage,
+                            .UpgradeValue = 5.0F,
+                            .Price = 300.0F,
+                            .PriceCoefficient = 2.0F,
+                            .UpgradeFromLevel = 3,
+                            .MaxLevel = 4};
     PlayerData::SaveEquipmentUpgrade(static_cast<int>(row.Id), 2);
     EquipmentOffer offer = MakeEquipmentOffer(row);
     EXPECT_EQ(offer.price_real_upgrade, (Amount{1200.0, 0}));

@@ -132,7 +132,8 @@ TEST_F(ShopTest, AFullBoardRefusesThePurchaseWithTheNoticeAndTakesNothing) {
     ASSERT_TRUE(Press("shop.buy"));
     EXPECT_EQ(Wallet::Coins(), (Amount{100000.0, 0}));
     EXPECT_EQ(PlayerData::GetNumberBuyItemProfitCoefficient(2), 0);
-    EXPECT_EQ(journal.TakeMessages(), std::vector<std::string>{ApplicationLanguage::Text_description_no_more_park});
+    EXPECT_EQ(journal.TakeMessages(),
+              std::vector<std::string>{ApplicationLanguage::Text_description_no_more_park});
 }
 
 TEST_F(ShopTest, DiamondsBuyTheTopLevelsAndAShortBalanceGetsTheDiamondNotice) {
@@ -164,7 +165,8 @@ TEST_F(ShopTest, AVideoPurchaseLooksForAFreeCellAgainWhenTheVideoEnds) {
     journal.TakeMessages();
     ads.Answer(true);
     EXPECT_EQ(PlayerData::GetNumberBuyItemProfitCoefficient(2), 0);
-    EXPECT_EQ(journal.TakeMessages(), std::vector<std::string>{ApplicationLanguage::Text_description_no_more_park});
+    EXPECT_EQ(journal.TakeMessages(),
+              std::vector<std::string>{ApplicationLanguage::Text_description_no_more_park});
 }
 
 TEST_F(ShopTest, AnUpgradeRaisesTheIncomeTextAtOnce) {
@@ -180,7 +182,8 @@ TEST_F(ShopTest, AnUpgradeRaisesTheIncomeTextAtOnce) {
     PageTo(2);
     ASSERT_TRUE(Press("shop.upgrade_profit"));
     EXPECT_NE(Income(), before) << "no frame in between";
-    const float factor = GameData::Instance()->ItemDataGroup.GetDataItemWithLevel(2)->ProfitPerUpgradeCoefficient;
+    const float factor =
+        GameData::Instance()->ItemDataGroup.GetDataItemWithLevel(2)->ProfitPerUpgradeCoefficient;
     const double levelTwo = 2.0 * GameData::Instance()->ItemDataGroup.GetDataItemWithLevel(2)->ProfitPerSec;
     EXPECT_NEAR(EarningManager::Instance()->ProfitPerSec(), profit + levelTwo * (factor - 1.0), 1e-3);
     EXPECT_EQ(PlayerData::GetNumberUpgradeItemProfitCoefficient(2), 1);
@@ -195,7 +198,8 @@ TEST_F(ShopTest, EquipmentUpgradesReachTheSystemsTheyChange) {
     StartGame();
     Press("hud.equipment");
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(Press("equipment.increase_damage"));
-    const float perLevel = GameData::Instance()->EquipmentData.GetData(AbilityId::IncreaseDamage)->UpgradeValue;
+    const float perLevel =
+        GameData::Instance()->EquipmentData.GetData(AbilityId::IncreaseDamage)->UpgradeValue;
     EXPECT_FLOAT_EQ(Contains::EquipmentPercentIncreaseDamage, perLevel * 4 / 100.0f);
     ASSERT_TRUE(Press("equipment.increase_crit_rate"));
     EXPECT_GT(Contains::EquipmentPercentIncreaseCritRate, 0.0f);
@@ -205,7 +209,8 @@ TEST_F(ShopTest, EquipmentUpgradesReachTheSystemsTheyChange) {
     ASSERT_TRUE(Press("equipment.increase_earn_coins"));
     EXPECT_NE(Income(), income) << "the earnings bonus reaches the income text on the same frame";
     EXPECT_EQ(Row(AbilityId::IncreaseEarnCoins).Offer().level_upgrade, 1);
-    EXPECT_THAT(Row(AbilityId::IncreaseEarnCoins).Parts().description_equipment->text(), ::testing::HasSubstr("5"));
+    EXPECT_THAT(Row(AbilityId::IncreaseEarnCoins).Parts().description_equipment->text(),
+                ::testing::HasSubstr("5"));
 
     ASSERT_TRUE(Press("equipment.discount_buy"));
     Press("shop.items");  // level 1 of 5 reached: bought with coins, so the discount shows
