@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 #include "driver/autoplay/autoplay_report.h"
@@ -25,8 +27,10 @@
 #include "platform/profile.h"
 #include "platform/render/camera_rig.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/sdl/display_check.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/sdl_front_end.h"
+#include "platform/sdl/sdl_url_opener.h"
 #include "platform/sqlite/sqlite_preference_store.h"
 #include "platform/ui/touch_router.h"
 
@@ -34,7 +38,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: convoy [--profile DIR] [--seed N]\n"
-    "              [--headless [--script FILE]]\n"
+    "              [--headless [--script FILE|-]]   (- or no script: the script comes on standard input)\n"
     "              [--autoplay HOURS [--report FILE]]   (headless: play HOURS of game time, report)\n"
     "              [--screenshot FILE [--frames N]]   (headless: start, run N frames, write the picture)\n"
     "              [--window --frames N [--screenshot FILE]]   (the window, closed after N frames)\n";
@@ -195,7 +199,13 @@ int RunHeadless(const Options& options) {
                                   "\nscreenshot " + *options.screenshot + "\nquit\n");
         return driver.run(script);
     }
-    if (!options.script) return driver.run(std::cin);
+    // "-" is standard input, as for most tools; no script at all reads it too.
+    if (!options.script || *options.script == "-") return driver.run(std::cin);
+    std::error_code notThere;
+    if (std::filesystem::is_directory(*options.script, notThere)) {
+        std::cerr << "convoy: the script " << *options.script << " is a directory, not a file\n";
+        return convoy::driver::kExitBadScript;
+    }
     std::ifstream script(*options.script);
     if (!script) {
         std::cerr << "convoy: cannot read the script " << *options.script << '\n';
@@ -214,6 +224,7 @@ class WindowGame {
           host_(*store_, clock_, options.seed, journal_),
           frameLimit_(options.frames) {
         host_.caches().add(frontEnd_.renderer());
+        host_.setOpenUrl([this](std::string_view url) { browser_.open(url); });
     }
     ~WindowGame() { host_.caches().remove(frontEnd_.renderer()); }
     WindowGame(const WindowGame&) = delete;
@@ -244,6 +255,8 @@ class WindowGame {
             if (const auto* touch = std::get_if<convoy::platform::TouchEvent>(&event)) {
                 if (auto* engine = host_.engine()) router_.route(*engine, *touch);
             } else if (std::get<convoy::platform::AppEvent>(event) == convoy::platform::AppEvent::Pause) {
+                // A finger on the window does not outlast the focus: the next touch is a new one.
+                router_ = {};
                 host_.pause();
             } else if (std::get<convoy::platform::AppEvent>(event) == convoy::platform::AppEvent::Resume) {
                 host_.resume();
@@ -271,6 +284,7 @@ class WindowGame {
     convoy::platform::SystemClock clock_;
     std::unique_ptr<convoy::platform::PreferenceStore> store_;
     convoy::PlayJournal journal_;
+    convoy::platform::sdl::SdlUrlOpener browser_;
     convoy::GameHost host_;
     convoy::platform::SceneRenderer scene_;
     convoy::platform::ScenePreparation preparation_;
@@ -279,6 +293,12 @@ class WindowGame {
 };
 
 int RunWindow(const Options& options) {
+    if (!convoy::platform::sdl::DisplayNamed(convoy::platform::ProcessEnvironment)) {
+        std::cerr << "convoy: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                     "run headless instead: convoy --headless --script FILE (or - for standard input), or "
+                     "convoy --screenshot FILE\n";
+        return convoy::driver::kExitRuntimeFailure;
+    }
     auto frontEnd = convoy::platform::sdl::SdlFrontEnd::Open();
     if (!frontEnd) {
         std::cerr << "convoy: no window could be opened; run with --headless\n";

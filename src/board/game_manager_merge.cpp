@@ -56,7 +56,10 @@ void GameManager::CompleteMerge(NodeComponent& held, NodeComponent& drop) {
     if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxTapFlower(centre);
     if (platform::Dice().range(0.0f, 1.0f) < TalkChanceOnMerge)
         SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
-    // A merge frees a cell: a free box held back by a full board may drop now.
+    RecheckFreeBox();
+}
+
+void GameManager::RecheckFreeBox() {
     if (IPlayerHud* hud = Seam<IPlayerHud>::Instance()) hud->RefreshRandomRewardCondition();
 }
 

@@ -141,5 +141,7 @@
     X(Text_description_equip_crit_amount)              \
     X(Text_description_equip_crit_rate)                \
     X(Text_description_equip_increase_damage)          \
+    X(Text_label_more_cash)                            \
+    X(Text_description_more_cash_fill)                 \
     X(Text_label_equipment)                            \
     X(Text_label_damage)

@@ -84,6 +84,10 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         printButtons();
         return std::nullopt;
     }
+    if (name == "opened") {
+        printOpened();
+        return std::nullopt;
+    }
 
     if (!host_ || !host_->isRunning()) return needsGame(command);
     if (name == "advance") {
@@ -106,6 +110,8 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
     } else if (name == "screenshot") {
         return screenshot(command);
     } else if (name == "pause") {
+        // A finger on the screen does not outlast the focus: the next touch is a new one.
+        router_ = {};
         host_->pause();
     } else if (name == "resume") {
         host_->resume();
@@ -158,6 +164,7 @@ HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) 
     if (host_ && host_->isRunning()) return Stop{kExitBadScript, "the game is already running"};
     try {
         host_ = std::make_unique<GameHost>(*store_, clock_, seed_, journal_);
+        host_->setOpenUrl([this](std::string_view url) { urls_.open(url); });
         if (renderer_) host_->caches().add(*renderer_);
         host_->start();
     } catch (const DataTableError& broken) {
@@ -263,6 +270,10 @@ void HeadlessDriver::printButtons() {
             names.push_back(button->name());
     }
     out_ << nlohmann::ordered_json{{"buttons", names}}.dump() << '\n';
+}
+
+void HeadlessDriver::printOpened() {
+    out_ << nlohmann::ordered_json{{"opened", urls_.take()}}.dump() << '\n';
 }
 
 void HeadlessDriver::runFrames(long frames) {

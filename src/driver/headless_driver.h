@@ -18,6 +18,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/ui/touch_router.h"
+#include "platform/url_opener.h"
 
 namespace convoy::driver {
 
@@ -78,6 +79,8 @@ class HeadlessDriver {
     // open language: the panels that no screen of the game opens yet.
     Outcome open(const ScriptCommand& command);
     void printButtons();
+    // opened: the web addresses the game asked the desktop to open since the last time.
+    void printOpened();
     void runFrames(long frames);
     void advance(double seconds);
     void endGame(bool clean);
@@ -95,6 +98,8 @@ class HeadlessDriver {
     // Lent to every game the driver starts; what they play reaches the dumps through the journal.
     platform::RecordingAudioOutput speakers_;
     platform::AudioServiceScope speakersInstalled_{speakers_};
+    // Lent to every game too: no browser here, the addresses are kept for the script.
+    platform::RecordingUrlOpener urls_;
     // Before the host, so the host's caches never outlive it.
     RendererOpener openRenderer_;
     std::unique_ptr<platform::Renderer> renderer_;

@@ -15,7 +15,7 @@ struct Shape {
 };
 
 // Longest names first so that "prefs set" wins over a bare "prefs".
-const std::array<Shape, 23> kShapes{{
+const std::array<Shape, 24> kShapes{{
     {"prefs set", {Arg::Word, Arg::PrefType, Arg::Rest}},
     {"prefs get", {Arg::Word}},
     {"prefs del", {Arg::Word}},
@@ -33,6 +33,7 @@ const std::array<Shape, 23> kShapes{{
     {"alert", {Arg::Rest}},
     {"open", {Arg::Word}},
     {"buttons", {}},
+    {"opened", {}},
     {"pause", {}},
     {"resume", {}},
     {"restart", {}},

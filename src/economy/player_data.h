@@ -58,6 +58,8 @@ class PlayerData : public PlayerDataKeys {
 
     // Replaces every field with what the current store holds (defaults for missing keys).
     static void Load();
+    // When Load last ran: the moment the player came back, before the game scene loaded.
+    static inline platform::UtcTime LoadedAt{};
 
     static void SaveLevel();
     static void SaveExp();

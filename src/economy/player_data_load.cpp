@@ -71,6 +71,7 @@ int ReadUnlockGridLength() {
 
 void PlayerData::Load() {
     const platform::PreferenceStore& prefs = Prefs();
+    LoadedAt = platform::UtcNow();
 
     const Amount coins{ReadMantissa(KeyCoins), prefs.getInt(KeyCoinsUnit)};
     Food = ReadMantissa(KeyFood);

@@ -1,7 +1,11 @@
 #include "game/game_host.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "board/game_manager.h"
+#include "combat/wave_flow.h"
 #include "core/action_event_dispatcher.h"
 #include "core/application_language.h"
 #include "core/data_table.h"
@@ -20,6 +24,7 @@
 #include "economy/wallet_saver.h"
 #include "game/board_scene.h"
 #include "game/combat_scene.h"
+#include "game/feature_scene.h"
 #include "game/level_scene.h"
 #include "game/pool_recipes.h"
 #include "game/shop_scene.h"
@@ -27,8 +32,10 @@
 #include "platform/application_events.h"
 #include "platform/log.h"
 #include "platform/profile.h"
+#include "platform/render/camera_rig.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
+#include "platform/ui/touch_areas.h"
 #include "ui/hud_layout.h"
 #include "ui/language_picker_layout.h"
 #include "ui/message_manager.h"
@@ -36,6 +43,22 @@
 #include "ui/ui_game_manager.h"
 
 namespace convoy {
+namespace {
+
+// The interface covers the field along the top and the bottom. The board shrinks until none of its cells
+// lies under a button or a bar, and enemies take hits only once they are out from under the top bar.
+void FitFieldToHud(const platform::Engine& engine, const platform::SceneObject& hud, GameManager& board,
+                   WaveFlow& flow) {
+    std::vector<platform::ScreenRect> areas = platform::TouchCatchingAreas(hud);
+    float topBand = 0.0f;
+    for (const platform::ScreenRect& area : areas) {
+        if (area.top <= 0.0f) topBand = std::max(topBand, area.top + area.height);
+    }
+    flow.hitLine = platform::MainCamera(engine).screenToWorld({0.0f, topBand}).y;
+    board.SetButtonAreas(std::move(areas));
+}
+
+}  // namespace
 
 GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std::uint64_t seed,
                    PlayJournal& journal)
@@ -46,6 +69,7 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       journal_(journal),
       units_(Unit::LoadShipped()),
       catalogue_(LoadCatalogue(DataDirectory())),
+      features_(LoadFeatureTables(DataDirectory())),
       storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)) {}
 
 GameHost::~GameHost() { crash(); }
@@ -113,16 +137,18 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("PoolManager").addComponent<PoolManager>();
     AddCombat(engine);
     AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
-    AddBoard(engine);
-    BuildWaveScene(engine);
+    GameManager& board = AddBoard(engine);
+    WaveFlow& flow = BuildWaveScene(engine);
     SceneLooks::AddCamera(engine);
     SceneLooks::AddRoad(engine);
     UIGameManager& hud = BuildHud(engine);
     hud.SetBoard(HudBoard::OfScene());
+    FitFieldToHud(engine, hud.sceneObject(), board, flow);
     AddLevelAndRewards(engine);
     AddShop(engine, catalogue_.EquipmentData);
     OpenShopFromHud(hud);
     BuildLanguagePicker(engine);
+    AddProgressionFeatures(engine, features_);
     // The interface draws in the order its roots were made: the messages go last, over every screen.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));
 }

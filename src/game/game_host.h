@@ -9,6 +9,7 @@
 #include "economy/application_outlets.h"
 #include "economy/catalogue.h"
 #include "economy/unit.h"
+#include "features/feature_tables.h"
 #include "platform/asset_caches.h"
 #include "platform/clock.h"
 #include "platform/device_settings.h"
@@ -80,6 +81,7 @@ class GameHost {
     PlayJournal& journal_;
     Unit units_;
     Catalogue catalogue_;
+    FeatureTables features_;
     std::string storeUrl_;
     PlayerLevelTable levels_;
     std::function<void(std::string_view)> openUrl_;
