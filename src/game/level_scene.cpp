@@ -14,7 +14,6 @@
 namespace convoy {
 namespace {
 
-using platform::Color;
 using platform::SceneObject;
 using platform::Vec2;
 using namespace platform::layout;

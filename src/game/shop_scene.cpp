@@ -68,7 +68,7 @@ SceneObject& AddBanner(SceneObject& parent, std::string name, Vec2 anchor, Vec2 
     return banner;
 }
 
-void AddPageButton(SceneObject& face, std::string name, std::string arrow, float x, SceneObject& owner,
+void AddPageButton(SceneObject& face, std::string name, std::string_view arrow, float x, SceneObject& owner,
                    void (UIItemView::*handler)()) {
     SceneObject& button =
         Button(face, std::move(name), "button_blue", kTop, {x, -220.0f}, kPageButton, owner, handler);
