@@ -6,9 +6,12 @@
 
 #include "core/data_table.h"
 #include "economy/player_data.h"
+#include "economy/wallet.h"
 #include "features/equipment_offer.h"
 #include "features/shop_prices.h"
+#include "support/test_engine.h"
 #include "support/test_services.h"
+#include "support/wallet_balances.h"
 
 namespace convoy {
 namespace {
@@ -85,6 +88,15 @@ TEST_F(ItemOfferTest, NoDiscountEverMakesAPriceFreeOrNegative) {
     EXPECT_GT(offer.price_upgrade.value, 0.0);
 }
 
+TEST_F(ItemOfferTest, AnAbilityTheTableLacksReadsAsNoDiscount) {
+    PlayerData::LastLevelUnlocked = 10;
+    tables.EquipmentData = EquipmentGroupData();
+    Buy(AbilityId::DiscountBuy, 7);
+    const ItemOffer offer = MakeItemOffer(tables, 3, CurrencyId::Cash);
+    EXPECT_EQ(offer.discount_prices, 0.0);
+    EXPECT_EQ(offer.discount_upgrade_prices, 0.0);
+}
+
 TEST_F(ItemOfferTest, ALevelWithoutADiamondPriceCannotBeBoughtWithDiamonds) {
     PlayerData::LastLevelUnlocked = 10;
     tables.ItemDiamondPrices = ItemDiamondPrices({{9, 30}});
@@ -113,6 +125,26 @@ TEST(EquipmentOffer, OnlyAbilitiesWithAnEffectAreSoldAndEachPostsWhatItChanges) 
     EXPECT_EQ(EffectEvent(AbilityId::IncreaseDamage), ActionEnums::ActionID::RefreshEquipmentData);
     EXPECT_EQ(EffectEvent(AbilityId::IncreaseCritRate), ActionEnums::ActionID::RefreshEquipmentData);
     EXPECT_EQ(EffectEvent(AbilityId::IncreaseCritAmount), ActionEnums::ActionID::RefreshEquipmentData);
+}
+
+// A diamond price written with a unit is that many thousands of diamonds, not its bare mantissa.
+TEST(EquipmentOffer, ADiamondPriceKeepsItsUnit) {
+    testing::TestServices services;
+    testing::TestEngine world;
+    PlayerData::Load();
+    const EquipmentData row{.Id = AbilityId::IncreaseCritRate,
+                            .Currency = CurrencyId::Diamonds,
+                            .UpgradeValue = 1.0F,
+                            .Price = 1.5F,
+                            .PriceUnit = 1,
+                            .PriceCoefficient = 1.0F};
+    const EquipmentOffer offer = MakeEquipmentOffer(row);
+    testing::HoldDiamonds(1000);
+    EXPECT_FALSE(Wallet::Covers(CurrencyId::Diamonds, offer.price_real_upgrade));
+    EXPECT_FALSE(Wallet::Pay(CurrencyId::Diamonds, offer.price_real_upgrade));
+    testing::HoldDiamonds(1600);
+    EXPECT_TRUE(Wallet::Pay(CurrencyId::Diamonds, offer.price_real_upgrade));
+    EXPECT_EQ(Wallet::Diamonds(), 100);
 }
 
 TEST(EquipmentOffer, PriceGrowsPerLevelAndTheMaximumClosesTheRow) {
