@@ -30,6 +30,7 @@
     X(Text_label_speed)                                \
     X(Text_label_unlocked)                             \
     X(Text_label_earning)                              \
+    X(Text_label_damage)                               \
     X(Text_label_bonus_reward)                         \
     X(Text_description_add_seconds)                    \
     X(Text_description_speed_in)                       \
@@ -143,5 +144,4 @@
     X(Text_description_equip_increase_damage)          \
     X(Text_label_more_cash)                            \
     X(Text_description_more_cash_fill)                 \
-    X(Text_label_equipment)                            \
-    X(Text_label_damage)
+    X(Text_label_equipment)

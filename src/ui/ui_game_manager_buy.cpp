@@ -2,6 +2,7 @@
 
 #include "core/sound_manager_extension.h"
 #include "economy/application_manager.h"
+#include "economy/game_action_manager.h"
 #include "economy/game_data.h"
 #include "economy/helper.h"
 #include "economy/mission_manager_extension.h"
@@ -64,6 +65,7 @@ bool UIGameManager::IsBoardFree() const { return board_.IsFreeIndexGrid && board
 
 void UIGameManager::InteractBuyItems() {
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnCraft);
+    if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxTap(PositionBox());
     FxShakeBox();
     ApplicationManager* application = ApplicationManager::Instance();
     if (application == nullptr) return;
@@ -85,6 +87,7 @@ void UIGameManager::InteractBuyItems() {
 }
 
 void UIGameManager::OnUpdateTime() {
+    UpdateWaveProgress();
     if (is_max_time_touch) return;
     _CurrentProcessTimeGetReward -= engine().time().deltaTime();
     if (_CurrentProcessTimeGetReward >= FreeBoxDropAt) return;
