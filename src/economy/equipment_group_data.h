@@ -25,7 +25,7 @@ struct EquipmentData {
     float PriceCoefficient = 0.0F;  // price growth per level
     std::int32_t UpgradeFromLevel = 0;
     std::int32_t MaxLevel = 0;  // 0 or less: no limit
-    std::string Icon;           // the ability's picture
+    std::string Icon{};         // the ability's picture
 
     // The highest level that can be bought: MaxLevel, or LevelCeiling for a row without a limit.
     std::int32_t FiniteMaxLevel() const;
