@@ -10,6 +10,7 @@
     X(Text_description_earning_each_sec)               \
     X(Text_description_damage_each_hit)                \
     X(Text_label_language)                             \
+    X(Text_label_ad_break)                             \
     X(Text_label_music)                                \
     X(Text_label_settings)                             \
     X(Text_label_sound)                                \

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_networks_manager.h"
 #include "board/game_manager.h"
 #include "combat/wave_flow.h"
 #include "core/action_event_dispatcher.h"
@@ -70,7 +71,8 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       units_(Unit::LoadShipped()),
       catalogue_(LoadCatalogue(DataDirectory())),
       features_(LoadFeatureTables(DataDirectory())),
-      storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)) {}
+      storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)),
+      ads_(clock, seed) {}
 
 GameHost::~GameHost() { crash(); }
 
@@ -84,6 +86,8 @@ void GameHost::start() {
     registerScenes();
     // Nothing may read the player's save before it is loaded.
     PlayerData::Load();
+    PlayerData::FitLevelToTable(levels_.GetMaxLevel ? levels_.GetMaxLevel()
+                                                    : catalogue_.LevelData.GetMaxLevel());
     engine_->scenes().loadScene(SceneEnums::SceneString(StartScene));
 }
 
@@ -126,6 +130,9 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     outlets.device = &device_;
     outlets.storeUrl = storeUrl_;
     outlets.openUrl = openUrl_;
+    outlets.showBanner = [](bool isForced) {
+        if (IAdnetworksManager* ads = AdNetworksManager::Current()) ads->ShowBanner("", "", isForced);
+    };
     engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
@@ -147,6 +154,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     AddLevelAndRewards(engine);
     AddShop(engine, catalogue_.EquipmentData);
     OpenShopFromHud(hud);
+    AddAds(engine, ads_, [] { return ApplicationLanguage::Text_label_ad_break; });
     BuildLanguagePicker(engine);
     AddProgressionFeatures(engine, features_);
     // The interface draws in the order its roots were made: the messages go last, over every screen.
