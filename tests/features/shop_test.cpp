@@ -18,7 +18,6 @@
 #include "features/shop_manager.h"
 #include "game/game_host.h"
 #include "platform/ui/button.h"
-#include "support/fake_ad_networks.h"
 #include "support/test_services.h"
 #include "ui/ui_game_manager.h"
 
@@ -64,6 +63,14 @@ class ShopTest : public ::testing::Test {
         GameManager* board = GameManager::Instance();
         while (board->IsFreeIndexGrid()) board->SetBoxReward(1);
     }
+    // Game time and the clock together, so the ad network's timers run.
+    void Advance(double seconds) {
+        for (double t = 0.0; t < seconds; t += kFrame) {
+            services.clock.advance(kFrame);
+            host.step(kFrame);
+        }
+    }
+    static constexpr double kFrame = 1.0 / 60.0;
     std::string Income() const { return UIGameManager::Instance()->Parts()._TextProfitPerSec->text(); }
 
     testing::TestServices services;
@@ -150,27 +157,45 @@ TEST_F(ShopTest, DiamondsBuyTheTopLevelsAndAShortBalanceGetsTheDiamondNotice) {
     EXPECT_FALSE(Pressable("shop.buy")) << "disabled once the diamonds fall short";
 }
 
-TEST_F(ShopTest, AVideoPurchaseLooksForAFreeCellAgainWhenTheVideoEnds) {
-    // The game now registers the simulated ad network before a test can put its fake in; this case
-    // waits for a way to drive that network's rewarded video from a test.
-    GTEST_SKIP() << "needs the simulated ad network's test controls";
+// The video takes a while: the board may fill up before it ends, and the player may close it early.
+struct VideoPurchaseCase {
+    bool fillBoardDuringVideo;
+    bool watchToEnd;
+    bool bought;
+    bool toldBoardFull;
+    const char* why;
+};
+
+class ShopVideoTest : public ShopTest, public ::testing::WithParamInterface<VideoPurchaseCase> {};
+
+TEST_P(ShopVideoTest, AVideoPurchaseLooksForAFreeCellAgainWhenTheVideoEnds) {
+    const VideoPurchaseCase& c = GetParam();
+    SCOPED_TRACE(c.why);
     Store(PlayerDataKeys::KeyLevelUnlocked, 6);
     StartGame();
-    testing::FakeAdNetworks& ads = host.engine()->createObject("ads").addComponent<testing::FakeAdNetworks>();
-    AdNetworksManager::SetCurrentManager(ads);
-    ads.rewardedLoaded = true;
+    Advance(5.0);  // the simulated network fills its rewarded unit
     Press("hud.shop");
     shop->ItemView()->InitParameters(CurrencyId::Ads, 2);  // a level offered for a video
+    ASSERT_EQ(View().Offer().PaymentName(), "video");
     ASSERT_TRUE(Press("shop.buy"));
-    host.step(0.1);
-    ASSERT_EQ(ads.pendingVideos.size(), 1u);
-    FillBoard();
+    Advance(0.5);
+    if (c.fillBoardDuringVideo) FillBoard();
     journal.TakeMessages();
-    ads.Answer(true);
-    EXPECT_EQ(PlayerData::GetNumberBuyItemProfitCoefficient(2), 0);
-    EXPECT_EQ(journal.TakeMessages(),
-              std::vector<std::string>{ApplicationLanguage::Text_description_no_more_park});
+    ASSERT_TRUE(c.watchToEnd ? host.ads().sdk.WatchToEnd() : host.ads().sdk.Skip());
+    Advance(0.5);
+    EXPECT_EQ(PlayerData::GetNumberBuyItemProfitCoefficient(2), c.bought ? 1 : 0);
+    const std::vector<std::string> told = journal.TakeMessages();
+    EXPECT_EQ(told, c.toldBoardFull ? std::vector<std::string>{ApplicationLanguage::Text_description_no_more_park}
+                                    : std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shop, ShopVideoTest,
+    ::testing::Values(
+        VideoPurchaseCase{false, true, true, false, "a free cell at the end: the vehicle drops"},
+        VideoPurchaseCase{true, true, false, true,
+                          "the board filled while the video ran: nothing is given and the player is told"},
+        VideoPurchaseCase{false, false, false, false, "a video closed early buys nothing"}));
 
 TEST_F(ShopTest, AnUpgradeRaisesTheIncomeTextAtOnce) {
     Store(PlayerDataKeys::KeyLevelUnlocked, 3);
