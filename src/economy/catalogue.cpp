@@ -24,6 +24,8 @@ Catalogue LoadCatalogue(const std::filesystem::path& dir) {
     catalogue.EnemyDataGroup = EnemyDataGroup::Load(dir / EnemyDataGroup::FileName);
     catalogue.WaveEnemyDataGroup = WaveEnemyDataGroup::Load(dir / WaveEnemyDataGroup::FileName);
     catalogue.EquipmentData = EquipmentGroupData::Load(dir / EquipmentGroupData::FileName);
+    catalogue.MultiRewardData =
+        EquipmentGroupData::LoadMultiReward(dir / EquipmentGroupData::MultiRewardFileName);
     catalogue.ItemDiamondPrices = ItemDiamondPrices::Load(dir / ItemDiamondPrices::FileName);
 
     const auto rewards_file = dir / RewardLevelup::FileName;

@@ -39,6 +39,8 @@ struct Catalogue {
     convoy::WeaponData WeaponData;
     convoy::BulletDataGroup BulletsData;
     convoy::EquipmentGroupData EquipmentData;
+    // A prize's coin multiplier is its UpgradeValue + 1; without the file's value, no extra at all.
+    convoy::EquipmentData MultiRewardData{.Id = AbilityId::MultiRewardCoins};
     convoy::ItemDiamondPrices ItemDiamondPrices;
     convoy::EnemyDataGroup EnemyDataGroup;
     convoy::WaveEnemyDataGroup WaveEnemyDataGroup;

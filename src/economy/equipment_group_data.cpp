@@ -49,4 +49,13 @@ EquipmentGroupData EquipmentGroupData::Load(const std::filesystem::path& file) {
     return EquipmentGroupData(std::move(records));
 }
 
+EquipmentData EquipmentGroupData::LoadMultiReward(const std::filesystem::path& file) {
+    const EquipmentGroupData group = Load(file);
+    const EquipmentData* row = group.GetData(AbilityId::MultiRewardCoins);
+    if (group.GetSize() != 1 || row == nullptr) {
+        FailDataTable(file, "must hold exactly one row, with \"Ability\" multi_reward_coins");
+    }
+    return *row;
+}
+
 }  // namespace convoy

@@ -44,6 +44,10 @@ class EquipmentGroupData {
     // Each ability once (by its key in "Ability"), "none" refused; prices above 0 growing by at least 1
     // per level; the currency one of Diamonds, Coca, Cash or Ads; a picture in "Icon".
     static EquipmentGroupData Load(const std::filesystem::path& file);
+    // The row of the multiplied coin reward, which a prize switches on for a while; its file holds that
+    // one row and nothing else.
+    static constexpr const char* MultiRewardFileName = "multi_reward.json";
+    static EquipmentData LoadMultiReward(const std::filesystem::path& file);
 
     // The first record of that ability; none when the table lacks it.
     const EquipmentData* GetData(AbilityId id) const {
