@@ -19,18 +19,57 @@ std::vector<const ParkedNode*> Vehicles(const Situation& situation) {
     return vehicles;
 }
 
+Move PressOf(std::string button) { return {MoveKind::Press, {}, {}, std::move(button), 0}; }
+
 }  // namespace
 
 Move AutoplayPolicy::Choose(const Situation& situation) {
-    if (!situation.closeButton.empty()) return {MoveKind::Press, {}, {}, situation.closeButton};
+    if (Move answer = DialogMove(situation); answer.kind != MoveKind::Wait || situation.adShowing)
+        return answer;
+    if (!situation.closeButton.empty()) return PressOf(situation.closeButton);
     for (const ParkedNode& node : situation.nodes) {
         if (node.box) return {MoveKind::Tap, node.cell, {}, {}};
     }
     if (Move merge = MergeMove(situation); merge.kind != MoveKind::Wait) return merge;
     if (Move manned = FrontMove(situation); manned.kind != MoveKind::Wait) return manned;
-    if (situation.canBuy && situation.freeCells > 0) return {MoveKind::Press, {}, {}, BuyButton};
+    if (situation.speedUpOnHud && situation.videoReady && situation.speedUpSeconds < 1)
+        return PressOf(SpeedUpButton);
+    if (Move spend = SpendMove(situation); spend.kind != MoveKind::Wait) return spend;
     if (Move thrown = DeleteMove(situation); thrown.kind != MoveKind::Wait) return thrown;
     return TapMove(situation);
+}
+
+Move AutoplayPolicy::DialogMove(const Situation& situation) {
+    // An ad runs out before it is closed, so a video pays and an interstitial is not cut short.
+    if (situation.adShowing) return situation.closeButton.empty() ? Move{} : PressOf(situation.closeButton);
+    if (situation.offlineOpen) return PressOf(situation.videoReady ? OfflineVideo : OfflineCollect);
+    if (situation.speedUpPanelOpen) {
+        const bool start = situation.videoReady && situation.speedUpSeconds < 1;
+        return PressOf(start ? SpeedUpVideo : SpeedUpClose);
+    }
+    return {};
+}
+
+Move AutoplayPolicy::SpendMove(const Situation& situation) {
+    const ShopOffer* buy = nullptr;
+    const ShopOffer* raise = nullptr;
+    for (const ShopOffer& offer : situation.offers) {
+        if (offer.what == Purchase::Buy) {
+            if (situation.freeCells > 0 && (buy == nullptr || offer.coinsPerWorth < buy->coinsPerWorth))
+                buy = &offer;
+        } else if (raise == nullptr || offer.incomePerCoin > raise->incomePerCoin) {
+            raise = &offer;
+        }
+    }
+    if (raise != nullptr && (buy == nullptr || raise->incomePerCoin > buy->incomePerCoin)) {
+        if (raise->what == Purchase::Equipment) return {MoveKind::Equip, {}, {}, raise->button, 0};
+        return {MoveKind::ShopUpgrade, {}, {}, {}, raise->level};
+    }
+    // Without a reading of the shop, the quick-buy button's price is all the player knows.
+    if (buy == nullptr) return situation.canBuy && situation.freeCells > 0 ? PressOf(BuyButton) : Move{};
+    // The quick-buy button sells the same vehicle without opening the shop.
+    if (buy->level == situation.hudBuyLevel && situation.canBuy) return PressOf(BuyButton);
+    return {MoveKind::ShopBuy, {}, {}, {}, buy->level};
 }
 
 Move AutoplayPolicy::MergeMove(const Situation& situation) const {

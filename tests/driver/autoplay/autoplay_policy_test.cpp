@@ -32,6 +32,35 @@ Move Tap(Cell cell) { return {MoveKind::Tap, cell, {}, {}}; }
 Move Press(std::string button) { return {MoveKind::Press, {}, {}, std::move(button)}; }
 Move Delete(Cell cell) { return {MoveKind::Delete, cell, {}, {}}; }
 
+Situation Dialogs(bool adShowing, std::string close, bool videoReady, bool offline, bool speedUpPanel,
+                  int speedUpSeconds) {
+    Situation situation = Board({Vehicle(0, 0, 2), Vehicle(1, 0, 2)}, 4);
+    situation.adShowing = adShowing;
+    situation.closeButton = std::move(close);
+    situation.videoReady = videoReady;
+    situation.offlineOpen = offline;
+    situation.speedUpPanelOpen = speedUpPanel;
+    situation.speedUpSeconds = speedUpSeconds;
+    return situation;
+}
+
+Situation Shop(std::vector<ShopOffer> offers, int freeCells = 4, int hudBuyLevel = 1, bool canBuy = false) {
+    Situation situation = Board({Vehicle(0, 0, 6)}, freeCells, 8);
+    situation.offers = std::move(offers);
+    situation.hudBuyLevel = hudBuyLevel;
+    situation.canBuy = canBuy;
+    return situation;
+}
+
+ShopOffer Buy(int level, double coinsPerWorth, double incomePerCoin) {
+    return {Purchase::Buy, level, {}, incomePerCoin, coinsPerWorth};
+}
+ShopOffer Upgrade(int level, double incomePerCoin) {
+    return {Purchase::Upgrade, level, {}, incomePerCoin, 0.0};
+}
+
+Move ShopMove(MoveKind kind, int level) { return {kind, {}, {}, {}, level}; }
+
 struct MoveCase {
     const char* why;
     Situation situation;
@@ -85,6 +114,27 @@ const MoveCase kMoves[] = {
             Vehicle(1, 1, 6)},
            0, 6),
      Delete({0, 0})},
+    {"a running ad is waited out, whatever else is open", Dialogs(true, "", true, true, false, 0), Move{}},
+    {"an ad that ran out is closed", Dialogs(true, "ad.close", true, false, false, 0), Press("ad.close")},
+    {"the welcome-back coins are taken seven times over for a ready video",
+     Dialogs(false, "", true, true, false, 0), Press(AutoplayPolicy::OfflineVideo)},
+    {"without a video they are collected as they are", Dialogs(false, "", false, true, false, 0),
+     Press(AutoplayPolicy::OfflineCollect)},
+    {"the speed-up panel starts one by video when none runs",
+     Dialogs(false, "speedup.close", true, false, true, 0), Press(AutoplayPolicy::SpeedUpVideo)},
+    {"and closes once one runs", Dialogs(false, "speedup.close", true, false, true, 150),
+     Press(AutoplayPolicy::SpeedUpClose)},
+    {"of the vehicles on sale, the cheapest per level-1 worth",
+     Shop({Buy(3, 40.0, 0.01), Buy(5, 25.0, 0.008), Upgrade(2, 0.001)}), ShopMove(MoveKind::ShopBuy, 5)},
+    {"the quick-buy button when it sells that very vehicle", Shop({Buy(5, 25.0, 0.008)}, 4, 5, true),
+     Press(AutoplayPolicy::BuyButton)},
+    {"an upgrade that adds more income per coin than the vehicle",
+     Shop({Buy(5, 25.0, 0.008), Upgrade(2, 0.02)}), ShopMove(MoveKind::ShopUpgrade, 2)},
+    {"a full board spends on upgrades", Shop({Buy(5, 25.0, 0.008), Upgrade(4, 0.0001)}, 0),
+     ShopMove(MoveKind::ShopUpgrade, 4)},
+    {"equipment is pressed on its own face",
+     Shop({{Purchase::Equipment, 0, "equipment.increase_earn_coins", 0.05, 0.0}, Upgrade(4, 0.01)}),
+     Move{MoveKind::Equip, {}, {}, "equipment.increase_earn_coins", 0}},
     {"a lowest vehicle close to the best is kept",
      Board({Vehicle(0, 0, 4), Vehicle(1, 0, 5), Vehicle(2, 0, 6), Vehicle(3, 0, 7), Vehicle(0, 1, 8),
             Vehicle(1, 1, 9)},
