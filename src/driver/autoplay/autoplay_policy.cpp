@@ -117,8 +117,25 @@ Move AutoplayPolicy::FrontMove(const Situation& situation) const {
         if (!node->box && (weakest == nullptr || node->level < weakest->level)) weakest = &*node;
     }
     // Onto a weaker vehicle the guard swaps places with it.
-    if (weakest == nullptr || weakest->level >= enough || guard->level <= weakest->level) return {};
-    return {MoveKind::Drag, guard->cell, weakest->cell, {}};
+    if (weakest != nullptr && weakest->level < enough && guard->level > weakest->level)
+        return {MoveKind::Drag, guard->cell, weakest->cell, {}};
+    return RelieveMove(situation, enough);
+}
+
+Move AutoplayPolicy::RelieveMove(const Situation& situation, int enough) {
+    // A front gun well above what the waves need earns far more behind: it swaps with the lowest vehicle
+    // there that is still strong enough to shoot.
+    const ParkedNode* strongest = nullptr;
+    const ParkedNode* stand_in = nullptr;
+    for (const ParkedNode* vehicle : Vehicles(situation)) {
+        if (vehicle->cell.row == 0) {
+            if (strongest == nullptr || vehicle->level > strongest->level) strongest = vehicle;
+        } else if (vehicle->level >= enough && (stand_in == nullptr || vehicle->level < stand_in->level)) {
+            stand_in = vehicle;
+        }
+    }
+    if (strongest == nullptr || stand_in == nullptr || stand_in->level >= strongest->level) return {};
+    return {MoveKind::Drag, stand_in->cell, strongest->cell, {}};
 }
 
 Move AutoplayPolicy::DeleteMove(const Situation& situation) const {

@@ -70,14 +70,16 @@ struct PolicySettings {
     // Merge two vehicles of this level at most; the top level cannot merge.
     int highestMergeLevel = 29;
     // How far a front-row gun may fall below the best level reached before one from behind takes its
-    // place: a few levels down a gun still breaks what the waves bring, and the best vehicles keep earning.
+    // place: a few levels down a gun still breaks what the waves bring, and the best vehicles keep earning
+    // behind, where a stronger gun swaps places with one just strong enough.
     int frontWithinHighest = 5;
 };
 
 // A simple attentive player: lets an ad run out, takes the welcome-back coins (times seven for a video when
 // one is ready), closes what opens, opens boxes, merges equal pairs (lowest first, into the cell further
 // back, where the new vehicle earns rather than shoots), keeps a gun in every column of the front row and
-// none there far below its best (a column without a strong enough gun lets the waves through), starts a
+// none there far below its best (a column without a strong enough gun lets the waves through) nor far
+// above what is strong enough (the best vehicles earn behind), starts a
 // speed-up by video when none runs, spends on the best thing the shop has, throws a lone low vehicle away
 // when a full board has nothing better to do, and taps now and then.
 //
@@ -101,6 +103,7 @@ class AutoplayPolicy {
   private:
     Move MergeMove(const Situation& situation) const;
     Move FrontMove(const Situation& situation) const;
+    static Move RelieveMove(const Situation& situation, int enough);
     Move DeleteMove(const Situation& situation) const;
     static Move DialogMove(const Situation& situation);
     static Move SpendMove(const Situation& situation);
