@@ -24,6 +24,7 @@ Move PressOf(std::string button) { return {MoveKind::Press, {}, {}, std::move(bu
 }  // namespace
 
 Move AutoplayPolicy::Choose(const Situation& situation) {
+    LearnFromWaves(situation);
     if (Move answer = DialogMove(situation); answer.kind != MoveKind::Wait || situation.adShowing)
         return answer;
     if (!situation.closeButton.empty()) return PressOf(situation.closeButton);
@@ -53,14 +54,19 @@ Move AutoplayPolicy::DialogMove(const Situation& situation) {
 Move AutoplayPolicy::SpendMove(const Situation& situation) {
     const ShopOffer* buy = nullptr;
     const ShopOffer* raise = nullptr;
+    const ShopOffer* jewel = nullptr;
     for (const ShopOffer& offer : situation.offers) {
-        if (offer.what == Purchase::Buy) {
+        if (offer.diamonds) {
+            if (situation.freeCells > 0 && (jewel == nullptr || offer.level > jewel->level)) jewel = &offer;
+        } else if (offer.what == Purchase::Buy) {
             if (situation.freeCells > 0 && (buy == nullptr || offer.coinsPerWorth < buy->coinsPerWorth))
                 buy = &offer;
         } else if (raise == nullptr || offer.incomePerCoin > raise->incomePerCoin) {
             raise = &offer;
         }
     }
+    // Diamonds buy nothing else the player needs, and a vehicle near the best is worth any upgrade.
+    if (jewel != nullptr) return {MoveKind::ShopBuy, {}, {}, {}, jewel->level};
     if (raise != nullptr && (buy == nullptr || raise->incomePerCoin > buy->incomePerCoin)) {
         if (raise->what == Purchase::Equipment) return {MoveKind::Equip, {}, {}, raise->button, 0};
         return {MoveKind::ShopUpgrade, {}, {}, {}, raise->level};
@@ -93,10 +99,25 @@ Move AutoplayPolicy::MergeMove(const Situation& situation) const {
     return {MoveKind::Drag, from->cell, to->cell, {}};
 }
 
+void AutoplayPolicy::LearnFromWaves(const Situation& situation) {
+    if (situation.wavesLost <= wavesLost_) return;
+    wavesLost_ = situation.wavesLost;
+    if (situation.frontCells < 1) return;
+    int weakest = situation.highestLevel;
+    for (int column = 0; column < situation.frontCells; ++column) {
+        const auto node = std::ranges::find_if(situation.nodes, [&](const ParkedNode& n) {
+            return !n.box && n.cell == Cell{column, 0};
+        });
+        // A column with no gun lost it, not a weak one.
+        if (node == situation.nodes.end()) return;
+        weakest = std::min(weakest, node->level);
+    }
+    frontLevel_ = std::max(frontLevel_, std::min(weakest + 1, situation.highestLevel));
+}
+
 Move AutoplayPolicy::FrontMove(const Situation& situation) const {
-    // The guard sent forward: the lowest vehicle behind that is still close to the best, else the best
-    // behind, so that the strongest keep earning.
-    const int enough = situation.highestLevel - settings_.frontWithinHighest;
+    // The guard sent forward: the lowest vehicle behind that is strong enough, else the best behind.
+    const int enough = frontLevel_;
     const ParkedNode* guard = nullptr;
     for (const ParkedNode* vehicle : Vehicles(situation)) {
         if (vehicle->cell.row == 0) continue;

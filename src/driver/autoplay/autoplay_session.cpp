@@ -131,7 +131,8 @@ void AutoplaySession::Look() {
     Tally();
     // A gesture under way or a board still busy with the last move: look again later.
     if (!touches_.empty()) return;
-    const Situation situation = observer.Look(played);
+    Situation situation = observer.Look(played);
+    situation.wavesLost = waves_.Lost();
     // Dialogs and ads are answered whatever the board is doing.
     const bool answering = situation.adShowing || situation.offlineOpen || situation.speedUpPanelOpen;
     if (!answering && !observer.BoardAcceptsTouch()) return;

@@ -33,6 +33,9 @@ void AddVehicleOffers(const GameData& data, const std::vector<ParkedNode>& nodes
         if (offer.PaymentName() == "coins" && Wallet::Covers(CurrencyId::Cash, offer.price)) {
             const double price = Plain(offer.price);
             out.push_back({Purchase::Buy, level, {}, earning / price, price / std::exp2(level - 1)});
+        } else if (offer.is_use_diamond && offer.IsCanBuy() &&
+                   Wallet::Covers(offer.BuyCurrency(), offer.BuyPrice())) {
+            out.push_back({Purchase::Buy, level, {}, 0.0, 0.0, true});
         }
         const ItemNodeData* row = data.ItemDataGroup.GetDataItemWithLevel(level);
         const int miners = MinersOf(nodes, level);

@@ -59,6 +59,8 @@ ShopOffer Upgrade(int level, double incomePerCoin) {
     return {Purchase::Upgrade, level, {}, incomePerCoin, 0.0};
 }
 
+ShopOffer Diamonds(int level) { return {Purchase::Buy, level, {}, 0.0, 0.0, true}; }
+
 Move ShopMove(MoveKind kind, int level) { return {kind, {}, {}, {}, level}; }
 
 struct MoveCase {
@@ -87,18 +89,16 @@ const MoveCase kMoves[] = {
      Press(AutoplayPolicy::BuyButton)},
     {"a merge comes before a purchase", With(Board({Vehicle(0, 0, 1), Vehicle(1, 0, 1)}, 4), true),
      Drag({0, 0}, {1, 0})},
-    {"a gap in the front row takes the lowest vehicle behind close to the best, before a purchase",
+    {"a gap in the front row takes the lowest vehicle behind, before a purchase",
      With(Board({Vehicle(0, 0, 9), Vehicle(2, 0, 7), Vehicle(0, 1, 3), Vehicle(1, 1, 6), Vehicle(2, 1, 10)},
                 1, 10),
           true),
-     Drag({1, 1}, {1, 0})},
-    {"with nothing behind close to the best, the gap takes the best there is",
-     Board({Vehicle(0, 0, 9), Vehicle(0, 1, 2), Vehicle(1, 1, 3)}, 3, 12), Drag({1, 1}, {1, 0})},
-    {"a front gun far below the best swaps places with a closer one from behind",
-     Board({Vehicle(0, 0, 9), Vehicle(1, 0, 2), Vehicle(2, 0, 8), Vehicle(3, 0, 7), Vehicle(0, 1, 6),
+     Drag({0, 1}, {1, 0})},
+    {"a front gun above what the waves need swaps places with the lowest vehicle behind",
+     Board({Vehicle(0, 0, 9), Vehicle(1, 0, 2), Vehicle(2, 0, 8), Vehicle(3, 0, 7), Vehicle(0, 1, 3),
             Vehicle(1, 1, 10)},
            0, 10),
-     Drag({0, 1}, {1, 0})},
+     Drag({0, 1}, {0, 0})},
     {"a merge comes before filling the front row",
      Board({Vehicle(0, 0, 2), Vehicle(1, 0, 2), Vehicle(0, 1, 3)}, 3), Drag({0, 0}, {1, 0})},
     {"buys when it can and a cell is free", With(Board({Vehicle(0, 0, 1)}, 5), true),
@@ -130,6 +130,10 @@ const MoveCase kMoves[] = {
      Press(AutoplayPolicy::BuyButton)},
     {"an upgrade that adds more income per coin than the vehicle",
      Shop({Buy(5, 25.0, 0.008), Upgrade(2, 0.02)}), ShopMove(MoveKind::ShopUpgrade, 2)},
+    {"diamonds buy the highest level they cover before anything coins buy",
+     Shop({Buy(5, 25.0, 0.008), Diamonds(7), Diamonds(8), Upgrade(2, 0.02)}), ShopMove(MoveKind::ShopBuy, 8)},
+    {"but not onto a full board", Shop({Diamonds(8), Upgrade(4, 0.0001)}, 0),
+     ShopMove(MoveKind::ShopUpgrade, 4)},
     {"a full board spends on upgrades", Shop({Buy(5, 25.0, 0.008), Upgrade(4, 0.0001)}, 0),
      ShopMove(MoveKind::ShopUpgrade, 4)},
     {"equipment is pressed on its own face",
@@ -148,6 +152,39 @@ TEST(AutoplayPolicy, ChoosesTheRightMove) {
         AutoplayPolicy policy;
         EXPECT_EQ(policy.Choose(c.situation), c.want);
     }
+}
+
+Situation Front(std::vector<ParkedNode> front, int wavesLost) {
+    front.push_back(Vehicle(0, 1, 6));
+    front.push_back(Vehicle(1, 1, 8));
+    Situation situation = Board(std::move(front), 4, 8);
+    situation.wavesLost = wavesLost;
+    return situation;
+}
+
+TEST(AutoplayPolicy, TheFrontRowIsAsStrongAsTheLostWavesAsk) {
+    const std::vector<ParkedNode> weak = {Vehicle(0, 0, 2), Vehicle(1, 0, 3), Vehicle(2, 0, 4),
+                                          Vehicle(3, 0, 5)};
+    AutoplayPolicy policy;
+    // No wave lost: the weakest guns hold the front and the best vehicles earn behind.
+    EXPECT_EQ(policy.Choose(Front(weak, 0)), Tap({1, 1}));
+    // A lost wave asks one level above the weakest gun: the lowest vehicle behind that has it steps in.
+    EXPECT_EQ(policy.Choose(Front(weak, 1)), Drag({0, 1}, {0, 0}));
+    // Once learnt the level stays, without a further loss.
+    EXPECT_EQ(policy.Choose(Front(weak, 1)), Drag({0, 1}, {0, 0}));
+
+    AutoplayPolicy gap;
+    // A wave lost through an empty column asks nothing of the guns: the gap is filled, nothing swapped.
+    EXPECT_EQ(gap.Choose(Front({Vehicle(0, 0, 2), Vehicle(1, 0, 3), Vehicle(2, 0, 4)}, 1)),
+              Drag({0, 1}, {3, 0}));
+    EXPECT_EQ(gap.Choose(Front(weak, 1)), Tap({1, 1}));
+
+    AutoplayPolicy top;
+    // A wave lost with the best guns in front asks no more than the best level reached.
+    const std::vector<ParkedNode> best = {Vehicle(0, 0, 8), Vehicle(1, 0, 8), Vehicle(2, 0, 8),
+                                          Vehicle(3, 0, 8)};
+    top.Choose(Front(best, 1));
+    EXPECT_EQ(top.Choose(Front(weak, 1)), Drag({1, 1}, {0, 0}));
 }
 
 TEST(AutoplayPolicy, NeverDeletesWhileTheDeleteHouseIsShut) {
