@@ -100,8 +100,16 @@ Move AutoplayPolicy::MergeMove(const Situation& situation) const {
 }
 
 void AutoplayPolicy::LearnFromWaves(const Situation& situation) {
-    if (situation.wavesLost <= wavesLost_) return;
+    if (situation.wavesLost <= wavesLost_) {
+        if (frontLevel_ > settings_.firstFrontLevel &&
+            situation.seconds - frontSince_ >= settings_.frontEaseSeconds) {
+            --frontLevel_;
+            frontSince_ = situation.seconds;
+        }
+        return;
+    }
     wavesLost_ = situation.wavesLost;
+    frontSince_ = situation.seconds;
     if (situation.frontCells < 1) return;
     int weakest = situation.highestLevel;
     for (int column = 0; column < situation.frontCells; ++column) {

@@ -75,6 +75,9 @@ struct PolicySettings {
     // weakest gun that stood in front then, so the front holds guns just strong enough and the best
     // vehicles earn behind.
     int firstFrontLevel = 1;
+    // A lost wave sets the level round back, so the waves ease after one: every so long without a loss
+    // the front row's level falls by one again, down to the first.
+    double frontEaseSeconds = 3600.0;
 };
 
 // A simple attentive player: lets an ad run out, takes the welcome-back coins (times seven for a video when
@@ -106,7 +109,7 @@ class AutoplayPolicy {
 
   private:
     Move MergeMove(const Situation& situation) const;
-    // Raises the front row's level after a lost wave.
+    // Raises the front row's level after a lost wave, and lowers it after a long time without one.
     void LearnFromWaves(const Situation& situation);
     Move FrontMove(const Situation& situation) const;
     static Move RelieveMove(const Situation& situation, int enough);
@@ -119,6 +122,7 @@ class AutoplayPolicy {
     double lastTap_ = -1.0e300;
     int frontLevel_;
     int wavesLost_ = 0;
+    double frontSince_ = 0.0;  // when the front row's level last changed
 };
 
 }  // namespace convoy::driver::autoplay

@@ -187,6 +187,22 @@ TEST(AutoplayPolicy, TheFrontRowIsAsStrongAsTheLostWavesAsk) {
     EXPECT_EQ(top.Choose(Front(weak, 1)), Drag({1, 1}, {0, 0}));
 }
 
+TEST(AutoplayPolicy, TheFrontRowEasesAfterAnHourWithoutALoss) {
+    AutoplayPolicy policy;
+    const std::vector<ParkedNode> weak = {Vehicle(0, 0, 2), Vehicle(1, 0, 3), Vehicle(2, 0, 4),
+                                          Vehicle(3, 0, 5)};
+    policy.Choose(Front(weak, 1));
+    Situation held = Board({Vehicle(0, 0, 3), Vehicle(1, 0, 4), Vehicle(2, 0, 5), Vehicle(3, 0, 7),
+                            Vehicle(0, 1, 2), Vehicle(1, 1, 8)},
+                           4, 8);
+    held.wavesLost = 1;
+    // Level 3 is asked for: the level-2 vehicle behind may not stand in for the level-7 gun.
+    EXPECT_EQ(policy.Choose(held), Tap({1, 1}));
+    held.seconds += 3600.0;
+    // An hour on without a loss, level 2 will do: the strongest gun goes back to earning.
+    EXPECT_EQ(policy.Choose(held), Drag({0, 1}, {3, 0}));
+}
+
 TEST(AutoplayPolicy, NeverDeletesWhileTheDeleteHouseIsShut) {
     Situation full = Board({Vehicle(0, 0, 1), Vehicle(1, 0, 2), Vehicle(2, 0, 3), Vehicle(3, 0, 4),
                             Vehicle(0, 1, 5), Vehicle(1, 1, 6)},
