@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-noto-core xvfb xauth
+  librsvg2-bin  # rsvg-convert: look at the SVG plots under docs/ as PNG
 )
 
 missing=()
