@@ -19,6 +19,19 @@ std::vector<const ParkedNode*> Vehicles(const Situation& situation) {
     return vehicles;
 }
 
+// The vehicles behind the front row that may be sent forward: all but the best of them, which earns the
+// most, unless it stands there alone.
+std::vector<const ParkedNode*> Reserves(const Situation& situation) {
+    std::vector<const ParkedNode*> behind;
+    for (const ParkedNode* vehicle : Vehicles(situation)) {
+        if (vehicle->cell.row > 0) behind.push_back(vehicle);
+    }
+    if (behind.size() > 1) {
+        behind.erase(std::ranges::max_element(behind, {}, [](const ParkedNode* v) { return v->level; }));
+    }
+    return behind;
+}
+
 Move PressOf(std::string button) { return {MoveKind::Press, {}, {}, std::move(button), 0}; }
 
 }  // namespace
@@ -124,11 +137,10 @@ void AutoplayPolicy::LearnFromWaves(const Situation& situation) {
 }
 
 Move AutoplayPolicy::FrontMove(const Situation& situation) const {
-    // The guard sent forward: the lowest vehicle behind that is strong enough, else the best behind.
+    // The guard sent forward: the lowest vehicle behind that is strong enough, else the best that may go.
     const int enough = frontLevel_;
     const ParkedNode* guard = nullptr;
-    for (const ParkedNode* vehicle : Vehicles(situation)) {
-        if (vehicle->cell.row == 0) continue;
+    for (const ParkedNode* vehicle : Reserves(situation)) {
         const bool better = guard == nullptr || (guard->level < enough && vehicle->level > guard->level) ||
                             (vehicle->level >= enough && vehicle->level < guard->level);
         if (better) guard = vehicle;
@@ -155,13 +167,14 @@ Move AutoplayPolicy::RelieveMove(const Situation& situation, int enough) {
     // A front gun well above what the waves need earns far more behind: it swaps with the lowest vehicle
     // there that is still strong enough to shoot.
     const ParkedNode* strongest = nullptr;
-    const ParkedNode* stand_in = nullptr;
     for (const ParkedNode* vehicle : Vehicles(situation)) {
-        if (vehicle->cell.row == 0) {
-            if (strongest == nullptr || vehicle->level > strongest->level) strongest = vehicle;
-        } else if (vehicle->level >= enough && (stand_in == nullptr || vehicle->level < stand_in->level)) {
+        if (vehicle->cell.row == 0 && (strongest == nullptr || vehicle->level > strongest->level))
+            strongest = vehicle;
+    }
+    const ParkedNode* stand_in = nullptr;
+    for (const ParkedNode* vehicle : Reserves(situation)) {
+        if (vehicle->level >= enough && (stand_in == nullptr || vehicle->level < stand_in->level))
             stand_in = vehicle;
-        }
     }
     if (strongest == nullptr || stand_in == nullptr || stand_in->level >= strongest->level) return {};
     return {MoveKind::Drag, stand_in->cell, strongest->cell, {}};

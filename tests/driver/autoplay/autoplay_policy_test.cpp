@@ -180,11 +180,15 @@ TEST(AutoplayPolicy, TheFrontRowIsAsStrongAsTheLostWavesAsk) {
     EXPECT_EQ(gap.Choose(Front(weak, 1)), Tap({1, 1}));
 
     AutoplayPolicy top;
-    // A wave lost with the best guns in front asks no more than the best level reached.
+    // However much a lost wave asks, the best vehicle behind keeps earning: the next best steps in.
     const std::vector<ParkedNode> best = {Vehicle(0, 0, 8), Vehicle(1, 0, 8), Vehicle(2, 0, 8),
                                           Vehicle(3, 0, 8)};
     top.Choose(Front(best, 1));
-    EXPECT_EQ(top.Choose(Front(weak, 1)), Drag({1, 1}, {0, 0}));
+    EXPECT_EQ(top.Choose(Front(weak, 1)), Drag({0, 1}, {0, 0}));
+    // Alone behind the front row, it fills a gap all the same.
+    EXPECT_EQ(
+        top.Choose(Board({Vehicle(0, 0, 2), Vehicle(1, 0, 3), Vehicle(2, 0, 4), Vehicle(1, 1, 8)}, 4, 8)),
+        Drag({1, 1}, {3, 0}));
 }
 
 TEST(AutoplayPolicy, TheFrontRowEasesAfterAnHourWithoutALoss) {
