@@ -27,7 +27,7 @@ PAYBACK_BASE = 4.0  # seconds of its own earnings that a level-1 vehicle costs
 # first hour moves from seconds to minutes per level, then more gently so the last levels take days.
 PAYBACK_EARLY_GROWTH = 3.0
 PAYBACK_TURN = 10
-PAYBACK_LATE_GROWTH = 1.2
+PAYBACK_LATE_GROWTH = 1.18
 PRICE_COEFFICIENT = 1.35  # buy price factor per earlier purchase of the same level
 UPGRADE_PRICE_FACTOR = 4.0  # base upgrade price over base buy price
 UPGRADE_PRICE_COEFFICIENT = 1.3  # upgrade price factor per earlier upgrade
