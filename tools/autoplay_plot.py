@@ -163,7 +163,8 @@ def svg(rows, title, out):
     if projected:
         legend.append(("#1f77b4", f"projected: vehicle level 30 on day {projected[-1][0]:.0f}"))
     for index, (colour, label) in enumerate(legend):
-        ly = TOP + 14 + index * 16
+        # Bottom right of the levels panel, clear of the lines, which rise fast and then run along the top.
+        ly = TOP + PANEL - 8 - (len(legend) - 1 - index) * 16
         dash = ' stroke-dasharray="6,4"' if label.startswith("projected") else ""
         parts.append(f'<line x1="{WIDTH - RIGHT - 260}" y1="{ly - 4}" x2="{WIDTH - RIGHT - 236}" y2="{ly - 4}" '
                      f'stroke="{colour}" stroke-width="2"{dash}/>')
