@@ -157,6 +157,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     UIGameManager& hud = BuildHud(engine);
     hud.SetBoard(HudBoard::OfScene());
     FitFieldToHud(engine, hud.sceneObject(), board, flow);
+    AddBonusBalloon(engine, features_);
     AddLevelAndRewards(engine);
     AddShop(engine, catalogue_.EquipmentData);
     OpenShopFromHud(hud);
