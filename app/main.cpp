@@ -43,7 +43,9 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: convoy [--profile DIR] [--seed N]\n"
     "              [--headless [--script FILE|-]]   (- or no script: the script comes on standard input)\n"
-    "              [--autoplay HOURS [--report FILE]]   (headless: play HOURS of game time, report)\n"
+    "              [--autoplay HOURS [--mixed] [--report FILE]]   (headless: play HOURS of game time, "
+    "report;\n"
+    "                 --mixed: HOURS of the clock, played in four sittings a day)\n"
     "              [--screenshot FILE [--frames N]]   (headless: start, run N frames, write the picture)\n"
     "              [--window --frames N [--screenshot FILE]]   (the window, closed after N frames)\n";
 
@@ -64,6 +66,7 @@ struct Options {
     std::optional<long> frames;
     std::optional<double> autoplayHours;
     std::optional<std::string> report;
+    bool mixed = false;
 };
 
 // Why the arguments do not make sense, said before the usage.
@@ -94,6 +97,7 @@ std::optional<OptionError> CheckCombination(const Options& options) {
     if (options.autoplayHours && (options.window || options.script || options.screenshot || options.frames))
         return OptionError{"--autoplay plays on its own: no --window, --script, --screenshot or --frames"};
     if (options.report && !options.autoplayHours) return OptionError{"--report goes with --autoplay"};
+    if (options.mixed && !options.autoplayHours) return OptionError{"--mixed goes with --autoplay"};
     return std::nullopt;
 }
 
@@ -109,6 +113,8 @@ std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
             options.headless = true;
         } else if (arg == "--window") {
             options.window = true;
+        } else if (arg == "--mixed") {
+            options.mixed = true;
         } else if (arg == "--profile") {
             options.profile = argv[++i];
         } else if (arg == "--script") {
@@ -176,6 +182,7 @@ int RunAutoplay(const Options& options) {
     convoy::driver::autoplay::AutoplayOptions autoplay;
     autoplay.hours = *options.autoplayHours;
     autoplay.seed = options.seed;
+    if (options.mixed) autoplay.day = convoy::driver::autoplay::MixedDay();
     convoy::driver::autoplay::AutoplaySession session(*store, convoy::platform::SystemClock().utcNow(),
                                                       autoplay);
     if (!session.Run()) {
@@ -184,10 +191,11 @@ int RunAutoplay(const Options& options) {
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     convoy::driver::autoplay::WriteSummary(session.Recorder(), std::cout);
+    convoy::driver::autoplay::WriteDayLines(session.Days(), std::cout);
     std::cout << "autoplay: " << session.Frames() << " frames in " << wall.count()
               << " s wall time, peak memory " << PeakMemoryMiB() << " MiB\n";
     const std::string report = options.report.value_or("autoplay.csv");
-    if (!convoy::driver::autoplay::WriteReport(session.Recorder(), report, std::cerr))
+    if (!convoy::driver::autoplay::WriteReport(session.Recorder(), session.Days(), report, std::cerr))
         return convoy::driver::kExitRuntimeFailure;
     return convoy::driver::kExitOk;
 }

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-noto-core xvfb xauth
   hyperfine time
+  librsvg2-bin  # rsvg-convert: look at the SVG plots under docs/ as PNG
 )
 
 missing=()

@@ -14,11 +14,13 @@
 #include "driver/publisher_command.h"
 #include "economy/application_manager.h"
 #include "economy/earning_manager.h"
+#include "economy/game_data.h"
 #include "economy/player_data.h"
 #include "economy/wallet.h"
 #include "features/bonus_manager.h"
 #include "features/more_cash_manager.h"
 #include "features/offline_manager.h"
+#include "features/shop_manager.h"
 #include "features/speed_up_manager.h"
 #include "features/wheel_lucky_manager.h"
 #include "platform/date_time.h"
@@ -137,6 +139,53 @@ ordered_json Hud() {
         {"buyLevel", Shown(parts.item_level_buy)},
         {"buyPrice", Shown(parts.item_price_buy)},
     };
+}
+
+// A discount banner's text while it is up, null while it is hidden.
+ordered_json Banner(const platform::ObjectRef<platform::SceneObject>& banner,
+                    const platform::ObjectRef<platform::TextLabel>& text) {
+    return banner && banner->activeSelf() ? ordered_json(Shown(text)) : ordered_json(nullptr);
+}
+
+// The shop's item face: the level shown, how every level is offered, and the shown level's upgrade.
+ordered_json Shop() {
+    const ShopManager* shop = ShopManager::Instance();
+    const UIItemView* view = shop != nullptr ? shop->ItemView() : nullptr;
+    const GameData* data = GameData::Instance();
+    if (view == nullptr || data == nullptr) return nullptr;
+    ordered_json items = ordered_json::array();
+    for (int level = 1; level <= UIItemView::total_items; ++level) {
+        const ItemOffer offer = MakeItemOffer(*data, level, view->Offer().currency_id);
+        items.push_back({level, offer.PaymentName(), BuyPriceText(offer)});
+    }
+    const ItemOffer& shown = view->Offer();
+    const ItemViewParts& parts = view->Parts();
+    const char* face = ShopManager::IsEnabledItemShop
+                           ? "items"
+                           : (ShopManager::IsEnableEquipmentShop ? "equipment" : nullptr);
+    return {{"face", face != nullptr ? ordered_json(face) : ordered_json(nullptr)},
+            {"page", shown.level},
+            {"items", items},
+            {"upgrades",
+             {{"times", shown.number_upgrade_times},
+              {"price", Shown(parts.text_price_upgrade)},
+              {"earning", Shown(parts.text_earning)},
+              {"damage", Shown(parts.text_damage)},
+              {"discountBuy", Banner(parts.banner_discount_buy, parts.text_discount_buy)},
+              {"discountUpgrade", Banner(parts.banner_discount_upgrade, parts.text_discount_upgrade)}}}};
+}
+
+// The level of every ability the equipment face sells.
+ordered_json Equipment() {
+    const ShopManager* shop = ShopManager::Instance();
+    if (shop == nullptr) return nullptr;
+    ordered_json levels = ordered_json::object();
+    for (const auto& row : shop->EquipmentViews()) {
+        if (row)
+            levels[std::string(EquipmentEnums::EquipmentKey[static_cast<std::size_t>(row->Id())])] =
+                row->Offer().level_upgrade;
+    }
+    return levels;
 }
 
 // The consent answers as the services heard them (null until one arrived) and whether the player has
@@ -267,6 +316,8 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["hud"] = inGame(Hud);
     state["wave"] = inGame(Wave);
     state["bullets"] = inGame(Bullets);
+    state["shop"] = inGame(Shop);
+    state["equipment"] = inGame(Equipment);
     // The ad layer: its units, the interstitial interval, the daily cap counters and the ad on screen.
     state["ads"] = engine != nullptr ? AdsState(host->ads()) : ordered_json(nullptr);
     state["boosts"] = inGame(Boosts);

@@ -47,8 +47,6 @@ constexpr float kPieceStagger = 0.2f / 3.0f;
 constexpr float kScatter = 2.0f;
 // The equipment row that multiplies coin rewards.
 constexpr std::string_view kMultiRewardAbility = "multi_reward_coins";
-// The coin multiplier while the multiplied reward runs, before any equipment upgrade.
-constexpr float kMultiRewardBase = 1.0f;
 
 void ReloadExpNeedReach() {
     if (const GameData* data = GameData::Instance()) {
@@ -102,8 +100,9 @@ void GameActionManager::SetMultiRewardCoins(int time) {
 }
 
 float GameActionManager::MultiRewardFactor(int secondsLeft) {
-    // pending(equipment): the equipment upgrades that raise this bonus; until then it is the base bonus.
-    return secondsLeft >= 1 ? kMultiRewardBase : 0.0f;
+    if (secondsLeft < 1) return 0.0f;
+    const GameData* data = GameData::Instance();
+    return (data != nullptr ? data->MultiRewardData.UpgradeValue : 0.0f) + 1.0f;
 }
 
 void GameActionManager::InstanceFxDiamonds(Vector3 start, Vector3 end, int diamonds) {

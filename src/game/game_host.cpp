@@ -29,6 +29,7 @@
 #include "game/level_scene.h"
 #include "game/pool_recipes.h"
 #include "game/publisher_scene.h"
+#include "game/shop_scene.h"
 #include "game/wave_scene.h"
 #include "platform/application_events.h"
 #include "platform/log.h"
@@ -167,7 +168,10 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     UIGameManager& hud = BuildHud(engine);
     hud.SetBoard(HudBoard::OfScene());
     FitFieldToHud(engine, hud.sceneObject(), board, flow);
+    AddBonusBalloon(engine, features_);
     AddLevelAndRewards(engine);
+    AddShop(engine, catalogue_.EquipmentData);
+    OpenShopFromHud(hud);
     AdNetworksManager& ads = AddAds(engine, ads_, [] { return ApplicationLanguage::Text_label_ad_break; });
     BuildLanguagePicker(engine);
     AddProgressionFeatures(engine, features_);

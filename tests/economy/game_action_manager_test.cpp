@@ -214,16 +214,16 @@ struct MultiRewardCase {
     int stampAge;  // seconds between the stamp and now
     int add;
     int wantTotal;
-    float wantFactor;
+    float wantFactor;  // the table's UpgradeValue + 1 while seconds are left
     const char* why;
 };
 const MultiRewardCase kMultiRewardCases[] = {
-    {0, 0, 60, 60, 1.0f, "a fresh boost starts with the prize"},
-    {30, 0, 60, 90, 1.0f, "a running boost keeps its seconds"},
-    {60, 20, 60, 100, 1.0f, "what ran out since the stamp is taken off once"},
-    {100, 0, 60, 120, 1.0f, "at most two minutes"},
-    {60, 86400, 60, 60, 1.0f, "stale seconds under an old stamp never swallow a new prize"},
-    {30, -3600, 0, 30, 1.0f, "a stamp in the future takes nothing off"},
+    {0, 0, 60, 60, 4.0f, "a fresh boost starts with the prize"},
+    {30, 0, 60, 90, 4.0f, "a running boost keeps its seconds"},
+    {60, 20, 60, 100, 4.0f, "what ran out since the stamp is taken off once"},
+    {100, 0, 60, 120, 4.0f, "at most two minutes"},
+    {60, 86400, 60, 60, 4.0f, "stale seconds under an old stamp never swallow a new prize"},
+    {30, -3600, 0, 30, 4.0f, "a stamp in the future takes nothing off"},
     {0, 0, 0, 0, 0.0f, "nothing left switches the bonus off"},
 };
 
