@@ -80,7 +80,8 @@ TEST(EquipmentTable, ABadRowNamesTheFileTheEntryAndTheField) {
 TEST(EquipmentTable, TheMultipliedRewardFileHoldsItsOneRowAndNothingElse) {
     const std::string reward = RowWith("Ability", "\"multi_reward_coins\"");
     TempDir dir;
-    const EquipmentData row = EquipmentGroupData::LoadMultiReward(dir.write("multi_reward.json", "[" + reward + "]"));
+    const EquipmentData row =
+        EquipmentGroupData::LoadMultiReward(dir.write("multi_reward.json", "[" + reward + "]"));
     EXPECT_EQ(row.Id, AbilityId::MultiRewardCoins);
     EXPECT_FLOAT_EQ(row.UpgradeValue, 5.0F);
     for (const std::string& rows : {std::string(kRow), reward + "," + kRow, std::string()}) {
