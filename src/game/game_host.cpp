@@ -38,6 +38,7 @@
 #include "platform/ui/touch_areas.h"
 #include "ui/hud_layout.h"
 #include "ui/language_picker_layout.h"
+#include "ui/local_notification.h"
 #include "ui/message_manager.h"
 #include "ui/message_overlays.h"
 #include "ui/ui_game_manager.h"
@@ -66,6 +67,8 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       clock_(clock),
       random_(seed),
       services_({prefs_, clock_, random_}),
+      notifications_(prefs_, clock_),
+      notificationsInstalled_(notifications_),
       journal_(journal),
       units_(Unit::LoadShipped()),
       catalogue_(LoadCatalogue(DataDirectory())),
@@ -132,6 +135,8 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     outlets.showBanner = [](bool isForced) {
         if (IAdnetworksManager* ads = AdNetworksManager::Current()) ads->ShowBanner("", "", isForced);
     };
+    outlets.scheduleRetention = &LocalNotification::EnableRetentionNotification;
+    outlets.cancelRetention = &LocalNotification::DisableRetentionNotification;
     engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();

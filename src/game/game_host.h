@@ -15,7 +15,9 @@
 #include "platform/clock.h"
 #include "platform/device_settings.h"
 #include "platform/engine.h"
+#include "platform/local_notifications.h"
 #include "platform/preference_store.h"
+#include "platform/profile_notifications.h"
 #include "platform/random.h"
 #include "platform/services.h"
 
@@ -71,6 +73,8 @@ class GameHost {
     AdsServices& ads() { return ads_; }
     const AdsServices& ads() const { return ads_; }
     const platform::DeviceSettings& device() const { return device_; }
+    // The notifications waiting in the player's profile; they outlive every game the host starts.
+    const platform::ProfileNotifications& notifications() const { return notifications_; }
 
   private:
     void registerScenes();
@@ -82,6 +86,8 @@ class GameHost {
     platform::Clock& clock_;
     platform::Random random_;
     platform::ServicesScope services_;
+    platform::ProfileNotifications notifications_;
+    platform::LocalNotificationScope notificationsInstalled_;
     PlayJournal& journal_;
     Unit units_;
     Catalogue catalogue_;
