@@ -34,6 +34,7 @@
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/sdl/sdl_url_opener.h"
 #include "platform/sqlite/sqlite_preference_store.h"
+#include "platform/ui/safe_area.h"
 #include "platform/ui/touch_router.h"
 
 namespace {
@@ -43,7 +44,8 @@ constexpr std::string_view kUsage =
     "              [--headless [--script FILE|-]]   (- or no script: the script comes on standard input)\n"
     "              [--autoplay HOURS [--report FILE]]   (headless: play HOURS of game time, report)\n"
     "              [--screenshot FILE [--frames N]]   (headless: start, run N frames, write the picture)\n"
-    "              [--window --frames N [--screenshot FILE]]   (the window, closed after N frames)\n";
+    "              [--window --frames N [--screenshot FILE]]   (the window, closed after N frames)\n"
+    "              [--safe-area TOP,BOTTOM]   (a notched phone: logical pixels cut out at the top, bottom)\n";
 
 // A frame that took longer than this (a stall, a breakpoint, a dragged window) counts as this long, so the
 // game never jumps ahead by seconds at once.
@@ -62,6 +64,7 @@ struct Options {
     std::optional<long> frames;
     std::optional<double> autoplayHours;
     std::optional<std::string> report;
+    std::optional<convoy::platform::DisplayInfo> display;
 };
 
 // Why the arguments do not make sense, said before the usage.
@@ -76,6 +79,18 @@ bool ParseNumber(std::string_view text, Number& value) {
 }
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// "TOP,BOTTOM": two insets of 0 or more.
+std::optional<convoy::platform::DisplayInfo> ParseSafeArea(std::string_view text) {
+    const auto comma = text.find(',');
+    float top = 0.0f;
+    float bottom = 0.0f;
+    if (comma == std::string_view::npos || !ParseNumber(text.substr(0, comma), top) ||
+        !ParseNumber(text.substr(comma + 1), bottom) || !std::isfinite(top) || !std::isfinite(bottom) ||
+        top < 0.0f || bottom < 0.0f)
+        return std::nullopt;
+    return convoy::platform::NotchedDisplay(top, bottom);
+}
 
 std::optional<double> ParseHours(std::string_view text) {
     double hours = 0.0;
@@ -101,7 +116,7 @@ std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--profile" || arg == "--script" || arg == "--screenshot" ||
                                 arg == "--frames" || arg == "--seed" || arg == "--autoplay" ||
-                                arg == "--report";
+                                arg == "--report" || arg == "--safe-area";
         if (takesValue && i + 1 >= argc) return OptionError{std::string(arg) + " needs a value"};
         if (arg == "--headless") {
             options.headless = true;
@@ -125,6 +140,11 @@ std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
             const std::string_view value = argv[++i];
             if (!ParseNumber(value, options.seed))
                 return OptionError{"--seed needs a whole number, got " + Quoted(value)};
+        } else if (arg == "--safe-area") {
+            const std::string_view value = argv[++i];
+            options.display = ParseSafeArea(value);
+            if (!options.display)
+                return OptionError{"--safe-area needs TOP,BOTTOM in logical pixels, got " + Quoted(value)};
         } else if (arg == "--autoplay") {
             const std::string_view value = argv[++i];
             options.autoplayHours = ParseHours(value);
@@ -346,6 +366,7 @@ int main(int argc, char** argv) {
         return convoy::driver::kExitBadScript;
     }
     const auto& options = std::get<Options>(parsed);
+    if (options.display) convoy::platform::SimulateDisplay(options.display);
     std::unique_ptr<convoy::platform::ProfileLock> lock;
     if (const auto refused = LockProfile(options, lock)) return *refused;
     try {

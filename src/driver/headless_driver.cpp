@@ -18,6 +18,7 @@
 #include "platform/date_time.h"
 #include "platform/render/camera_rig.h"
 #include "platform/ui/button.h"
+#include "platform/ui/safe_area.h"
 #include "ui/ui_language_manager.h"
 
 namespace convoy::driver {
@@ -91,6 +92,7 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         printOpened();
         return std::nullopt;
     }
+    if (name == "safe-area") return safeArea(command);
 
     if (!host_ || !host_->isRunning()) return needsGame(command);
     if (name == "advance") {
@@ -202,6 +204,15 @@ HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) 
         return Stop{kExitRuntimeFailure, Quoted(command.name) + ": the game was not ready after " +
                                              std::to_string(StartFrameLimit) + " frames"};
     }
+    return std::nullopt;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::safeArea(const ScriptCommand& command) {
+    if (command.number(0) < 0 || command.number(1) < 0)
+        return Stop{kExitBadScript, "safe-area needs insets of 0 or more"};
+    platform::SimulateDisplay(
+        platform::NotchedDisplay(static_cast<float>(command.number(0)), static_cast<float>(command.number(1))));
+    if (host_) host_->applySafeArea();
     return std::nullopt;
 }
 

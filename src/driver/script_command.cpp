@@ -17,7 +17,7 @@ struct Shape {
 };
 
 // Longest names first so that "prefs set" wins over a bare "prefs".
-const std::array<Shape, 26> kShapes{{
+const std::array<Shape, 27> kShapes{{
     {"prefs set", {Arg::Word, Arg::PrefType, Arg::Rest}},
     {"prefs get", {Arg::Word}},
     {"prefs del", {Arg::Word}},
@@ -45,6 +45,8 @@ const std::array<Shape, 26> kShapes{{
     {"quit", {}},
     // The ad layer's simulated network and the showing test ad.
     {"ads", {Arg::Rest}},
+    // A phone whose top and bottom are cut out, in logical pixels.
+    {"safe-area", {Arg::Number, Arg::Number}},
 }};
 const Shape kScreenshot{"screenshot", {Arg::Rest}};
 

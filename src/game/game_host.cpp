@@ -27,6 +27,7 @@
 #include "game/combat_scene.h"
 #include "game/feature_scene.h"
 #include "game/level_scene.h"
+#include "game/safe_area_scene.h"
 #include "game/pool_recipes.h"
 #include "game/wave_scene.h"
 #include "platform/application_events.h"
@@ -154,13 +155,25 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     SceneLooks::AddRoad(engine);
     UIGameManager& hud = BuildHud(engine);
     hud.SetBoard(HudBoard::OfScene());
-    FitFieldToHud(engine, hud.sceneObject(), board, flow);
     AddLevelAndRewards(engine);
     AddAds(engine, ads_, [] { return ApplicationLanguage::Text_label_ad_break; });
     BuildLanguagePicker(engine);
     AddProgressionFeatures(engine, features_);
     // The interface draws in the order its roots were made: the messages go last, over every screen.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));
+    KeepInterfaceSafe(engine);
+    FitFieldToHud(engine, hud.sceneObject(), board, flow);
+}
+
+void GameHost::applySafeArea() {
+    if (!isRunning()) return;
+    KeepInterfaceSafe(*engine_);
+    auto* hud = UIGameManager::Instance();
+    auto* board = GameManager::Instance();
+    auto* flow = WaveFlow::Instance();
+    if (hud == nullptr || board == nullptr || flow == nullptr) return;
+    FitFieldToHud(*engine_, hud->sceneObject(), *board, *flow);
+    board->InstanceBase();
 }
 
 void GameHost::step(double seconds) {

@@ -55,6 +55,8 @@ class GameHost {
     // The application goes to the background and comes back.
     void pause();
     void resume();
+    // Moves every panel clear of the display's cut-outs again, after the display changed.
+    void applySafeArea();
     // A clean exit: the pause handling runs (the last-online stamp is saved), then everything is torn down.
     void quit();
     // As a killed process: everything is dropped with no pause or quit handling, and nothing the teardown

@@ -1,0 +1,74 @@
+#include "game/safe_area_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/game_host.h"
+#include "platform/engine.h"
+#include "platform/ui/safe_area.h"
+#include "platform/ui/ui_rect.h"
+#include "support/test_services.h"
+
+namespace convoy {
+namespace {
+
+constexpr float kTop = 70.0f;
+constexpr float kBottom = 36.0f;
+// Half a logical pixel of rounding in the layout.
+constexpr float kSlack = 0.5f;
+
+bool UnderCutOuts(const platform::SceneObject& object) {
+    for (const platform::SceneObject* at = &object; at != nullptr; at = at->parent())
+        if (at->getComponent<SimulatedCutOuts>() != nullptr) return true;
+    return false;
+}
+
+// Every piece of interface, shown or waiting to be shown, that reaches into a cut-out.
+std::vector<std::string> IntoTheCutOuts(const platform::Engine& engine) {
+    const platform::ScreenRect safe = platform::SafeArea();
+    std::vector<std::string> found;
+    for (const platform::UiRect* rect : engine.findObjectsOfType<platform::UiRect>(platform::FindMode::IncludeInactive)) {
+        if (UnderCutOuts(rect->sceneObject())) continue;
+        const platform::ScreenRect at = rect->screenRect();
+        if (at.height <= 0.0f || at.width <= 0.0f) continue;
+        if (at.top < safe.top - kSlack || at.top + at.height > safe.top + safe.height + kSlack)
+            found.push_back(rect->sceneObject().name() + " at " + std::to_string(at.top) + "+" +
+                            std::to_string(at.height));
+    }
+    return found;
+}
+
+class SafeAreaSceneTest : public ::testing::Test {
+  protected:
+    void StartGame() {
+        host.start();
+        for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(1.0 / 60);
+        ASSERT_TRUE(host.isReady());
+    }
+
+    testing::TestServices services;
+    PlayJournal journal;
+    GameHost host{services.prefs, services.clock, 1, journal};
+};
+
+TEST_F(SafeAreaSceneTest, EveryPanelOfANotchedPhoneStaysClearOfItsCutOuts) {
+    platform::SimulatedDisplayScope phone(platform::NotchedDisplay(kTop, kBottom));
+    StartGame();
+    EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
+    host.quit();
+}
+
+TEST_F(SafeAreaSceneTest, ANotchAppearingMidGameMovesThePanelsOnceHoweverOftenItIsApplied) {
+    StartGame();
+    platform::SimulatedDisplayScope phone(platform::NotchedDisplay(kTop, kBottom));
+    for (int applied = 0; applied < 3; ++applied) host.applySafeArea();
+    EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
+    host.step(3.5);  // the movers' late alignments
+    EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
+    host.quit();
+}
+
+}  // namespace
+}  // namespace convoy
