@@ -60,9 +60,8 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     static constexpr float SunshineShare = 1.6f;
     static constexpr float SunshineTurn = 60.0f;
     static constexpr float SunshineTurnTime = 1.0f;
-    // How much a put-down vehicle swells before it settles, and how far a floating coin text rises.
+    // How much a put-down vehicle swells before it settles.
     static constexpr float PutScale = 1.3f;
-    static constexpr float RaiseHeight = 1.0f;
     // How often a merge makes the new vehicle say something.
     static constexpr float TalkChanceOnMerge = 0.4f;
 

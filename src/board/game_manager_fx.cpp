@@ -4,6 +4,7 @@
 
 #include "board/game_manager.h"
 #include "core/durations.h"
+#include "core/floating_texts.h"
 #include "core/pool_extension.h"
 #include "core/seam.h"
 #include "core/sound_manager_extension.h"
@@ -11,7 +12,6 @@
 #include "economy/application_manager.h"
 #include "economy/game_action_manager.h"
 #include "economy/i_player_hud.h"
-#include "platform/ui/label.h"
 
 namespace convoy {
 namespace {
@@ -53,14 +53,7 @@ void GameManager::FxEarnCoin(double profit, int unit, platform::Vector3 position
 }
 
 void GameManager::FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position) {
-    if (platform::SceneObject* text = PoolExtension::GetPool(PoolEnums::PoolId::FxRaiseGold, false)) {
-        if (auto* label = text->getComponentInChildren<platform::Label>(true))
-            label->setText(IntegerText(profit, unit));
-        text->transform().setPosition(position);
-        text->setActive(true);
-        engine().tweens().move(*text, position + platform::Vector3{0.0f, RaiseHeight, 0.0f},
-                               Durations::DurationMovingUpFx);
-    }
+    FXCoin::Show(PoolEnums::PoolId::FxRaiseGold, position, IntegerText(profit, unit));
 }
 
 void GameManager::FxMoveNode(platform::Vector3 position, platform::SceneObject& target,

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/draw_order.h"
+#include "core/floating_texts.h"
 #include "core/panel_layout.h"
 #include "core/pool_component.h"
 #include "platform/render/sprite_renderer.h"
@@ -15,7 +16,6 @@ using Id = PoolEnums::PoolId;
 
 // How long a one-shot effect plays before it goes back to its pool.
 constexpr float kEffectLifetime = 1.0f;
-constexpr float kFloatingTextLifetime = 1.0f;
 constexpr float kFloatingTextFont = 30.0f;
 
 // The pictures of the rewards and the taps around the board, in world units. Rewards fly over
@@ -64,16 +64,31 @@ platform::SceneObject& MakeEffect(platform::Engine& engine) {
     return effect;
 }
 
-template <Id pool>
-platform::SceneObject& MakeFloatingText(platform::Engine& engine) {
-    platform::SceneObject& text = engine.createTemplate(PoolEnums::PoolKey(pool));
+platform::Label& AddFloatingLabel(platform::SceneObject& text) {
     auto& label = text.addComponent<platform::Label>("", platform::DrawSpace::World);
     label.fontSize = kFloatingTextFont;
     label.color = panel_layout::kGold;
     label.bold = true;
     label.sortingOrder = DrawOrder::FloatingText;
-    text.addComponent<PoolComponent>(pool, kFloatingTextLifetime);
+    return label;
+}
+
+template <Id pool>
+platform::SceneObject& MakeFloatingText(platform::Engine& engine) {
+    platform::SceneObject& text = engine.createTemplate(PoolEnums::PoolKey(pool));
+    AddFloatingLabel(text);
+    text.addComponent<FXCoin>(pool);
     return text;
+}
+
+// The burst of an upgrade with "Level up!" rising out of it.
+platform::SceneObject& MakeLevelUp(platform::Engine& engine) {
+    platform::SceneObject& effect = MakeEffect<Id::FxLevelUp>(engine);
+    platform::SceneObject& text = engine.createObject("Text", &effect);
+    AddFloatingLabel(text);
+    text.setActive(false);
+    effect.addComponent<FxLevelUp>();
+    return effect;
 }
 
 // Enough pieces for two rewards at once. The fight's sparks and blasts are combat's own pools.
@@ -87,7 +102,7 @@ constexpr std::array kRecipes{
     PoolRecipe{Id::FxTapCoins, 4, true, &MakeEffect<Id::FxTapCoins>},
     PoolRecipe{Id::FxTapBox, 2, true, &MakeEffect<Id::FxTapBox>},
     PoolRecipe{Id::FxTapDiamonds, 2, true, &MakeEffect<Id::FxTapDiamonds>},
-    PoolRecipe{Id::FxLevelUp, 1, true, &MakeEffect<Id::FxLevelUp>},
+    PoolRecipe{Id::FxLevelUp, 1, true, &MakeLevelUp},
 };
 
 }  // namespace
