@@ -1,7 +1,10 @@
 #include "game/effect_templates.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
+#include "core/animation_frame.h"
 #include "core/draw_order.h"
 #include "core/floating_texts.h"
 #include "core/panel_layout.h"
@@ -25,26 +28,34 @@ struct EffectLook {
     const char* picture;
     float size;
     int order;
+    bool ripples = false;  // the tap rings, which run out a few times over the effect's life
 };
 constexpr int kFlying = DrawOrder::FlyingReward;
 constexpr int kRing = DrawOrder::Glow;
 constexpr std::array kLooks{
     EffectLook{Id::FxItem_Diamond, "diamond", 0.6f, kFlying},
     EffectLook{Id::FxItem_Coins, "coin", 0.6f, kFlying},
-    EffectLook{Id::FxExplode_Firework, "fx_tap", 0.8f, kFlying},
-    EffectLook{Id::FxTapUpgrade, "fx_tap", 1.4f, kRing},
-    EffectLook{Id::FxTapFlower, "fx_tap", 1.6f, kRing},
+    EffectLook{Id::FxExplode_Firework, "fx_tap", 0.8f, kFlying, true},
+    EffectLook{Id::FxTapUpgrade, "fx_tap", 1.4f, kRing, true},
+    EffectLook{Id::FxTapFlower, "fx_tap", 1.6f, kRing, true},
     EffectLook{Id::FxTapCoins, "fx_coins", 1.4f, kRing},
-    EffectLook{Id::FxTapBox, "fx_tap", 1.6f, kRing},
-    EffectLook{Id::FxTapDiamonds, "fx_tap", 1.4f, kRing},
+    EffectLook{Id::FxTapBox, "fx_tap", 1.6f, kRing, true},
+    EffectLook{Id::FxTapDiamonds, "fx_tap", 1.4f, kRing, true},
     EffectLook{Id::FxLevelUp, "fx_level_up", 2.0f, kFlying},
 };
+
+constexpr std::array kTapRipple{"fx_tap", "fx_tap_1", "fx_tap_2", "fx_tap_3"};
+constexpr int kTapRipplesPerSecond = 2;
 
 void AddLook(platform::SceneObject& made, Id pool) {
     for (const EffectLook& look : kLooks) {
         if (look.pool != pool) continue;
         made.addComponent<platform::SpriteRenderer>(look.picture, platform::Vec2{look.size, look.size})
             .sortingOrder = look.order;
+        if (look.ripples) {
+            made.addComponent<AnimationFrame>(std::vector<std::string>(kTapRipple.begin(), kTapRipple.end()),
+                                              kTapRipplesPerSecond);
+        }
     }
 }
 
