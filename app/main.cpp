@@ -31,6 +31,7 @@
 #include "platform/sdl/display_check.h"
 #include "platform/sdl/message_box.h"
 #include "platform/sdl/offscreen_renderer.h"
+#include "platform/dbus/dbus_notification_popup.h"
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/sdl/sdl_url_opener.h"
 #include "platform/sqlite/sqlite_preference_store.h"
@@ -264,6 +265,7 @@ class WindowGame {
             last = now;
             host_.step(std::clamp(seconds, 0.0, kLongestFrameSeconds));
             journal_.TakeMessages();  // already logged; nobody reads them back in the window
+            deliverDueNotifications(now);
             draw();
         }
     }
@@ -284,6 +286,14 @@ class WindowGame {
                 host_.resume();
             }
         }
+    }
+
+    // A reminder can come due while the game still runs minimised: the desktop shows it (checked once a
+    // second, and only with a session bus to show it on).
+    void deliverDueNotifications(std::chrono::steady_clock::time_point now) {
+        if (!popup_ || now < nextDelivery_) return;
+        nextDelivery_ = now + std::chrono::seconds{1};
+        host_.notifications().DeliverDue(*popup_);
     }
 
     void draw() {
@@ -312,6 +322,9 @@ class WindowGame {
     convoy::platform::ScenePreparation preparation_;
     convoy::platform::TouchRouter router_;
     std::optional<long> frameLimit_;
+    std::unique_ptr<convoy::platform::dbus::DbusNotificationPopup> popup_ =
+        convoy::platform::dbus::DbusNotificationPopup::Connect();
+    std::chrono::steady_clock::time_point nextDelivery_{};
 };
 
 int RunWindow(const Options& options) {

@@ -77,6 +77,7 @@ class GameHost {
     const platform::DeviceSettings& device() const { return device_; }
     // The notifications waiting in the player's profile; they outlive every game the host starts.
     const platform::ProfileNotifications& notifications() const { return notifications_; }
+    platform::ProfileNotifications& notifications() { return notifications_; }
 
   private:
     void registerScenes();

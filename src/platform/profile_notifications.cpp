@@ -72,6 +72,20 @@ long long ProfileNotifications::SecondsUntil(const ScheduledNotification& notifi
     return std::llround(SecondsBetween(clock_.utcNow(), notification.due));
 }
 
+void ProfileNotifications::DeliverDue(NotificationPopup& popup) {
+    std::vector<ScheduledNotification> waiting = Waiting();
+    const UtcTime now = clock_.utcNow();
+    const auto due = [now](const ScheduledNotification& notification) { return notification.due <= now; };
+    if (std::ranges::none_of(waiting, due)) return;
+    for (const ScheduledNotification& notification : waiting) {
+        if (!due(notification)) continue;
+        kLog.Debug("shown " + std::to_string(notification.id) + ": " + notification.title);
+        popup.Show(notification.title, notification.message);
+    }
+    std::erase_if(waiting, due);
+    Write(waiting);
+}
+
 void ProfileNotifications::Write(const std::vector<ScheduledNotification>& waiting) {
     if (waiting.empty()) {
         store_.deleteKey(Key);

@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/local_notifications.h"
+#include "platform/notification_popup.h"
 #include "platform/preference_store.h"
 
 namespace convoy::platform {
@@ -35,6 +36,8 @@ class ProfileNotifications final : public LocalNotificationService {
     std::vector<ScheduledNotification> Waiting() const;
     // Whole seconds from now until the notification is due (negative once it is past).
     long long SecondsUntil(const ScheduledNotification& notification) const;
+    // Shows each notification due by now on the desktop and forgets it; the rest wait.
+    void DeliverDue(NotificationPopup& popup);
 
   private:
     void Write(const std::vector<ScheduledNotification>& waiting);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/test_services.h"
 
@@ -19,6 +21,15 @@ LocalNotificationRequest Request(int id, double delay, std::string title) {
     request.message = "come back";
     return request;
 }
+
+// Remembers what the desktop was asked to show.
+class RecordingPopup final : public NotificationPopup {
+  public:
+    void Show(std::string_view title, std::string_view text) override {
+        shown.push_back(std::string(title) + " / " + std::string(text));
+    }
+    std::vector<std::string> shown;
+};
 
 class ProfileNotificationsTest : public ::testing::Test {
   protected:
@@ -54,6 +65,26 @@ TEST_F(ProfileNotificationsTest, TheSameIdReplacesAndCancellingEmptiesTheKey) {
     notifications.Cancel(5);  // nothing waits under it
     notifications.Cancel(0);
     EXPECT_TRUE(notifications.Waiting().empty());
+    EXPECT_FALSE(services.prefs.hasKey(ProfileNotifications::Key));
+}
+
+TEST_F(ProfileNotificationsTest, TheDesktopShowsEachOnceWhenItIsDue) {
+    RecordingPopup popup;
+    notifications.Schedule(Request(0, 10.0, "first"));
+    notifications.Schedule(Request(1, 100.0, "second"));
+    notifications.DeliverDue(popup);
+    EXPECT_TRUE(popup.shown.empty());
+
+    services.clock.addUtcSeconds(50);
+    notifications.DeliverDue(popup);
+    notifications.DeliverDue(popup);
+    EXPECT_EQ(popup.shown, std::vector<std::string>{"first / come back"});
+    ASSERT_EQ(notifications.Waiting().size(), 1u);
+    EXPECT_EQ(notifications.Waiting()[0].id, 1);
+
+    services.clock.addUtcSeconds(50);
+    notifications.DeliverDue(popup);
+    EXPECT_EQ(popup.shown.size(), 2u);
     EXPECT_FALSE(services.prefs.hasKey(ProfileNotifications::Key));
 }
 
