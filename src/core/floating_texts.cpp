@@ -15,8 +15,9 @@ void FXCoin::Enable(platform::Vector3 position, std::string_view value) {
     platform::TweenRunner& tweens = engine().tweens();
     tweens.completeTweensOf(text, false);
     text.transform().setPosition(position);
-    tweens.move(text, position + platform::Vector3{0.0f, RiseHeight, 0.0f}, RiseSeconds)
-        .onComplete([this] { PoolExtension::SetPool(poolID, sceneObject()); });
+    tweens.move(text, position + platform::Vector3{0.0f, RiseHeight, 0.0f}, RiseSeconds).onComplete([this] {
+        PoolExtension::SetPool(poolID, sceneObject());
+    });
 }
 
 void FXCoin::Show(PoolEnums::PoolId pool, platform::Vector3 position, std::string_view value) {

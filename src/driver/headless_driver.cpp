@@ -210,8 +210,8 @@ HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) 
 HeadlessDriver::Outcome HeadlessDriver::safeArea(const ScriptCommand& command) {
     if (command.number(0) < 0 || command.number(1) < 0)
         return Stop{kExitBadScript, "safe-area needs insets of 0 or more"};
-    platform::SimulateDisplay(
-        platform::NotchedDisplay(static_cast<float>(command.number(0)), static_cast<float>(command.number(1))));
+    platform::SimulateDisplay(platform::NotchedDisplay(static_cast<float>(command.number(0)),
+                                                       static_cast<float>(command.number(1))));
     if (host_) host_->applySafeArea();
     return std::nullopt;
 }

@@ -18,11 +18,11 @@ bool FillsScreen(const platform::UiRect& rect) {
     return rect.anchorMin == platform::Vec2{0.0f, 0.0f} && rect.anchorMax == platform::Vec2{1.0f, 1.0f};
 }
 
-bool IsTopBar(const platform::UiRect& rect) {
-    return SafeZoneMover::IsBar(rect) && rect.anchorMin.y > 0.5f;
-}
+bool IsTopBar(const platform::UiRect& rect) { return SafeZoneMover::IsBar(rect) && rect.anchorMin.y > 0.5f; }
 
-bool IsAnchoredToTop(const platform::UiRect& rect) { return rect.anchorMin.y == 1.0f && rect.anchorMax.y == 1.0f; }
+bool IsAnchoredToTop(const platform::UiRect& rect) {
+    return rect.anchorMin.y == 1.0f && rect.anchorMax.y == 1.0f;
+}
 
 bool IsCutOut(const platform::SceneObject& object) {
     for (const platform::SceneObject* at = &object; at != nullptr; at = at->parent())
@@ -55,7 +55,8 @@ void SimulatedCutOuts::Fit() {
 }
 
 void KeepInterfaceSafe(platform::Engine& engine) {
-    for (platform::UiRect* rect : engine.findObjectsOfType<platform::UiRect>(platform::FindMode::IncludeInactive)) {
+    for (platform::UiRect* rect :
+         engine.findObjectsOfType<platform::UiRect>(platform::FindMode::IncludeInactive)) {
         platform::SceneObject& object = rect->sceneObject();
         if (!LaidOutOnScreen(object) || IsCutOut(object)) continue;
         if (IsAnchoredToTop(*rect) && !IsTopBar(*rect)) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
-#include <nlohmann/json.hpp>
 
 #include "platform/date_time.h"
 #include "platform/log.h"
@@ -44,7 +44,8 @@ void ProfileNotifications::Schedule(const LocalNotificationRequest& request) {
 
 void ProfileNotifications::Cancel(int id) {
     std::vector<ScheduledNotification> waiting = Waiting();
-    if (std::erase_if(waiting, [id](const ScheduledNotification& kept) { return kept.id == id; }) == 0) return;
+    if (std::erase_if(waiting, [id](const ScheduledNotification& kept) { return kept.id == id; }) == 0)
+        return;
     Write(waiting);
     kLog.Debug("cancelled " + std::to_string(id));
 }

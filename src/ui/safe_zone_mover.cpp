@@ -16,7 +16,9 @@ constexpr platform::Vec2 kCanvas{platform::kFullScreen.width, platform::kFullScr
 
 }  // namespace
 
-platform::SafeZone SafeZoneMover::Zone() { return platform::MeasureSafeZone(platform::CurrentDisplay(), kCanvas); }
+platform::SafeZone SafeZoneMover::Zone() {
+    return platform::MeasureSafeZone(platform::CurrentDisplay(), kCanvas);
+}
 
 void SafeZoneMover::awake() {
     Align();
@@ -31,8 +33,10 @@ platform::Routine SafeZoneMover::AlignLater() {
 }
 
 bool SafeZoneMover::IsBar(const platform::UiRect& rect) {
-    const bool top = rect.anchorMin == platform::Vec2{0.0f, 1.0f} && rect.anchorMax == platform::Vec2{1.0f, 1.0f};
-    const bool bottom = rect.anchorMin == platform::Vec2{0.0f, 0.0f} && rect.anchorMax == platform::Vec2{1.0f, 0.0f};
+    const bool top =
+        rect.anchorMin == platform::Vec2{0.0f, 1.0f} && rect.anchorMax == platform::Vec2{1.0f, 1.0f};
+    const bool bottom =
+        rect.anchorMin == platform::Vec2{0.0f, 0.0f} && rect.anchorMax == platform::Vec2{1.0f, 0.0f};
     return top || bottom;
 }
 

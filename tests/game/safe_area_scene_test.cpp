@@ -29,7 +29,8 @@ bool UnderCutOuts(const platform::SceneObject& object) {
 std::vector<std::string> IntoTheCutOuts(const platform::Engine& engine) {
     const platform::ScreenRect safe = platform::SafeArea();
     std::vector<std::string> found;
-    for (const platform::UiRect* rect : engine.findObjectsOfType<platform::UiRect>(platform::FindMode::IncludeInactive)) {
+    for (const platform::UiRect* rect :
+         engine.findObjectsOfType<platform::UiRect>(platform::FindMode::IncludeInactive)) {
         if (UnderCutOuts(rect->sceneObject())) continue;
         const platform::ScreenRect at = rect->screenRect();
         if (at.height <= 0.0f || at.width <= 0.0f) continue;

@@ -20,7 +20,9 @@ using testing::At;
 // Remembers every call the game makes on the device's scheduler.
 class RecordingScheduler final : public platform::LocalNotificationService {
   public:
-    void Schedule(const platform::LocalNotificationRequest& request) override { scheduled.push_back(request); }
+    void Schedule(const platform::LocalNotificationRequest& request) override {
+        scheduled.push_back(request);
+    }
     void Cancel(int id) override { cancelled.push_back(id); }
 
     std::vector<platform::LocalNotificationRequest> scheduled;

@@ -39,8 +39,8 @@ void DbusNotificationPopup::Show(std::string_view title, std::string_view text) 
     sd_bus_message* reply = nullptr;
     // Notify(app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout)
     const int failed = sd_bus_call_method(bus_, kService, kPath, kService, "Notify", &error, &reply,
-                                          "susssasa{sv}i", kApplication, std::uint32_t{0}, "", summary.c_str(),
-                                          body.c_str(), 0, 0, kDesktopTimeout);
+                                          "susssasa{sv}i", kApplication, std::uint32_t{0}, "",
+                                          summary.c_str(), body.c_str(), 0, 0, kDesktopTimeout);
     if (failed < 0) {
         kLog.Warning(std::string("the desktop did not take the notification: ") +
                      (error.message != nullptr ? error.message : std::strerror(-failed)));

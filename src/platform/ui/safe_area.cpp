@@ -75,13 +75,13 @@ SafeZone MeasureSafeZone(const DisplayInfo& display, Vec2 canvasSize) {
     const bool landscape = !IsPortrait(display.orientation);
     if (std::abs(display.safeWidth - display.widthPixels) < kSameSide && landscape)
         zone.width -= EstimatedCutOut(display) * factor;
-    zone.offsetBot = CheckOffset(display.safeY * factor, ScreenOrientation::PortraitUpsideDown, display, factor);
+    zone.offsetBot =
+        CheckOffset(display.safeY * factor, ScreenOrientation::PortraitUpsideDown, display, factor);
     zone.offsetLeft = CheckOffset(display.safeX * factor, ScreenOrientation::LandscapeLeft, display, factor);
-    zone.offsetTop =
-        CheckOffset(canvasSize.y - zone.height - zone.offsetBot, ScreenOrientation::Portrait, display, factor);
-    zone.offsetRight =
-        CheckOffset(canvasSize.x - zone.width - zone.offsetLeft, ScreenOrientation::LandscapeRight, display,
-                    factor);
+    zone.offsetTop = CheckOffset(canvasSize.y - zone.height - zone.offsetBot, ScreenOrientation::Portrait,
+                                 display, factor);
+    zone.offsetRight = CheckOffset(canvasSize.x - zone.width - zone.offsetLeft,
+                                   ScreenOrientation::LandscapeRight, display, factor);
     return zone;
 }
 

@@ -56,7 +56,8 @@ TEST(DbusNotificationPopup, WithoutASessionBusNotificationsStayOff) {
 class PrivateBus {
   public:
     PrivateBus() {
-        FILE* started = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null", "r");
+        FILE* started =
+            popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null", "r");
         if (started == nullptr) return;
         char line[512] = {};
         if (fgets(line, sizeof line, started) != nullptr) address_ = std::string(line, strcspn(line, "\n"));
@@ -96,8 +97,8 @@ class FakeNotificationDaemon {
         sd_bus_set_address(bus_, address.c_str());
         sd_bus_set_bus_client(bus_, 1);
         if (sd_bus_start(bus_) < 0) return;
-        sd_bus_add_object_vtable(bus_, nullptr, "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
-                                 kVtable, this);
+        sd_bus_add_object_vtable(bus_, nullptr, "/org/freedesktop/Notifications",
+                                 "org.freedesktop.Notifications", kVtable, this);
         ready_ = sd_bus_request_name(bus_, "org.freedesktop.Notifications", 0) >= 0;
     }
     ~FakeNotificationDaemon() { sd_bus_flush_close_unref(bus_); }
@@ -129,7 +130,8 @@ class FakeNotificationDaemon {
 
     static constexpr sd_bus_vtable kVtable[] = {
         SD_BUS_VTABLE_START(0),
-        SD_BUS_METHOD("Notify", "susssasa{sv}i", "u", &FakeNotificationDaemon::Notify, SD_BUS_VTABLE_UNPRIVILEGED),
+        SD_BUS_METHOD("Notify", "susssasa{sv}i", "u", &FakeNotificationDaemon::Notify,
+                      SD_BUS_VTABLE_UNPRIVILEGED),
         SD_BUS_VTABLE_END,
     };
 

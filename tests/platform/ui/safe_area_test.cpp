@@ -5,7 +5,8 @@
 namespace convoy::platform {
 namespace {
 
-DisplayInfo FullySafe(float width, float height, ScreenOrientation orientation = ScreenOrientation::Portrait) {
+DisplayInfo FullySafe(float width, float height,
+                      ScreenOrientation orientation = ScreenOrientation::Portrait) {
     DisplayInfo display;
     display.widthPixels = display.safeWidth = width;
     display.heightPixels = display.safeHeight = height;
@@ -41,7 +42,7 @@ TEST(SafeZone, ScreensUnderTwoToOneHaveNothingEstimated) {
 
 TEST(SafeZone, ReportedInsetsStandAsTheyAre) {
     DisplayInfo display = FullySafe(1080.0f, 2340.0f);
-    display.safeY = 60.0f;  // a home bar
+    display.safeY = 60.0f;                          // a home bar
     display.safeHeight = 2340.0f - 60.0f - 120.0f;  // and a notch
     const SafeZone zone = MeasureSafeZone(display, kCanvas);
     const float factor = 960.0f / 2340.0f;
