@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/ui/safe_area.h"
 #include "platform/ui/ui_rect.h"
+#include "support/game_host_fixture.h"
 #include "support/test_services.h"
 
 namespace convoy {
@@ -41,18 +42,7 @@ std::vector<std::string> IntoTheCutOuts(const platform::Engine& engine) {
     return found;
 }
 
-class SafeAreaSceneTest : public ::testing::Test {
-  protected:
-    void StartGame() {
-        host.start();
-        for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(1.0 / 60);
-        ASSERT_TRUE(host.isReady());
-    }
-
-    testing::TestServices services;
-    PlayJournal journal;
-    GameHost host{services.prefs, services.clock, 1, journal};
-};
+using SafeAreaSceneTest = testing::GameHostFixture;
 
 TEST_F(SafeAreaSceneTest, EveryPanelOfANotchedPhoneStaysClearOfItsCutOuts) {
     platform::SimulatedDisplayScope phone(platform::NotchedDisplay(kTop, kBottom));
