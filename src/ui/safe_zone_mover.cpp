@@ -57,8 +57,11 @@ void SafeZoneMover::AlignBar(platform::UiRect& rect) {
     if (!barOnEdge_) barOnEdge_ = std::abs(rect.anchoredPosition.y) < kOnEdge;
     if (!*barOnEdge_) return;
     const bool top = rect.anchorMin.y > 0.5f;
-    rect.anchoredPosition.y = top ? -offsetTop() : offsetBot();
-    platform::LogDebug((top ? "AlignTop " : "AlignBottom ") + std::to_string(rect.anchoredPosition.y));
+    const float y = top ? -offsetTop() : offsetBot();
+    // Aligned at start and twice more: only a move is worth a line.
+    if (y == rect.anchoredPosition.y) return;
+    rect.anchoredPosition.y = y;
+    platform::LogDebug((top ? "AlignTop " : "AlignBottom ") + std::to_string(y));
 }
 
 void SafeZoneMover::SetOffset(float offset) {
