@@ -3,7 +3,7 @@
 
 Layers, lowest first; a folder may include its own layer and those below. Inside the play layer the
 folders are ordered too, so board, combat and ui never include each other both ways. Backends under
-src/platform/<backend>/ are the only places that may include SDL, SQLite or curl.
+src/platform/<backend>/ are the only places that may include SDL, SQLite, curl or sd-bus.
 """
 import pathlib
 import re

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/ad_networks_manager.h"
+#include "ads/ads_publisher_feed.h"
 #include "board/game_manager.h"
 #include "combat/wave_flow.h"
 #include "core/action_event_dispatcher.h"
@@ -28,6 +29,7 @@
 #include "game/feature_scene.h"
 #include "game/level_scene.h"
 #include "game/pool_recipes.h"
+#include "game/publisher_scene.h"
 #include "game/safe_area_scene.h"
 #include "game/wave_scene.h"
 #include "platform/application_events.h"
@@ -75,6 +77,7 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       catalogue_(LoadCatalogue(DataDirectory())),
       features_(LoadFeatureTables(DataDirectory())),
       storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)),
+      publisher_(ResolvePublisherSettings(platform::ProcessEnvironment)),
       ads_(clock, seed) {}
 
 GameHost::~GameHost() { crash(); }
@@ -86,6 +89,9 @@ void GameHost::start() {
     }
     engine_ = std::make_unique<platform::Engine>();
     engineScope_.emplace(*engine_);
+    analytics_ = std::make_unique<platform::AnalyticsFileSink>(profileDir_, publisher_.analyticsUrl,
+                                                               platform::InstalledHttp());
+    analyticsScope_.emplace(*analytics_);
     registerScenes();
     // Nothing may read the player's save before it is loaded.
     PlayerData::Load();
@@ -159,6 +165,8 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     AddAds(engine, ads_, [] { return ApplicationLanguage::Text_label_ad_break; });
     BuildLanguagePicker(engine);
     AddProgressionFeatures(engine, features_);
+    AddPublisherServices(engine, publisher_);
+    engine.createObject("AdsPublisherFeed").addComponent<AdsPublisherFeed>(ads_.remote);
     // The interface draws in the order its roots were made: the messages go last, over every screen.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));
     KeepInterfaceSafe(engine);
@@ -207,6 +215,8 @@ void GameHost::tearDown() {
     // The engine stays installed while the objects' last hooks run.
     engine_.reset();
     engineScope_.reset();
+    analyticsScope_.reset();
+    analytics_.reset();
     ApplicationManager::IsGameReady = false;
 }
 
