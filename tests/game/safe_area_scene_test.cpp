@@ -15,8 +15,9 @@
 namespace convoy {
 namespace {
 
-constexpr float kTop = 70.0f;
-constexpr float kBottom = 36.0f;
+// A 1080 × 2340 phone's 120-pixel notch and 34-pixel home bar, in the game's 960 logical rows.
+constexpr float kTop = 120.0f * 960.0f / 2340.0f;
+constexpr float kBottom = 34.0f * 960.0f / 2340.0f;
 // Half a logical pixel of rounding in the layout.
 constexpr float kSlack = 0.5f;
 
