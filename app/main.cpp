@@ -24,6 +24,7 @@
 #include "platform/audio_service.h"
 #include "platform/clock.h"
 #include "platform/curl/curl_http_client.h"
+#include "platform/dbus/dbus_notification_popup.h"
 #include "platform/http_client.h"
 #include "platform/log.h"
 #include "platform/profile.h"
@@ -36,6 +37,7 @@
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/sdl/sdl_url_opener.h"
 #include "platform/sqlite/sqlite_preference_store.h"
+#include "platform/ui/safe_area.h"
 #include "platform/ui/touch_router.h"
 
 namespace {
@@ -47,7 +49,8 @@ constexpr std::string_view kUsage =
     "report;\n"
     "                 --mixed: HOURS of the clock, played in four sittings a day)\n"
     "              [--screenshot FILE [--frames N]]   (headless: start, run N frames, write the picture)\n"
-    "              [--window --frames N [--screenshot FILE]]   (the window, closed after N frames)\n";
+    "              [--window --frames N [--screenshot FILE]]   (the window, closed after N frames)\n"
+    "              [--safe-area TOP,BOTTOM]   (a notched phone: logical pixels cut out at the top, bottom)\n";
 
 // A frame that took longer than this (a stall, a breakpoint, a dragged window) counts as this long, so the
 // game never jumps ahead by seconds at once.
@@ -67,6 +70,7 @@ struct Options {
     std::optional<double> autoplayHours;
     std::optional<std::string> report;
     bool mixed = false;
+    std::optional<convoy::platform::DisplayInfo> display;
 };
 
 // Why the arguments do not make sense, said before the usage.
@@ -81,6 +85,18 @@ bool ParseNumber(std::string_view text, Number& value) {
 }
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// "TOP,BOTTOM": two insets of 0 or more.
+std::optional<convoy::platform::DisplayInfo> ParseSafeArea(std::string_view text) {
+    const auto comma = text.find(',');
+    float top = 0.0f;
+    float bottom = 0.0f;
+    if (comma == std::string_view::npos || !ParseNumber(text.substr(0, comma), top) ||
+        !ParseNumber(text.substr(comma + 1), bottom) || !std::isfinite(top) || !std::isfinite(bottom) ||
+        top < 0.0f || bottom < 0.0f)
+        return std::nullopt;
+    return convoy::platform::NotchedDisplay(top, bottom);
+}
 
 std::optional<double> ParseHours(std::string_view text) {
     double hours = 0.0;
@@ -107,7 +123,7 @@ std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--profile" || arg == "--script" || arg == "--screenshot" ||
                                 arg == "--frames" || arg == "--seed" || arg == "--autoplay" ||
-                                arg == "--report";
+                                arg == "--report" || arg == "--safe-area";
         if (takesValue && i + 1 >= argc) return OptionError{std::string(arg) + " needs a value"};
         if (arg == "--headless") {
             options.headless = true;
@@ -133,6 +149,11 @@ std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
             const std::string_view value = argv[++i];
             if (!ParseNumber(value, options.seed))
                 return OptionError{"--seed needs a whole number, got " + Quoted(value)};
+        } else if (arg == "--safe-area") {
+            const std::string_view value = argv[++i];
+            options.display = ParseSafeArea(value);
+            if (!options.display)
+                return OptionError{"--safe-area needs TOP,BOTTOM in logical pixels, got " + Quoted(value)};
         } else if (arg == "--autoplay") {
             const std::string_view value = argv[++i];
             options.autoplayHours = ParseHours(value);
@@ -262,6 +283,7 @@ class WindowGame {
             last = now;
             host_.step(std::clamp(seconds, 0.0, kLongestFrameSeconds));
             journal_.TakeMessages();  // already logged; nobody reads them back in the window
+            deliverDueNotifications(now);
             draw();
         }
     }
@@ -282,6 +304,14 @@ class WindowGame {
                 host_.resume();
             }
         }
+    }
+
+    // A reminder can come due while the game still runs minimised: the desktop shows it (checked once a
+    // second, and only with a session bus to show it on).
+    void deliverDueNotifications(std::chrono::steady_clock::time_point now) {
+        if (!popup_ || now < nextDelivery_) return;
+        nextDelivery_ = now + std::chrono::seconds{1};
+        host_.notifications().DeliverDue(*popup_);
     }
 
     void draw() {
@@ -314,6 +344,9 @@ class WindowGame {
     convoy::platform::TouchRouter router_;
     std::optional<long> frameLimit_;
     bool shownFrame_ = false;
+    std::unique_ptr<convoy::platform::dbus::DbusNotificationPopup> popup_ =
+        convoy::platform::dbus::DbusNotificationPopup::Connect();
+    std::chrono::steady_clock::time_point nextDelivery_{};
 };
 
 int RunWindow(const Options& options) {
@@ -368,6 +401,7 @@ int main(int argc, char** argv) {
         return convoy::driver::kExitBadScript;
     }
     const auto& options = std::get<Options>(parsed);
+    if (options.display) convoy::platform::SimulateDisplay(options.display);
     std::unique_ptr<convoy::platform::ProfileLock> lock;
     if (const auto refused = LockProfile(options, lock)) return *refused;
     convoy::platform::curl::CurlHttpClient http;

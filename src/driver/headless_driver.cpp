@@ -20,6 +20,7 @@
 #include "platform/date_time.h"
 #include "platform/render/camera_rig.h"
 #include "platform/ui/button.h"
+#include "platform/ui/safe_area.h"
 #include "services/firebase_remote_config_controller.h"
 #include "ui/ui_consent_dialog.h"
 #include "ui/ui_language_manager.h"
@@ -102,6 +103,7 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         printOpened();
         return std::nullopt;
     }
+    if (name == "safe-area") return safeArea(command);
 
     if (!host_ || !host_->isRunning()) return needsGame(command);
     if (name == "advance") {
@@ -221,6 +223,15 @@ HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) 
     // however fast the network answers.
     auto* remote = FirebaseRemoteConfigController::Instance();
     if (remote != nullptr && remote->AwaitFetchAttempt(std::chrono::seconds(15))) runFrames(1);
+    return std::nullopt;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::safeArea(const ScriptCommand& command) {
+    if (command.number(0) < 0 || command.number(1) < 0)
+        return Stop{kExitBadScript, "safe-area needs insets of 0 or more"};
+    platform::SimulateDisplay(platform::NotchedDisplay(static_cast<float>(command.number(0)),
+                                                       static_cast<float>(command.number(1))));
+    if (host_) host_->applySafeArea();
     return std::nullopt;
 }
 

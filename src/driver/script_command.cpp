@@ -17,7 +17,7 @@ struct Shape {
 };
 
 // Longest names first so that "prefs set" wins over a bare "prefs".
-const std::array<Shape, 31> kShapes{{
+const std::array<Shape, 32> kShapes{{
     {"prefs set", {Arg::Word, Arg::PrefType, Arg::Rest}},
     {"prefs get", {Arg::Word}},
     {"prefs del", {Arg::Word}},
@@ -52,6 +52,8 @@ const std::array<Shape, 31> kShapes{{
     {"remote fail", {}},
     {"vpn", {Arg::Word}},
     {"dialog press", {Arg::Rest}},
+    // A phone whose top and bottom are cut out, in logical pixels.
+    {"safe-area", {Arg::Number, Arg::Number}},
 }};
 const Shape kScreenshot{"screenshot", {Arg::Rest}};
 

@@ -288,6 +288,15 @@ ordered_json Settings() {
     };
 }
 
+// The notifications waiting in the profile: id, seconds until due, title.
+ordered_json Notifications(const GameHost& host) {
+    const platform::ProfileNotifications& notifications = host.notifications();
+    ordered_json waiting = ordered_json::array();
+    for (const platform::ScheduledNotification& notification : notifications.Waiting())
+        waiting.push_back({notification.id, notifications.SecondsUntil(notification), notification.title});
+    return waiting;
+}
+
 }  // namespace
 
 ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> utc, PlayJournal& journal) {
@@ -334,6 +343,7 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["stats"] = inGame(StatsState);
     state["dialogs"] = inGame(DialogsState);
     state["chain"] = inGame(ChainState);
+    state["notifications"] = host != nullptr ? Notifications(*host) : ordered_json(nullptr);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

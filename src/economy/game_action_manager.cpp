@@ -6,6 +6,7 @@
 #include "core/action_manager_extension.h"
 #include "core/audio_enums.h"
 #include "core/contains.h"
+#include "core/floating_texts.h"
 #include "core/game_config.h"
 #include "core/pool_extension.h"
 #include "core/seam.h"
@@ -25,7 +26,6 @@
 #include "platform/random.h"
 #include "platform/saturating.h"
 #include "platform/services.h"
-#include "platform/ui/label.h"
 
 namespace convoy {
 namespace {
@@ -225,11 +225,7 @@ void GameActionManager::onApplicationPause(bool paused) {
 }
 
 void GameActionManager::FxDisplayGold(Vector3 position, std::string_view value) {
-    platform::SceneObject* text = PoolExtension::GetPool(PoolEnums::PoolId::FxUIRaiseGold, false);
-    if (text == nullptr) return;
-    text->transform().setPosition(position);
-    if (auto* label = text->getComponent<platform::Label>()) label->setText(value);
-    text->setActive(true);
+    FXCoin::Show(PoolEnums::PoolId::FxUIRaiseGold, position, value);
 }
 
 void GameActionManager::InstanceFx(PoolEnums::PoolId poolID, Vector3 position) {
@@ -258,7 +254,11 @@ void GameActionManager::InstanceFxTapDiamonds(Vector3 position) {
     InstanceFx(PoolEnums::PoolId::FxTapDiamonds, position);
 }
 void GameActionManager::InstanceFxLevelUp(Vector3 position) {
-    InstanceFx(PoolEnums::PoolId::FxLevelUp, position);
+    platform::SceneObject* effect = PoolExtension::GetPool(PoolEnums::PoolId::FxLevelUp, false);
+    if (effect == nullptr) return;
+    effect->transform().setPosition(position);
+    effect->setActive(true);
+    if (auto* text = effect->getComponent<FxLevelUp>()) text->Init(position);
 }
 void GameActionManager::InstanceFxHitDamage(Vector3 position) {
     InstanceFx(PoolEnums::PoolId::FxExplodeNormalBullet, position);

@@ -29,6 +29,7 @@
 #include "game/level_scene.h"
 #include "game/pool_recipes.h"
 #include "game/publisher_scene.h"
+#include "game/safe_area_scene.h"
 #include "game/shop_scene.h"
 #include "game/wave_scene.h"
 #include "platform/application_events.h"
@@ -41,6 +42,7 @@
 #include "services/app_install_checker.h"
 #include "ui/hud_layout.h"
 #include "ui/language_picker_layout.h"
+#include "ui/local_notification.h"
 #include "ui/message_manager.h"
 #include "ui/message_overlays.h"
 #include "ui/ui_game_manager.h"
@@ -69,6 +71,8 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       clock_(clock),
       random_(seed),
       services_({prefs_, clock_, random_}),
+      notifications_(prefs_, clock_),
+      notificationsInstalled_(notifications_),
       journal_(journal),
       units_(Unit::LoadShipped()),
       catalogue_(LoadCatalogue(DataDirectory())),
@@ -150,6 +154,8 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     outlets.showBanner = [](bool isForced) {
         if (IAdnetworksManager* ads = AdNetworksManager::Current()) ads->ShowBanner("", "", isForced);
     };
+    outlets.scheduleRetention = &LocalNotification::EnableRetentionNotification;
+    outlets.cancelRetention = &LocalNotification::DisableRetentionNotification;
     engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
@@ -167,7 +173,6 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     SceneLooks::AddRoad(engine);
     UIGameManager& hud = BuildHud(engine);
     hud.SetBoard(HudBoard::OfScene());
-    FitFieldToHud(engine, hud.sceneObject(), board, flow);
     AddBonusBalloon(engine, features_);
     AddLevelAndRewards(engine);
     AddShop(engine, catalogue_.EquipmentData);
@@ -181,6 +186,19 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     // VPN veil with the native dialogs over them.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));
     AddPublisherOverlays(engine, publisher_, [this] { quitAsked_ = true; });
+    KeepInterfaceSafe(engine);
+    FitFieldToHud(engine, hud.sceneObject(), board, flow);
+}
+
+void GameHost::applySafeArea() {
+    if (!isRunning()) return;
+    KeepInterfaceSafe(*engine_);
+    auto* hud = UIGameManager::Instance();
+    auto* board = GameManager::Instance();
+    auto* flow = WaveFlow::Instance();
+    if (hud == nullptr || board == nullptr || flow == nullptr) return;
+    FitFieldToHud(*engine_, hud->sceneObject(), *board, *flow);
+    board->InstanceBase();
 }
 
 void GameHost::step(double seconds) {

@@ -18,7 +18,9 @@
 #include "platform/device_settings.h"
 #include "platform/engine.h"
 #include "platform/installed_apps.h"
+#include "platform/local_notifications.h"
 #include "platform/preference_store.h"
+#include "platform/profile_notifications.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "services/publisher_settings.h"
@@ -60,6 +62,8 @@ class GameHost {
     // The application goes to the background and comes back.
     void pause();
     void resume();
+    // Moves every panel clear of the display's cut-outs again, after the display changed.
+    void applySafeArea();
     // A clean exit: the pause handling runs (the last-online stamp is saved), then everything is torn down.
     void quit();
     // As a killed process: everything is dropped with no pause or quit handling, and nothing the teardown
@@ -80,6 +84,9 @@ class GameHost {
     AdsServices& ads() { return ads_; }
     const AdsServices& ads() const { return ads_; }
     const platform::DeviceSettings& device() const { return device_; }
+    // The notifications waiting in the player's profile; they outlive every game the host starts.
+    const platform::ProfileNotifications& notifications() const { return notifications_; }
+    platform::ProfileNotifications& notifications() { return notifications_; }
 
   private:
     void registerScenes();
@@ -91,6 +98,8 @@ class GameHost {
     platform::Clock& clock_;
     platform::Random random_;
     platform::ServicesScope services_;
+    platform::ProfileNotifications notifications_;
+    platform::LocalNotificationScope notificationsInstalled_;
     PlayJournal& journal_;
     Unit units_;
     Catalogue catalogue_;

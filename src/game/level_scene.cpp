@@ -5,6 +5,7 @@
 #include "board/ui_unlock_manager.h"
 #include "board/unlock_manager.h"
 #include "core/panel_layout.h"
+#include "core/ui_rotate.h"
 #include "economy/game_action_manager.h"
 #include "features/level_player_manager.h"
 #include "game/panel_widgets.h"
@@ -96,6 +97,7 @@ UnlockManager& AddUnlockPanel(platform::Engine& engine) {
     parts.text_name = AddText(window, "Name", kTop, {0.0f, -92.0f}, {360.0f, 36.0f}, 28.0f, kSlate);
     SceneObject& glow = Element(window, "Glow", kTop, kCentre, {0.0f, -190.0f}, {200.0f, 200.0f});
     Picture(glow, "fx_sunshine");
+    glow.addComponent<UIRotate>();
     SceneObject& picture = Element(window, "Picture", kTop, kCentre, {0.0f, -190.0f}, {150.0f, 150.0f});
     parts.picture = picture.refTo(Picture(picture, ""));
     parts.text_level = AddText(window, "Level", kTop, {-150.0f, -140.0f}, {80.0f, 30.0f}, 22.0f, kSlate);

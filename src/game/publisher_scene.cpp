@@ -9,6 +9,7 @@
 #include "core/data_table.h"
 #include "platform/desktop_advertising_id.h"
 #include "platform/engine.h"
+#include "platform/ui/ui_rect.h"
 #include "services/app_install_checker.h"
 #include "services/desktop_social_login.h"
 #include "services/firebase_logger.h"
@@ -54,7 +55,11 @@ void AddPublisherServices(platform::Engine& engine, const PublisherSettings& set
 void AddPublisherOverlays(platform::Engine& engine, const PublisherSettings& settings,
                           std::function<void()> quitApp) {
     VpnCheckSettings vpn{settings.vpnUrl, settings.packageId, std::move(quitApp)};
-    engine.createObject("VpnCheckerController").addComponent<VpnCheckerController>(std::move(vpn));
+    platform::SceneObject& veil = engine.createObject("VpnCheckerController");
+    // The veil is built only when a check blocks; its full-screen root exists now, so the safe area keeps
+    // it clear of a notch like every other panel.
+    veil.addComponent<platform::UiRect>().stretchToParent();
+    veil.addComponent<VpnCheckerController>(std::move(vpn));
     BuildNativeDialog(engine);
 }
 

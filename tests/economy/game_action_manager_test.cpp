@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/floating_texts.h"
 #include "core/pool_component.h"
 #include "core/pool_extension.h"
 #include "economy/helper.h"
@@ -286,7 +287,7 @@ TEST(GameActionManagerEffects, ADryPoolPlaysNothing) {
 TEST(GameActionManagerEffects, FloatingGoldShowsItsText) {
     testing::RewardScene scene;
     scene.effects->FxDisplayGold({1.0f, 2.0f, 0.0f}, "+1.5K");
-    const std::vector<PoolComponent*> shown = Playing(scene.world.engine, Id::FxUIRaiseGold);
+    const std::vector<FXCoin*> shown = Playing<FXCoin>(scene.world.engine, Id::FxUIRaiseGold);
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_EQ(shown.front()->getComponent<platform::Label>()->text(), "+1.5K");
     EXPECT_EQ(shown.front()->transform().position(), (Vector3{1.0f, 2.0f, 0.0f}));
