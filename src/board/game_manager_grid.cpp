@@ -7,6 +7,7 @@
 #include "core/action_manager_extension.h"
 #include "core/pool_extension.h"
 #include "core/sound_manager_extension.h"
+#include "economy/tutorial_manager_extension.h"
 #include "economy/application_manager.h"
 #include "economy/game_data.h"
 #include "economy/player_data.h"
@@ -53,7 +54,8 @@ void GameManager::start() {
     ActionManagerExtension::RegisterActionEvent(
         this, ActionEnums::ActionID::RefreshUpgradeItems,
         EventCallback::Bind<&GameManager::OnRefreshUpgradeItems>(this));
-    // The first tutorial starts here for a new player once the tutorial exists.
+    if (!TutorialManagerExtension::IsTutorialCompleted(TutorialEnums::TutorialId::HowToPlayGame))
+        TutorialManagerExtension::ExecuteTutorial(TutorialEnums::TutorialId::HowToPlayGame);
     ApplicationManager::IsGameReady = true;
 }
 

@@ -4,6 +4,7 @@
 #include "combat/i_wave_routines.h"
 #include "core/durations.h"
 #include "core/seam.h"
+#include "economy/tutorial_manager_extension.h"
 #include "core/sound_manager_extension.h"
 #include "economy/game_action_manager.h"
 
@@ -63,8 +64,8 @@ void GameManager::lateUpdate() {
 }
 
 void GameManager::TouchDown(platform::Vector3 point) {
-    // While an animation runs or a panel is open a touch only counts as a tap on the screen, which the
-    // tutorial hears about once it exists.
+    // While an animation runs or a panel is open a touch only counts as a tap on the screen.
+    TutorialManagerExtension::PostTapAnyWhere();
     if (!IsReady || !_IsTouchReady) return;
     if (_IsBeginDrag) return;
     SetPosition = point;
@@ -113,7 +114,7 @@ void GameManager::TouchUp(platform::Vector3 point) {
         } else {
             held->TouchHit();
         }
-        // The tutorial hears here that the player has played, once it exists.
+        TutorialManagerExtension::PostCompletedTutorial(TutorialEnums::TutorialId::HowToPlayGame);
         return;
     }
     _IsDrag = false;

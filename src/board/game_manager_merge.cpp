@@ -3,6 +3,7 @@
 #include "board/unlock_manager.h"
 #include "core/durations.h"
 #include "core/seam.h"
+#include "economy/tutorial_manager_extension.h"
 #include "core/sound_manager_extension.h"
 #include "economy/application_manager.h"
 #include "economy/game_action_manager.h"
@@ -52,7 +53,7 @@ void GameManager::CompleteMerge(NodeComponent& held, NodeComponent& drop) {
     if (PlayerData::LastLevelUnlocked < next) SetUnlockHighItem(next);
 
     FXSunshine(centre);
-    // The tutorial hears here that a merge happened, once it exists.
+    TutorialManagerExtension::PostCompletedTutorial(TutorialEnums::TutorialId::HowToPlayGame);
     if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxTapFlower(centre);
     if (platform::Dice().range(0.0f, 1.0f) < TalkChanceOnMerge)
         SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);

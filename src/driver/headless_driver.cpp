@@ -15,6 +15,7 @@
 #include "platform/date_time.h"
 #include "platform/render/camera_rig.h"
 #include "platform/ui/button.h"
+#include "platform/ui/touch_router.h"
 #include "ui/ui_language_manager.h"
 
 namespace convoy::driver {
@@ -183,6 +184,8 @@ HeadlessDriver::Outcome HeadlessDriver::press(const ScriptCommand& command) {
     if (button == nullptr) {
         return Stop{kExitBadScript, "no visible, interactable button named " + Quoted(command.args[0])};
     }
+    // A press stands for a finger: it comes down on the screen, then lifts on the button.
+    platform::NotifyAnyTap(*host_->engine());
     button->click();
     return std::nullopt;
 }

@@ -18,6 +18,7 @@
 #include "features/speed_up_manager.h"
 #include "platform/date_time.h"
 #include "platform/ui/text_label.h"
+#include "ui/tutorial_manager.h"
 #include "ui/ui_game_manager.h"
 
 namespace convoy::driver {
@@ -149,6 +150,18 @@ ordered_json Offline() {
     return {{"offered", {offer.sum.value, offer.sum.unit}}, {"seconds", offer.awaySeconds}};
 }
 
+// The lesson running, its step and what the hand shows the player to press or drag.
+ordered_json Tutorial() {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    if (tutorial == nullptr) return nullptr;
+    const auto orNull = [](std::string_view text) {
+        return text.empty() ? ordered_json(nullptr) : ordered_json(std::string(text));
+    };
+    return {{"lesson", std::string(TutorialEnums::GetTutorialKey(tutorial->Lesson()))},
+            {"step", orNull(tutorial->Step())},
+            {"target", orNull(tutorial->Target())}};
+}
+
 }  // namespace
 
 ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> utc, PlayJournal& journal) {
@@ -179,6 +192,7 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["bullets"] = inGame(Bullets);
     state["boosts"] = inGame(Boosts);
     state["offline"] = inGame(Offline);
+    state["tutorial"] = inGame(Tutorial);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

@@ -25,6 +25,7 @@
 #include "game/board_scene.h"
 #include "game/combat_scene.h"
 #include "game/feature_scene.h"
+#include "game/tutorial_scene.h"
 #include "game/level_scene.h"
 #include "game/pool_recipes.h"
 #include "game/wave_scene.h"
@@ -64,6 +65,7 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
     : prefs_(prefs),
       clock_(clock),
       random_(seed),
+      hintSeed_(seed ^ 0x7e11a11ULL),
       services_({prefs_, clock_, random_}),
       journal_(journal),
       units_(Unit::LoadShipped()),
@@ -146,6 +148,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     AddLevelAndRewards(engine);
     BuildLanguagePicker(engine);
     AddProgressionFeatures(engine, features_);
+    AddTutorial(engine, hintSeed_);
     // The interface draws in the order its roots were made: the messages go last, over every screen.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/sound_manager_extension.h"
+#include "economy/tutorial_manager_extension.h"
 #include "economy/application_manager.h"
 #include "economy/game_action_manager.h"
 #include "economy/game_data.h"
@@ -84,6 +85,7 @@ void UIGameManager::InteractBuyItems() {
     RenderPriceBuy();
     if (board_.SetBoxReward) board_.SetBoxReward(level_buying);
     MissionManagerExtension::PostMissionEvent(this, kBuyItemMission);
+    TutorialManagerExtension::PostCompletedTutorial(TutorialEnums::TutorialId::HowToPlayGame);
 }
 
 void UIGameManager::OnUpdateTime() {

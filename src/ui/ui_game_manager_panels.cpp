@@ -5,6 +5,7 @@
 #include "core/sound_manager_extension.h"
 #include "economy/application_manager.h"
 #include "economy/player_data.h"
+#include "economy/tutorial_manager_extension.h"
 #include "ui/message_manager_extension.h"
 #include "ui/ui_game_manager.h"
 
@@ -41,14 +42,19 @@ bool UIGameManager::OpenPanel(HudPanel panel) {
 void UIGameManager::OpenShop() { OpenPanel(HudPanel::Shop); }
 
 void UIGameManager::OpenKittyShop() {
+    TutorialManagerExtension::PostCompletedTutorial(TutorialEnums::TutorialId::HowToPlayGame);
     if (OpenPanel(HudPanel::ItemShop)) SetStateNoticeShop(false);
 }
 
 void UIGameManager::OpenUpgradeShop() {
+    TutorialManagerExtension::PostCompletedTutorial(TutorialEnums::TutorialId::HowToPlayGame);
     if (OpenPanel(HudPanel::EquipmentShop)) SetStateNoticeEquipments(false);
 }
 
-void UIGameManager::OpenSpeedUp() { OpenPanel(HudPanel::SpeedUp); }
+void UIGameManager::OpenSpeedUp() {
+    TutorialManagerExtension::PostCompletedTutorial(TutorialEnums::TutorialId::HowToPlayGame);
+    OpenPanel(HudPanel::SpeedUp);
+}
 
 void UIGameManager::InteractMoreCash() { OpenPanel(HudPanel::MoreCash); }
 
