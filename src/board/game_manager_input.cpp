@@ -4,9 +4,9 @@
 #include "combat/i_wave_routines.h"
 #include "core/durations.h"
 #include "core/seam.h"
-#include "economy/tutorial_manager_extension.h"
 #include "core/sound_manager_extension.h"
 #include "economy/game_action_manager.h"
+#include "economy/tutorial_manager_extension.h"
 
 namespace convoy {
 namespace {

@@ -3,12 +3,12 @@
 #include "board/unlock_manager.h"
 #include "core/durations.h"
 #include "core/seam.h"
-#include "economy/tutorial_manager_extension.h"
 #include "core/sound_manager_extension.h"
 #include "economy/application_manager.h"
 #include "economy/game_action_manager.h"
 #include "economy/i_player_hud.h"
 #include "economy/player_data.h"
+#include "economy/tutorial_manager_extension.h"
 #include "platform/services.h"
 
 namespace convoy {

@@ -11,10 +11,7 @@
 
 namespace convoy {
 
-void TutorialManager::awake() {
-    Singleton::awake();
-    _TutorialId = TutorialId::None;
-}
+void TutorialManager::awake() { Singleton::awake(); }
 
 void TutorialManager::start() {
     if (IsAutoTutorials) startRoutine(_EnumeratorTutorialCallToAction());

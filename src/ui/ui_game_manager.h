@@ -195,6 +195,7 @@ class UIGameManager final : public Singleton<UIGameManager, IPlayerHud>,
 
     // Tap sound, level gate, then the panel or the coming-soon toast; false while the buttons are locked.
     bool OpenPanel(HudPanel panel);
+    void PostTutorialProgress();
     void FxShakeBox();
     void FxShake(platform::SceneObject* target);
     platform::Vector3 WorldPositionOf(const platform::SceneObject* element) const;

@@ -1,13 +1,13 @@
 #include <string>
 
 #include "core/sound_manager_extension.h"
-#include "economy/tutorial_manager_extension.h"
 #include "economy/application_manager.h"
 #include "economy/game_action_manager.h"
 #include "economy/game_data.h"
 #include "economy/helper.h"
 #include "economy/mission_manager_extension.h"
 #include "economy/player_data.h"
+#include "economy/tutorial_manager_extension.h"
 #include "platform/engine.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_image.h"

@@ -23,6 +23,11 @@ constexpr std::array<int, HudPanelCount> kRequireLevel = [] {
 
 }  // namespace
 
+// A locked or level-gated button did nothing, so it tells the lesson nothing either.
+void UIGameManager::PostTutorialProgress() {
+    TutorialManagerExtension::PostCompletedTutorial(TutorialEnums::TutorialId::HowToPlayGame);
+}
+
 bool UIGameManager::OpenPanel(HudPanel panel) {
     if (!_IsInteractReady) return false;
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
@@ -42,18 +47,19 @@ bool UIGameManager::OpenPanel(HudPanel panel) {
 void UIGameManager::OpenShop() { OpenPanel(HudPanel::Shop); }
 
 void UIGameManager::OpenKittyShop() {
-    TutorialManagerExtension::PostCompletedTutorial(TutorialEnums::TutorialId::HowToPlayGame);
-    if (OpenPanel(HudPanel::ItemShop)) SetStateNoticeShop(false);
+    if (!OpenPanel(HudPanel::ItemShop)) return;
+    SetStateNoticeShop(false);
+    PostTutorialProgress();
 }
 
 void UIGameManager::OpenUpgradeShop() {
-    TutorialManagerExtension::PostCompletedTutorial(TutorialEnums::TutorialId::HowToPlayGame);
-    if (OpenPanel(HudPanel::EquipmentShop)) SetStateNoticeEquipments(false);
+    if (!OpenPanel(HudPanel::EquipmentShop)) return;
+    SetStateNoticeEquipments(false);
+    PostTutorialProgress();
 }
 
 void UIGameManager::OpenSpeedUp() {
-    TutorialManagerExtension::PostCompletedTutorial(TutorialEnums::TutorialId::HowToPlayGame);
-    OpenPanel(HudPanel::SpeedUp);
+    if (OpenPanel(HudPanel::SpeedUp)) PostTutorialProgress();
 }
 
 void UIGameManager::InteractMoreCash() { OpenPanel(HudPanel::MoreCash); }

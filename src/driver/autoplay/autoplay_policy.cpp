@@ -1,6 +1,8 @@
 #include "driver/autoplay/autoplay_policy.h"
 
 #include <algorithm>
+#include <sstream>
+#include <string_view>
 #include <tuple>
 
 namespace convoy::driver::autoplay {
@@ -21,8 +23,21 @@ std::vector<const ParkedNode*> Vehicles(const Situation& situation) {
 
 }  // namespace
 
+Move TutorialMove(const std::string& target) {
+    if (target.empty()) return {};
+    constexpr std::string_view kDrag = "drag-cell ";
+    if (!target.starts_with(kDrag)) return {MoveKind::Press, {}, {}, target};
+    std::istringstream cells(target.substr(kDrag.size()));
+    Move drag{MoveKind::Drag, {}, {}, {}};
+    if (cells >> drag.from.column >> drag.from.row >> drag.to.column >> drag.to.row) return drag;
+    return {};
+}
+
 Move AutoplayPolicy::Choose(const Situation& situation) {
+    // A new player does what the hand shows, and otherwise waits for the lesson to go on.
+    if (Move shown = TutorialMove(situation.tutorialTarget); shown.kind != MoveKind::Wait) return shown;
     if (!situation.closeButton.empty()) return {MoveKind::Press, {}, {}, situation.closeButton};
+    if (situation.inFirstLesson) return {};
     for (const ParkedNode& node : situation.nodes) {
         if (node.box) return {MoveKind::Tap, node.cell, {}, {}};
     }

@@ -29,6 +29,10 @@ struct Situation {
     bool canBuy = false;      // the buy button is there and the coins cover its price
     bool canDelete = false;   // the delete house takes vehicles
     std::string closeButton;  // the button that closes the open panel; empty when none is open
+    // The guided first lesson: whether it runs, and what its hand points at ("hud.buy", "tutorial.next",
+    // "drag-cell 0 0 1 0"), empty while it points at nothing.
+    bool inFirstLesson = false;
+    std::string tutorialTarget;
 };
 
 enum class MoveKind { Wait, Press, Tap, Drag, Delete };
@@ -59,6 +63,10 @@ struct PolicySettings {
 // front row and none there far below its best (a column without a strong enough gun lets the waves
 // through), buys whenever it can, throws a lone low vehicle away when a full board has nothing better to
 // do, and taps now and then.
+// What the tutorial's hand shows, as a move: a press of the button it names or the drag it shows; a wait
+// when it shows nothing.
+Move TutorialMove(const std::string& target);
+
 class AutoplayPolicy {
   public:
     static constexpr const char* BuyButton = "hud.buy";

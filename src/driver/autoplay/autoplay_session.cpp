@@ -7,6 +7,7 @@
 #include "driver/autoplay/game_observer.h"
 #include "driver/headless_driver.h"
 #include "platform/ui/button.h"
+#include "platform/ui/touch_router.h"
 
 namespace convoy::driver::autoplay {
 
@@ -70,7 +71,11 @@ void AutoplaySession::Look(double played) {
 
 void AutoplaySession::Act(const Move& move) {
     if (move.kind == MoveKind::Press) {
-        if (auto* button = platform::FindPressableButton(*host_->engine(), move.button)) button->click();
+        // A press is a finger coming down on the screen, then lifting on the button.
+        if (auto* button = platform::FindPressableButton(*host_->engine(), move.button)) {
+            platform::NotifyAnyTap(*host_->engine());
+            button->click();
+        }
         return;
     }
     if (const GameManager* board = GameManager::Instance()) touches_ = GestureFor(move, *board);

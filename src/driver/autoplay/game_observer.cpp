@@ -10,6 +10,7 @@
 #include "economy/player_data.h"
 #include "economy/wallet.h"
 #include "platform/ui/button.h"
+#include "ui/tutorial_manager.h"
 #include "ui/ui_game_manager.h"
 
 namespace convoy::driver::autoplay {
@@ -45,6 +46,10 @@ Situation GameObserver::Look(double seconds) const {
     situation.highestLevel = PlayerData::LastLevelUnlocked;
     situation.canBuy = CanAffordBuy();
     situation.closeButton = CloseButton();
+    if (const TutorialManager* tutorial = TutorialManager::Instance()) {
+        situation.inFirstLesson = tutorial->Lesson() == TutorialEnums::TutorialId::HowToPlayGame;
+        situation.tutorialTarget = tutorial->Target();
+    }
     const GameManager* board = GameManager::Instance();
     if (board == nullptr) return situation;
     situation.canDelete = board->CanDelete();
