@@ -25,9 +25,11 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/profile.h"
+#include "platform/profile_lock.h"
 #include "platform/render/camera_rig.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/sdl/display_check.h"
+#include "platform/sdl/message_box.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/sdl/sdl_url_opener.h"
@@ -317,6 +319,24 @@ int RunWindow(const Options& options) {
     return 0;
 }
 
+// Holds the profile for the whole run, so a second copy cannot mix its saves into ours. The exit code when
+// another copy holds it; nothing when this run may go on (it holds the profile, keeps none, or the lock
+// cannot even be made, as in a read-only directory, where the store itself says that nothing is kept).
+std::optional<int> LockProfile(const Options& options, std::unique_ptr<convoy::platform::ProfileLock>& lock) {
+    // An autoplay run without --profile plays in memory and never touches the everyday save.
+    if (options.autoplayHours && options.profile.empty()) return std::nullopt;
+    const auto dir =
+        convoy::platform::ResolveProfileDir(options.profile, convoy::platform::ProcessEnvironment);
+    if (!dir) return std::nullopt;
+    auto outcome = convoy::platform::ProfileLock::Outcome::Held;
+    lock = convoy::platform::ProfileLock::Take(*dir, outcome);
+    if (outcome != convoy::platform::ProfileLock::Outcome::InUse) return std::nullopt;
+    const std::string message = convoy::platform::ProfileInUseMessage(*dir);
+    std::cerr << "convoy: " << message << '\n';
+    if (!options.headless) convoy::platform::sdl::ShowErrorBox("Convoy", message);
+    return convoy::driver::kExitProfileInUse;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -326,6 +346,8 @@ int main(int argc, char** argv) {
         return convoy::driver::kExitBadScript;
     }
     const auto& options = std::get<Options>(parsed);
+    std::unique_ptr<convoy::platform::ProfileLock> lock;
+    if (const auto refused = LockProfile(options, lock)) return *refused;
     try {
         return options.headless ? RunHeadless(options) : RunWindow(options);
     } catch (const std::exception& failure) {

@@ -156,7 +156,10 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     // Input side. Touches arrive in world units and are handled in the next update, in order.
     void OnWorldTouch(platform::TouchPhase phase, platform::Vector3 worldPoint);
     void RefreshStateShooter(bool state) override;
+    // Opens the new-vehicle panel for a level the merge's drop already recorded.
     void SetUnlockHighItem(int level);
+    // Experience from a merge's star, paid and taken off the pending sum together.
+    static void GainMergeExp(int exp);
 
     // Coins picked up at a position: flown to the coin display, which credits them as they land.
     void FxEarnCoin(double profit, int unit, platform::Vector3 position);
@@ -212,6 +215,9 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     void BuildCells();
     void MeasureScene();
     void BuildFreeList();
+    void RecordHighItem(int level);
+    // What a killed game still owed: the stars' experience, and the panel of an unpaid discovery.
+    void PayPendingRewards();
     const ItemNodeData* ItemWithLevel(int level) const;
     void PlaceBox(int item_level, BoxEnums::BoxId box, bool cellActive);
     void OnSetStateInteractGame(const EventPayload& payload);
@@ -245,7 +251,7 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
 
     void Merge(NodeComponent& held, NodeComponent& drop);
     void Swap(NodeComponent& held, NodeComponent& drop);
-    void CompleteMerge(NodeComponent& held, NodeComponent& drop);
+    void CompleteMerge(NodeComponent& held, NodeComponent& drop, bool discovered);
 
     // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
     const ItemNodeGroupData* _ItemNodeGroupData;

@@ -45,6 +45,7 @@ void GameManager::start() {
     InstanceBase();
     BuildFreeList();
     LoadBase();
+    PayPendingRewards();
     // The offline earnings are reckoned here once that feature exists.
 
     SoundManagerExtension::PlayAudioMusic(this, AudioEnums::MusicId::Background, true, true);

@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
+#include <string>
 
 #include "board/game_manager.h"
 #include "core/data_table.h"
+#include "driver/ads_command.h"
 #include "driver/alert_command.h"
 #include "driver/heard_sounds.h"
 #include "driver/state_json.h"
@@ -94,9 +96,24 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
     if (name == "advance") {
         if (command.number(0) < 0)
             return Stop{kExitBadScript, "advance needs a non-negative number of seconds"};
+        if (command.number(0) > LongestAdvanceSeconds) {
+            return Stop{kExitBadScript, "advance runs at most a year of game time (" +
+                                            std::to_string(static_cast<long>(LongestAdvanceSeconds)) +
+                                            " s) in one command"};
+        }
+        if (command.number(0) / FrameSeconds > static_cast<double>(LongestFrameRun)) {
+            return Stop{kExitBadScript,
+                        "advance runs at most " + std::to_string(LongestFrameRun) + " frames (" +
+                            std::to_string(static_cast<long>(LongestFrameRun * FrameSeconds)) +
+                            " s) in one command"};
+        }
         advance(command.number(0));
     } else if (name == "frames") {
         if (command.integer(0) < 0) return Stop{kExitBadScript, "frames needs a non-negative count"};
+        if (command.integer(0) > LongestFrameRun) {
+            return Stop{kExitBadScript,
+                        "frames runs at most " + std::to_string(LongestFrameRun) + " frames in one command"};
+        }
         runFrames(command.integer(0));
     } else if (name == "press") {
         return press(command);
@@ -121,6 +138,9 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         return startGame(command);
     } else if (name == "crash") {
         endGame(false);
+    } else if (name == "ads") {
+        if (auto problem = RunAdsCommand(host_->ads(), command.args[0]))
+            return Stop{kExitRuntimeFailure, *problem};
     }
     return std::nullopt;
 }
@@ -150,6 +170,10 @@ HeadlessDriver::Outcome HeadlessDriver::prefs(const ScriptCommand& command) {
 
 HeadlessDriver::Outcome HeadlessDriver::clock(const ScriptCommand& command) {
     if (command.name == "clock add") {
+        // Ticks count in 64 bits: a century either way is far inside, and far more than a test needs.
+        constexpr double kLongestJump = 100.0 * LongestAdvanceSeconds;
+        if (std::abs(command.number(0)) > kLongestJump)
+            return Stop{kExitBadScript, "clock add moves the clock by at most a century"};
         clock_.addUtcSeconds(command.number(0));
         return std::nullopt;
     }

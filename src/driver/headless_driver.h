@@ -26,6 +26,8 @@ namespace convoy::driver {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitRuntimeFailure = 1;
 inline constexpr int kExitBadScript = 2;
+// Another copy of the game holds the profile.
+inline constexpr int kExitProfileInUse = 3;
 
 // Runs the game without a window from a script of commands, one a line. Output (dump, prefs get,
 // buttons) goes to `out`, one JSON object a line; problems go to `errors`, naming the line. The clock is
@@ -44,6 +46,9 @@ class HeadlessDriver {
     static constexpr int StartFrameLimit = 600;
     // A drag-cell moves the finger over this many frames between touching down and lifting.
     static constexpr int DragSteps = 6;
+    // The most one `advance` or `frames` may run: past these a typo would keep the machine busy for hours.
+    static constexpr double LongestAdvanceSeconds = 365.0 * 24.0 * 3600.0;
+    static constexpr long LongestFrameRun = 10'000'000;
 
     HeadlessDriver(StoreOpener openStore, std::uint64_t seed, platform::UtcTime startUtc, std::ostream& out,
                    std::ostream& errors);

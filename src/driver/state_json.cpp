@@ -9,6 +9,7 @@
 #include "combat/enemy_manager.h"
 #include "core/application_language.h"
 #include "core/i_dialog.h"
+#include "driver/ads_command.h"
 #include "economy/application_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/player_data.h"
@@ -190,6 +191,8 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["hud"] = inGame(Hud);
     state["wave"] = inGame(Wave);
     state["bullets"] = inGame(Bullets);
+    // The ad layer: its units, the interstitial interval, the daily cap counters and the ad on screen.
+    state["ads"] = engine != nullptr ? AdsState(host->ads()) : ordered_json(nullptr);
     state["boosts"] = inGame(Boosts);
     state["offline"] = inGame(Offline);
     state["tutorial"] = inGame(Tutorial);

@@ -23,6 +23,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/saturating.h"
 #include "platform/services.h"
 #include "platform/ui/label.h"
 
@@ -62,7 +63,7 @@ void ReloadExpNeedReach() {
 
 void GameActionManager::SetExp(int exp) {
     if (PlayerData::Level >= GameConfig::_MaxLevel) return;
-    PlayerData::Exp += exp;
+    PlayerData::Exp = platform::SaturatingAdd(PlayerData::Exp, exp);
     // Without a known need (no level table) the experience only accumulates.
     if (Contains::ExpNeedReach > 0 && PlayerData::Exp >= Contains::ExpNeedReach) {
         PlayerData::Exp -= Contains::ExpNeedReach;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_networks_manager.h"
 #include "board/game_manager.h"
 #include "combat/wave_flow.h"
 #include "core/action_event_dispatcher.h"
@@ -71,7 +72,8 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       units_(Unit::LoadShipped()),
       catalogue_(LoadCatalogue(DataDirectory())),
       features_(LoadFeatureTables(DataDirectory())),
-      storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)) {}
+      storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)),
+      ads_(clock, seed) {}
 
 GameHost::~GameHost() { crash(); }
 
@@ -85,6 +87,8 @@ void GameHost::start() {
     registerScenes();
     // Nothing may read the player's save before it is loaded.
     PlayerData::Load();
+    PlayerData::FitLevelToTable(levels_.GetMaxLevel ? levels_.GetMaxLevel()
+                                                    : catalogue_.LevelData.GetMaxLevel());
     engine_->scenes().loadScene(SceneEnums::SceneString(StartScene));
 }
 
@@ -127,6 +131,9 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     outlets.device = &device_;
     outlets.storeUrl = storeUrl_;
     outlets.openUrl = openUrl_;
+    outlets.showBanner = [](bool isForced) {
+        if (IAdnetworksManager* ads = AdNetworksManager::Current()) ads->ShowBanner("", "", isForced);
+    };
     engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
@@ -146,6 +153,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     hud.SetBoard(HudBoard::OfScene());
     FitFieldToHud(engine, hud.sceneObject(), board, flow);
     AddLevelAndRewards(engine);
+    AddAds(engine, ads_, [] { return ApplicationLanguage::Text_label_ad_break; });
     BuildLanguagePicker(engine);
     AddProgressionFeatures(engine, features_);
     AddTutorial(engine, hintSeed_);

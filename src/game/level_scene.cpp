@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ads/ad_networks_manager_score.h"
 #include "board/ui_unlock_manager.h"
 #include "board/unlock_manager.h"
 #include "core/panel_layout.h"
@@ -144,7 +143,6 @@ UnlockManager& AddUnlockPanel(platform::Engine& engine) {
 
 void AddLevelAndRewards(platform::Engine& engine) {
     engine.createObject("GameActionManager").addComponent<GameActionManager>();
-    engine.createObject("AdNetworksManagerScore").addComponent<AdNetworksManagerScore>();
     AddLevelUpPanel(engine);
     AddUnlockPanel(engine);
 }

@@ -9,6 +9,7 @@
 #include "economy/player_data.h"
 #include "economy/tutorial_manager_extension.h"
 #include "platform/engine.h"
+#include "platform/saturating.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_layout.h"
@@ -78,7 +79,7 @@ void UIGameManager::InteractBuyItems() {
         application->AlertNotEnoughCurrency(CurrencyEnums::CurrencyId::Cash);
         return;
     }
-    number_buy_times += 1;
+    number_buy_times = platform::SaturatingAdd(number_buy_times, 1);
     price *= price_buy_coefficient;
     Helper::FixUnit(price, price_unit);
     PlayerData::SaveItemProfitCoefficient(level_buying, number_buy_times);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "core/pool_component.h"
@@ -190,6 +191,14 @@ TEST(GameActionManagerExp, SetExpRaisesAtMostOneLevelAndSaves) {
             EXPECT_EQ(scene.StoredInt(PlayerData::KeyExp), c.wantExp);
         }
     }
+}
+
+TEST(GameActionManagerExp, ExperienceAtTheLargestIntStaysThere) {
+    testing::RewardScene scene;
+    Contains::ExpNeedReach = -1;
+    PlayerData::Exp = std::numeric_limits<int>::max();
+    scene.effects->SetExp(5);
+    EXPECT_EQ(PlayerData::Exp, std::numeric_limits<int>::max());
 }
 
 TEST(GameActionManagerExp, AnUnknownNeedNeverLevelsUp) {
