@@ -73,7 +73,8 @@ TEST(TutorialTopUp, TheFirstLessonTopsTheCoinsUpToAThousandOnce) {
     const Case cases[] = {
         {"prefs set PlayerCoins text 250\n", 1000.0, "a new player with little gets exactly 1000"},
         {"prefs set PlayerCoins text 5000\n", 5000.0, "a player with more keeps it"},
-        {"prefs set PlayerCoins text 2\nprefs set PlayerCoinsUnit int 1\n", 2.0, "2000 is more, in a higher unit"},
+        {"prefs set PlayerCoins text 2\nprefs set PlayerCoinsUnit int 1\n", 2.0,
+         "2000 is more, in a higher unit"},
         {"prefs set PlayerCoins text 250\nprefs set TutorialTopUps int 1\n", 250.0,
          "a lesson run again after a kill does not pay again"},
     };
