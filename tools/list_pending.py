@@ -16,6 +16,7 @@ FEATURES = {
     "bonus": ("the bonus pick-up over the board", "src/features/bonus_manager.h", None),
     "banner": ("the banner ad", "src/ads/ad_networks_manager.h", "Banner"),
     "equipment": ("the equipment table and its upgrades", "data/equipments.json", None),
+    "shop": ("the item and equipment shop", "src/features/shop_manager.h", None),
 }
 
 TAG = re.compile(r"//\s*pending\(([\w-]+)\):\s*(.*)")

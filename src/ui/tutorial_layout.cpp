@@ -63,7 +63,7 @@ TutorialView& BuildTutorialOverlay(platform::Engine& engine) {
     BuildStage(board, parts);
 
     SceneObject& hand = Element(root, "Hand", kBottomLeft, kFingertip, {}, kHand);
-    Picture(hand, "hand");
+    parts.handPicture = hand.refTo(Picture(hand, TutorialView::HandPicture));
     parts._TransformHand = hand.refTo(*hand.getComponent<platform::UiRect>());
     return root.addComponent<TutorialView>(std::move(parts));
 }

@@ -25,35 +25,35 @@ void TutorialManager::onDestroy() {
 }
 
 void TutorialManager::ExecuteTutorial(TutorialId id) {
-    if (id == _TutorialId) return;
+    if (id == tutorialId_) return;
     switch (id) {
         case TutorialId::HowToPlayGame:
-            _TutorialId = id;
+            tutorialId_ = id;
             startRoutine(_EnumeratorHowToPlayGame());
             break;
         case TutorialId::HowToTouchBox:
         case TutorialId::HowToMerge:
         case TutorialId::HowToSpeedUp:
-            _TutorialId = id;
+            tutorialId_ = id;
             startRoutine(RunHint(id));
             break;
         default:
-            _TutorialId = TutorialId::None;
+            tutorialId_ = TutorialId::None;
             break;
     }
 }
 
 void TutorialManager::PostCompletedTutorial(TutorialId id) {
-    if (id == _TutorialId) IsPostCompleted = true;
+    if (id == tutorialId_) IsPostCompleted = true;
 }
 
 void TutorialManager::PostTapAnyWhere() {
-    _TimeRecall = 0.0f;
+    timeRecall_ = 0.0f;
     IsTapAnyWhere = true;
 }
 
 void TutorialManager::ExecuteMessage(std::vector<std::string> messages) {
-    if (!_IsShowingMessage) startRoutine(_EnumeratorMessage(std::move(messages)));
+    if (!isShowingMessage_) startRoutine(_EnumeratorMessage(std::move(messages)));
 }
 
 void TutorialManager::ShowStep(std::string_view step, std::string target) {
@@ -92,22 +92,22 @@ bool TutorialManager::TakeTopUp(TopUp topUp) {
 }
 
 platform::Routine TutorialManager::_EnumeratorTutorialCallToAction() {
-    while (_TutorialId != TutorialId::None) co_await platform::NextFrame{};
+    while (tutorialId_ != TutorialId::None) co_await platform::NextFrame{};
     while (IsAutoTutorials) {
-        _TimeRecall += 1.0f;
-        if (_TimeRecall < _TimeForRecallBack || _TutorialId != TutorialId::None) {
-            if (_TimeRecall >= _TimeForRecallBack) _TimeRecall = 0.0f;
+        timeRecall_ += 1.0f;
+        if (timeRecall_ < _TimeForRecallBack || tutorialId_ != TutorialId::None) {
+            if (timeRecall_ >= _TimeForRecallBack) timeRecall_ = 0.0f;
             co_await platform::WaitForSeconds{1.0};
             continue;
         }
-        _TimeRecall = 0.0f;
+        timeRecall_ = 0.0f;
         const int draw = hintDice_.range(0, 4);
         const TutorialId hint = draw == 1   ? TutorialId::HowToMerge
                                 : draw == 2 ? TutorialId::HowToSpin
                                             : TutorialId::HowToTouchBox;
-        _TutorialId = hint;
+        tutorialId_ = hint;
         co_await RunHint(hint);
-        _TutorialId = TutorialId::None;
+        tutorialId_ = TutorialId::None;
         co_await platform::WaitForSeconds{1.0};
     }
 }
@@ -117,7 +117,7 @@ platform::Routine TutorialManager::RunHint(TutorialId id) {
     if (id == TutorialId::HowToMerge) co_await _EnumeratorHowToMerge(false);
     if (id == TutorialId::HowToSpeedUp) co_await _EnumeratorHowToSpeedUp();
     ShowStep({});
-    if (_TutorialId == id) _TutorialId = TutorialId::None;
+    if (tutorialId_ == id) tutorialId_ = TutorialId::None;
 }
 
 }  // namespace convoy

@@ -58,10 +58,10 @@ class TutorialManager final : public Singleton<TutorialManager, ITutorial>,
 
     // Read-outs for the driver: the lesson running, the step within it, and what the player is shown to
     // press or drag ("hud.buy", "tutorial.next", "drag-cell 0 0 1 0"); empty when nothing.
-    TutorialId Lesson() const { return _TutorialId; }
+    TutorialId Lesson() const { return tutorialId_; }
     std::string_view Step() const { return step_; }
     const std::string& Target() const { return target_; }
-    bool IsShowingMessage() const { return _IsShowingMessage; }
+    bool IsShowingMessage() const { return isShowingMessage_; }
 
   protected:
     void awake() override;
@@ -97,11 +97,9 @@ class TutorialManager final : public Singleton<TutorialManager, ITutorial>,
     std::string step_;
     std::string target_;
 
-    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
-    TutorialId _TutorialId = TutorialId::None;
-    float _TimeRecall = 0.0f;
-    bool _IsShowingMessage = false;
-    // NOLINTEND(bugprone-reserved-identifier)
+    TutorialId tutorialId_ = TutorialId::None;
+    float timeRecall_ = 0.0f;  // whole seconds without a tap
+    bool isShowingMessage_ = false;
 };
 
 }  // namespace convoy

@@ -65,7 +65,7 @@ platform::Routine TutorialManager::WaitForPost() {
 }
 
 platform::Routine TutorialManager::_EnumeratorMessage(std::vector<std::string> messages) {
-    _IsShowingMessage = true;
+    isShowingMessage_ = true;
     ShowStep("message");
     co_await CommonWait();
     SetInteract(false, true, true);
@@ -100,7 +100,7 @@ platform::Routine TutorialManager::_EnumeratorMessage(std::vector<std::string> m
         view_->ClearText();
     }
     SetInteract(true, true, true);
-    _IsShowingMessage = false;
+    isShowingMessage_ = false;
     ShowStep({});
 }
 
@@ -178,7 +178,7 @@ platform::Routine TutorialManager::_EnumeratorHowToPlayGame() {
     co_await _EnumeratorHowToTouchBox(true);
     co_await _EnumeratorHowToMerge(true);
     co_await _EnumeratorMessage(Lines(Texts::Text_description_racing_II));
-    // The shop's lesson joins here once the shop is in the game.
+    // pending(shop): the shop's lesson (its message, then the hand on the shop button and on the upgrade).
     co_await _EnumeratorMessage(Lines(Texts::Text_description_tutorial_speed_up));
     co_await _EnumeratorHowToSpeedUp();
     co_await _EnumeratorMessage(Lines(Texts::Text_description_tutorial_start_game));
@@ -193,7 +193,7 @@ void TutorialManager::FinishPlayGame() {
     if (language != nullptr && !platform::Prefs().hasKey(PlayerDataKeys::KeyLanguage))
         language->ChangeLanguage(LanguageEnums::GetLanguageDevice());
     PlayerData::SaveTutorial(static_cast<int>(TutorialId::HowToPlayGame), true);
-    _TutorialId = TutorialId::None;
+    tutorialId_ = TutorialId::None;
     ShowStep({});
 }
 

@@ -1,5 +1,6 @@
 #include "ui/tutorial_view.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/engine.h"
@@ -27,6 +28,7 @@ void SetShown(const platform::ObjectRef<platform::SceneObject>& object, bool sho
 }  // namespace
 
 void TutorialView::awake() {
+    if (parts_._TransformHand) handPivot_ = parts_._TransformHand->pivot;
     DisableHand();
     HidePieces();
     SetShown(parts_._TransformBoardMessage, false);
@@ -37,6 +39,15 @@ void TutorialView::PlaceHand(platform::Vec2 point) {
     if (parts_._TransformHand)
         parts_._TransformHand->anchoredPosition = {point.x,
                                                    static_cast<float>(platform::kLogicalHeight) - point.y};
+}
+
+void TutorialView::FaceHand(float rightmost) {
+    platform::UiRect* hand = parts_._TransformHand.get();
+    if (hand == nullptr) return;
+    const float reach = (1.0f - handPivot_.x) * hand->size.x;
+    const bool mirrored = rightmost + reach > static_cast<float>(platform::kLogicalWidth);
+    hand->pivot = mirrored ? platform::Vec2{1.0f - handPivot_.x, handPivot_.y} : handPivot_;
+    if (parts_.handPicture) parts_.handPicture->picture = mirrored ? HandPictureMirrored : HandPicture;
 }
 
 void TutorialView::KillHandTweens() {
@@ -51,6 +62,7 @@ void TutorialView::SetHandPress(platform::Vec2 point) {
     if (hand == nullptr) return;
     hand->setActive(true);
     KillHandTweens();
+    FaceHand(point.x);
     PlaceHand(point);
     engine()
         .tweens()
@@ -64,6 +76,7 @@ void TutorialView::SetHandMoving(platform::Vec2 start, platform::Vec2 end) {
     if (hand == nullptr) return;
     hand->setActive(true);
     KillHandTweens();
+    FaceHand(std::max(start.x, end.x));
     PlaceHand(start);
     // The slide runs on a share from 0 to 1 so the hand's element, not its transform, moves.
     auto share = std::make_shared<float>(0.0f);
@@ -92,6 +105,10 @@ bool TutorialView::IsHandShown() const {
 }
 
 platform::Vec2 TutorialView::HandPoint() const { return handPoint_; }
+
+platform::ScreenRect TutorialView::HandRect() const {
+    return parts_._TransformHand ? parts_._TransformHand->screenRect() : platform::ScreenRect{};
+}
 
 void TutorialView::ShowBoard() {
     if (parts_.stage) parts_.stage->transform().setLocalScale(kFull);

@@ -6,6 +6,7 @@
 #include "platform/object_ref.h"
 #include "platform/render/geometry.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "ui/wrapped_label.h"
 
@@ -22,6 +23,7 @@ struct TutorialParts {
     platform::ObjectRef<platform::SceneObject> _TransformMessagePanel;  // the speech bubble
     platform::ObjectRef<WrappedLabel> _TextMessageDisplay;
     // NOLINTEND(bugprone-reserved-identifier)
+    platform::ObjectRef<platform::UiImage> handPicture;
 };
 
 // What the tutorial shows: the hand that presses or slides between two screen points, and the message
@@ -32,6 +34,10 @@ class TutorialView final : public platform::ComponentOf<TutorialView> {
     // How long one slide of the hand takes before it starts again, and one press of it.
     static constexpr float SlideSeconds = 1.0f;
     static constexpr float PressSeconds = 0.45f;
+    // The hand points from the lower right; near the right edge it turns round and points from the left,
+    // so it stays on the screen.
+    static constexpr const char* HandPicture = "hand";
+    static constexpr const char* HandPictureMirrored = "hand_mirrored";
 
     explicit TutorialView(TutorialParts parts) : parts_(std::move(parts)) {}
 
@@ -41,6 +47,8 @@ class TutorialView final : public platform::ComponentOf<TutorialView> {
     void DisableHand();
     bool IsHandShown() const;
     platform::Vec2 HandPoint() const;
+    // The hand's whole picture on the screen, fingertip wherever it points.
+    platform::ScreenRect HandRect() const;
 
     void ShowBoard();
     void HideBoard();
@@ -62,10 +70,13 @@ class TutorialView final : public platform::ComponentOf<TutorialView> {
 
   private:
     void PlaceHand(platform::Vec2 point);
+    // Turns the hand so a picture pointing anywhere up to `rightmost` stays on the screen.
+    void FaceHand(float rightmost);
     void KillHandTweens();
 
     TutorialParts parts_;
     platform::Vec2 handPoint_{};
+    platform::Vec2 handPivot_{};  // the fingertip in the picture as laid out, pointing from the right
 };
 
 }  // namespace convoy

@@ -174,11 +174,13 @@ def lucky_wheel():
     return svg
 
 
-def hand():
-    """The tutorial's hand: the index finger points up and to the left, at what to tap."""
+def hand(mirrored=False):
+    """The tutorial's hand: the index finger points up and to the left, at what to tap (up and to the right
+    when mirrored, for targets near the right edge)."""
     svg = Svg(96, 96)
     skin, line = "#ffd7b0", "#8a5a3c"
-    with svg.group(transform="rotate(-20 48 48)"):
+    turn = "translate(96 0) scale(-1 1) " if mirrored else ""
+    with svg.group(transform=turn + "rotate(-20 48 48)"):
         svg.rect(36, 72, 34, 18, 4, fill=pal.BLUE, stroke=shade(pal.BLUE, 0.35), stroke_width=2.5)
         svg.path(
             "M38 74 V52 C38 48 44 48 44 52 V20 C44 13 54 13 54 20 V46 C54 42 62 42 62 47 V50 C62 46 70 46 70 51 "
@@ -207,6 +209,7 @@ def pictures():
         "panel": panel(), "button_close": button_close(), "icon_shop": icon_shop(), "icon_wheel": icon_wheel(),
         "icon_missions": icon_missions(), "icon_settings": icon_settings(), "icon_speed_up": icon_speed_up(),
         "icon_more_cash": icon_more_cash(), "icon_buy": icon_buy(), "bar_back": bar_back(), "bar_fill": bar_fill(),
-        "toast": toast(), "lucky_wheel": lucky_wheel(), "hand": hand(), "balloon": balloon(),
+        "toast": toast(), "lucky_wheel": lucky_wheel(), "hand": hand(), "hand_mirrored": hand(mirrored=True),
+        "balloon": balloon(),
     })
     return result
