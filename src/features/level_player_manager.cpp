@@ -24,8 +24,6 @@ using platform::Vector3;
 
 constexpr Vector3 kZero{0.0f, 0.0f, 0.0f};
 constexpr Vector3 kOne{1.0f, 1.0f, 1.0f};
-constexpr Vector3 kTopLeft{-1.5f, 7.5f, 0.0f};
-constexpr Vector3 kTopRight{1.5f, 7.5f, 0.0f};
 constexpr float kPopTime = 0.2f;
 constexpr float kRotationTurn = 360.0f;
 // The double-reward button promises this many times the reward.

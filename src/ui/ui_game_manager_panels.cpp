@@ -29,7 +29,7 @@ void UIGameManager::PostTutorialProgress() {
 }
 
 bool UIGameManager::OpenPanel(HudPanel panel) {
-    if (!_IsInteractReady) return false;
+    if (!interactReady_) return false;
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
     const int required = kRequireLevel[static_cast<std::size_t>(panel)];
     if (PlayerData::Level < required) {
