@@ -9,6 +9,7 @@
 #include "board/node_looks.h"
 #include "core/sound_manager_extension.h"
 #include "economy/game_action_manager.h"
+#include "economy/mission_manager_extension.h"
 #include "economy/tutorial_manager_extension.h"
 
 namespace convoy {
@@ -142,7 +143,7 @@ void DragController::Merge(NodeComponent& held, NodeComponent& drop) {
     ready_ = false;
     merge_(held, drop, previousIndex_, lastIndex_, [this] { ready_ = true; });
     board_.SetDisableNodeIconItem(previousIndex_.x, previousIndex_.y);
-    // pending(missions): post the merge progress here.
+    MissionManagerExtension::PostMissionEvent(&board_, MissionId::Merge);
     house_.Disarm();
     Forget();
 }

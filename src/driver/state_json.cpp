@@ -10,6 +10,7 @@
 #include "core/application_language.h"
 #include "core/i_dialog.h"
 #include "driver/ads_command.h"
+#include "driver/mission_json.h"
 #include "economy/application_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/player_data.h"
@@ -196,6 +197,8 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["boosts"] = inGame(Boosts);
     state["offline"] = inGame(Offline);
     state["tutorial"] = inGame(Tutorial);
+    state["missions"] = inGame(MissionsState);
+    state["daily"] = engine != nullptr ? DailyState(utc.has_value()) : ordered_json(nullptr);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

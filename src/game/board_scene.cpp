@@ -1,6 +1,7 @@
 #include "game/board_scene.h"
 
 #include "board/board_templates.h"
+#include "board/owed_reward_boxes.h"
 #include "core/draw_order.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -27,6 +28,7 @@ GameManager& AddBoard(platform::Engine& engine) {
         .sortingOrder = DrawOrder::Glow;
 
     auto& board = root.addComponent<GameManager>();
+    root.addComponent<OwedRewardBoxes>();
     board._TransformNode = &MakeCellTemplate(engine, {board._WidthOffset, board._HeightOffset});
     board._TransformStartPosition = &anchor;
     board._TransformDeleteHouse = &house;

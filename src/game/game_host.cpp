@@ -27,6 +27,7 @@
 #include "game/combat_scene.h"
 #include "game/feature_scene.h"
 #include "game/level_scene.h"
+#include "game/mission_scene.h"
 #include "game/pool_recipes.h"
 #include "game/tutorial_scene.h"
 #include "game/wave_scene.h"
@@ -156,6 +157,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     AddAds(engine, ads_, [] { return ApplicationLanguage::Text_label_ad_break; });
     BuildLanguagePicker(engine);
     AddProgressionFeatures(engine, features_);
+    AddMissions(engine, features_.Missions);
     AddTutorial(engine, hintSeed_);
     // The interface draws in the order its roots were made: the messages go last, over every screen.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));

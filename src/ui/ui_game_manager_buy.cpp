@@ -16,8 +16,6 @@
 namespace convoy {
 namespace {
 
-constexpr std::string_view kBuyItemMission = "buy_item";
-
 using platform::layout::SetText;
 
 }  // namespace
@@ -68,7 +66,7 @@ void UIGameManager::InteractBuyItems() {
     quickBuy_.Bought();
     RenderPriceBuy();
     if (board_.SetBoxReward) board_.SetBoxReward(quickBuy_.Level());
-    MissionManagerExtension::PostMissionEvent(this, kBuyItemMission);
+    MissionManagerExtension::PostMissionEvent(this, MissionId::BuyItem);
     TutorialManagerExtension::PostCompletedTutorial(TutorialEnums::TutorialId::HowToPlayGame);
 }
 

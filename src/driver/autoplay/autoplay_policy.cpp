@@ -36,6 +36,8 @@ Move TutorialMove(const std::string& target) {
 Move AutoplayPolicy::Choose(const Situation& situation) {
     // A new player does what the hand shows, and otherwise waits for the lesson to go on.
     if (Move shown = TutorialMove(situation.tutorialTarget); shown.kind != MoveKind::Wait) return shown;
+    // A finished quest is claimed before its panel closes.
+    if (!situation.claimButton.empty()) return {MoveKind::Press, {}, {}, situation.claimButton};
     if (!situation.closeButton.empty()) return {MoveKind::Press, {}, {}, situation.closeButton};
     if (situation.inFirstLesson) return {};
     for (const ParkedNode& node : situation.nodes) {

@@ -33,6 +33,9 @@ struct Situation {
     // "drag-cell 0 0 1 0"), empty while it points at nothing.
     bool inFirstLesson = false;
     std::string tutorialTarget;
+    // The button that moves a finished quest towards its prize: its row's "missions.claim.N" while the
+    // quest panel is open, "hud.missions" while the panel is shut and the badge is up; empty otherwise.
+    std::string claimButton;
 };
 
 enum class MoveKind { Wait, Press, Tap, Drag, Delete };
@@ -62,7 +65,7 @@ struct PolicySettings {
 // cell further back, where the new vehicle earns rather than shoots), keeps a gun in every column of the
 // front row and none there far below its best (a column without a strong enough gun lets the waves
 // through), buys whenever it can, throws a lone low vehicle away when a full board has nothing better to
-// do, and taps now and then.
+// do, claims every finished quest, and taps now and then.
 // What the tutorial's hand shows, as a move: a press of the button it names or the drag it shows; a wait
 // when it shows nothing.
 Move TutorialMove(const std::string& target);
