@@ -108,6 +108,18 @@ const MoveCase kMoves[] = {
          return hinted;
      }(),
      Press(AutoplayPolicy::BuyButton)},
+    {"a finished quest is claimed before its panel closes", [] {
+         Situation claiming = With(Board({Vehicle(0, 0, 1), Vehicle(1, 0, 1)}, 4), true, "missions.close");
+         claiming.claimButton = "missions.claim.2";
+         return claiming;
+     }(),
+     Press("missions.claim.2")},
+    {"the hand of the lesson comes before a claim", [] {
+         Situation claiming = InLesson(Board({Box(0, 0, 1)}, 5), "hud.buy");
+         claiming.claimButton = "hud.missions";
+         return claiming;
+     }(),
+     Press(AutoplayPolicy::BuyButton)},
     {"a lowest vehicle close to the best is kept",
      Board({Vehicle(0, 0, 4), Vehicle(1, 0, 5), Vehicle(2, 0, 6), Vehicle(3, 0, 7), Vehicle(0, 1, 8),
             Vehicle(1, 1, 9)},
