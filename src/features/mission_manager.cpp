@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "board/game_manager.h"
+#include "board/pending_rewards.h"
 #include "core/action_manager_extension.h"
 #include "core/application_language.h"
 #include "core/mission_event_dispatcher.h"
@@ -41,6 +42,22 @@ double SecondsSince(const std::string& stamp, platform::UtcTime now) {
         return 0.0;
     }
     return std::chrono::duration<double>(now - *last).count();
+}
+
+// Boxes that find the board full (or no board yet) are owed and drop as cells free; the player is told
+// the lot is full so the prize does not seem lost.
+void PayBoxes(int count) {
+    const int owedBefore = PendingRewards::RewardBoxes();
+    GameManager* board = GameManager::Instance();
+    for (int box = 0; box < count; ++box) {
+        if (board != nullptr) {
+            board->SetRandomReward();
+        } else {
+            PendingRewards::AddRewardBox();
+        }
+    }
+    if (PendingRewards::RewardBoxes() == owedBefore) return;
+    if (ApplicationManager* application = ApplicationManager::Instance()) application->AlertNoMorePark();
 }
 
 }  // namespace
@@ -171,13 +188,7 @@ void MissionManager::PayRewards(const MissionProperty& property) {
                 if (SpeedUpManager* speedUp = SpeedUpManager::Instance()) speedUp->AddSpeedUP(reward.Value);
                 break;
             case RewardId::Box:
-                if (GameManager* board = GameManager::Instance()) {
-                    if (!board->IsFreeIndexGrid()) {
-                        if (ApplicationManager* application = ApplicationManager::Instance())
-                            application->AlertNoMorePark();
-                    }
-                    for (int box = 0; box < reward.Value; ++box) board->SetRandomReward();
-                }
+                PayBoxes(reward.Value);
                 break;
             case RewardId::Cash: {
                 const Amount coins{static_cast<double>(reward.Value), reward.Unit};
