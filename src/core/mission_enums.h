@@ -35,9 +35,14 @@ struct MissionEnums {
     static constexpr int GetSizeMission() { return static_cast<int>(MissionKey.size()); }
 
     // The kinds a mission can count: the others are posted for their listeners but advance nothing.
+    static constexpr std::array<MissionId, 6> CountedKinds = {MissionId::Merge,       MissionId::GetBonus,
+                                                              MissionId::UpgradeItem, MissionId::BuyItem,
+                                                              MissionId::TapOnItem,   MissionId::TapOnBox};
     static constexpr bool IsCounted(MissionId id) {
-        return id == MissionId::Merge || id == MissionId::GetBonus || id == MissionId::UpgradeItem ||
-               id == MissionId::BuyItem || id == MissionId::TapOnItem || id == MissionId::TapOnBox;
+        for (const MissionId counted : CountedKinds) {
+            if (counted == id) return true;
+        }
+        return false;
     }
 };
 

@@ -13,11 +13,11 @@ namespace {
 
 using namespace platform::layout;
 using namespace feature_layout;
+using panel_layout::kGold;
+using panel_layout::kPanelInk;
 using platform::SceneObject;
 using platform::Vec2;
 
-constexpr platform::Color kInk = panel_layout::kPanelInk;
-constexpr platform::Color kGold = panel_layout::kGold;
 constexpr platform::Color kRowShade{255, 255, 255, 90};
 constexpr platform::Color kBadge{224, 73, 62, 255};
 constexpr float kInner = 420.0f;
@@ -25,6 +25,16 @@ constexpr Vec2 kRow{kInner + 16.0f, UIMissionManager::RowPitch - 8.0f};
 constexpr Vec2 kReward{64.0f, 30.0f};
 constexpr float kListTop = -96.0f;
 constexpr float kWindowRoom = 150.0f;
+
+// A pooled template: a box of `size` hung by its `anchor` point from the same point of its container.
+SceneObject& MakeTemplate(platform::Engine& engine, const char* name, Vec2 anchor, Vec2 size) {
+    SceneObject& made = engine.createTemplate(name);
+    auto& rect = made.addComponent<platform::UiRect>();
+    rect.setAnchor(anchor);
+    rect.pivot = anchor;
+    rect.size = size;
+    return made;
+}
 
 }  // namespace
 
@@ -37,26 +47,22 @@ UIMissionManager& BuildMissionPanel(SceneObject& root, int rows) {
     parts.label_daily_quest = Line(face, "Title", -52.0f, 340.0f, 36.0f, kGold);
     SceneObject& list = Element(face, "DailyMissions", kTop, kTop, {0.0f, kListTop}, {kRow.x, listHeight});
     parts._TransformViewDailyMission = list.ref();
-    parts._OutOfDailyQuest = Lines(face, "OutOfDailyQuest", kListTop - 20.0f, kInner, 2, 24.0f, kInk);
-    parts.willBack = Line(face, "WillBack", kListTop - 110.0f, kInner, 22.0f, kInk);
+    parts._OutOfDailyQuest = Lines(face, "OutOfDailyQuest", kListTop - 20.0f, kInner, 2, 24.0f, kPanelInk);
+    parts.willBack = Line(face, "WillBack", kListTop - 110.0f, kInner, 22.0f, kPanelInk);
     parts._TextTimeDailyReset = Line(face, "TimeDailyReset", kListTop - 150.0f, kInner, 34.0f, kGold);
     parts.close = AddCloseButton(face, "missions.close");
     return root.addComponent<UIMissionManager>(std::move(parts));
 }
 
 SceneObject& MakeMissionRowTemplate(platform::Engine& engine) {
-    SceneObject& row = engine.createTemplate("MissionItem");
-    auto& rect = row.addComponent<platform::UiRect>();
-    rect.setAnchor(kTop);
-    rect.pivot = kTop;
-    rect.size = kRow;
+    SceneObject& row = MakeTemplate(engine, "MissionItem", kTop, kRow);
     Plain(row, kRowShade, false);
 
     Picture(Element(row, std::string(mission_parts::Icon), kLeft, kCentre, {38.0f, 0.0f}, {60.0f, 60.0f}),
             "");
     SceneObject& description =
         Element(row, std::string(mission_parts::Description), kLeft, kLeft, {76.0f, 26.0f}, {226.0f, 30.0f});
-    Text(description, 20.0f, kInk, true, platform::TextAlign::Left);
+    Text(description, 20.0f, kPanelInk, true, platform::TextAlign::Left);
 
     SceneObject& track = Element(row, "Track", kLeft, kLeft, {76.0f, -4.0f}, {226.0f, 24.0f});
     Picture(track, "bar_back");
@@ -74,15 +80,11 @@ SceneObject& MakeMissionRowTemplate(platform::Engine& engine) {
 }
 
 SceneObject& MakeMissionRewardTemplate(platform::Engine& engine) {
-    SceneObject& reward = engine.createTemplate("MissionReward");
-    auto& rect = reward.addComponent<platform::UiRect>();
-    rect.setAnchor(kLeft);
-    rect.pivot = kLeft;
-    rect.size = kReward;
+    SceneObject& reward = MakeTemplate(engine, "MissionReward", kLeft, kReward);
     Picture(Element(reward, std::string(mission_parts::Icon), kLeft, kLeft, {}, {kReward.y, kReward.y}), "");
     SceneObject& value = Element(reward, std::string(mission_parts::Value), kLeft, kLeft,
                                  {kReward.y + 2.0f, 0.0f}, {kReward.x - kReward.y - 2.0f, kReward.y});
-    Text(value, 18.0f, kInk, true, platform::TextAlign::Left);
+    Text(value, 18.0f, kPanelInk, true, platform::TextAlign::Left);
     reward.addComponent<MissionRewardView>();
     return reward;
 }

@@ -31,10 +31,6 @@ constexpr platform::Vector3 kOrigin{0.0f, 0.0f, 0.0f};
 
 int IdOf(MissionId id) { return static_cast<int>(id); }
 
-// The kinds a mission can count, as the bus names them.
-constexpr std::array kCounted{MissionId::Merge,   MissionId::GetBonus,  MissionId::UpgradeItem,
-                              MissionId::BuyItem, MissionId::TapOnItem, MissionId::TapOnBox};
-
 double SecondsSince(const std::string& stamp, platform::UtcTime now) {
     const std::optional<platform::UtcTime> last = platform::ParseStoredTime(stamp);
     if (!last) {
@@ -42,6 +38,27 @@ double SecondsSince(const std::string& stamp, platform::UtcTime now) {
         return 0.0;
     }
     return std::chrono::duration<double>(now - *last).count();
+}
+
+// What a quest row of each kind asks, its target still to fill in; none for a kind no row shows.
+const std::string* DescriptionOf(MissionId id) {
+    using Texts = ApplicationLanguage;
+    switch (id) {
+        case MissionId::Merge:
+            return &Texts::Text_description_mission_merge;
+        case MissionId::GetBonus:
+            return &Texts::Text_description_mission_get_bonus;
+        case MissionId::UpgradeItem:
+            return &Texts::Text_description_mission_upgrade_item;
+        case MissionId::BuyItem:
+            return &Texts::Text_description_mission_buy_item;
+        case MissionId::TapOnItem:
+            return &Texts::Text_description_mission_tap_item;
+        case MissionId::TapOnBox:
+            return &Texts::Text_description_mission_tap_box;
+        default:
+            return nullptr;
+    }
 }
 
 // Boxes that find the board full (or no board yet) are owed and drop as cells free; the player is told
@@ -66,7 +83,7 @@ void MissionManager::awake() {
     Singleton::awake();
     if (Instance() != this) return;
     if (MissionEventDispatcher* bus = MissionEventDispatcher::InstanceAwake()) {
-        for (const MissionId id : kCounted) {
+        for (const MissionId id : MissionEnums::CountedKinds) {
             EventCallback callback =
                 EventCallback::Of([this, id](const EventPayload&) { OnMissionEvent(id); });
             bus->RegisterEvent(std::string(MissionEnums::GetMissionKey(id)), callback);
@@ -248,30 +265,8 @@ int MissionManager::GetQuantityTarget(MissionId id) const {
 }
 
 std::string MissionManager::GetDescription(MissionId id) const {
-    const std::string* text = nullptr;
-    switch (id) {
-        case MissionId::Merge:
-            text = &ApplicationLanguage::Text_description_mission_merge;
-            break;
-        case MissionId::GetBonus:
-            text = &ApplicationLanguage::Text_description_mission_get_bonus;
-            break;
-        case MissionId::UpgradeItem:
-            text = &ApplicationLanguage::Text_description_mission_upgrade_item;
-            break;
-        case MissionId::BuyItem:
-            text = &ApplicationLanguage::Text_description_mission_buy_item;
-            break;
-        case MissionId::TapOnItem:
-            text = &ApplicationLanguage::Text_description_mission_tap_item;
-            break;
-        case MissionId::TapOnBox:
-            text = &ApplicationLanguage::Text_description_mission_tap_box;
-            break;
-        default:
-            return {};
-    }
-    return FormatText(*text, std::to_string(GetQuantityTarget(id)));
+    const std::string* text = DescriptionOf(id);
+    return text != nullptr ? FormatText(*text, std::to_string(GetQuantityTarget(id))) : std::string();
 }
 
 double MissionManager::SecondsToReset() const {
