@@ -89,7 +89,7 @@ void UIMissionManager::BuildRows() {
         ++quantityDailyQuest_;
     }
     // Quests waiting for their claim come first.
-    std::ranges::stable_partition(order_, [this](int index) {
+    std::stable_partition(order_.begin(), order_.end(), [this](int index) {
         const MissionItems* row = dailyMissionItems_[static_cast<std::size_t>(index)].get();
         return row != nullptr && row->IsCompletedMission();
     });

@@ -14,7 +14,7 @@ namespace convoy {
 void TutorialManager::awake() { Singleton::awake(); }
 
 void TutorialManager::start() {
-    if (IsAutoTutorials) startRoutine(_EnumeratorTutorialCallToAction());
+    if (IsAutoTutorials) startRoutine(EnumeratorTutorialCallToAction());
 }
 
 void TutorialManager::onDestroy() {
@@ -29,7 +29,7 @@ void TutorialManager::ExecuteTutorial(TutorialId id) {
     switch (id) {
         case TutorialId::HowToPlayGame:
             tutorialId_ = id;
-            startRoutine(_EnumeratorHowToPlayGame());
+            startRoutine(EnumeratorHowToPlayGame());
             break;
         case TutorialId::HowToTouchBox:
         case TutorialId::HowToMerge:
@@ -53,7 +53,7 @@ void TutorialManager::PostTapAnyWhere() {
 }
 
 void TutorialManager::ExecuteMessage(std::vector<std::string> messages) {
-    if (!isShowingMessage_) startRoutine(_EnumeratorMessage(std::move(messages)));
+    if (!isShowingMessage_) startRoutine(EnumeratorMessage(std::move(messages)));
 }
 
 void TutorialManager::ShowStep(std::string_view step, std::string target) {
@@ -91,7 +91,7 @@ bool TutorialManager::TakeTopUp(TopUp topUp) {
     return true;
 }
 
-platform::Routine TutorialManager::_EnumeratorTutorialCallToAction() {
+platform::Routine TutorialManager::EnumeratorTutorialCallToAction() {
     while (tutorialId_ != TutorialId::None) co_await platform::NextFrame{};
     while (IsAutoTutorials) {
         timeRecall_ += 1.0f;
@@ -113,9 +113,9 @@ platform::Routine TutorialManager::_EnumeratorTutorialCallToAction() {
 }
 
 platform::Routine TutorialManager::RunHint(TutorialId id) {
-    if (id == TutorialId::HowToTouchBox) co_await _EnumeratorHowToTouchBox(false);
-    if (id == TutorialId::HowToMerge) co_await _EnumeratorHowToMerge(false);
-    if (id == TutorialId::HowToSpeedUp) co_await _EnumeratorHowToSpeedUp();
+    if (id == TutorialId::HowToTouchBox) co_await EnumeratorHowToTouchBox(false);
+    if (id == TutorialId::HowToMerge) co_await EnumeratorHowToMerge(false);
+    if (id == TutorialId::HowToSpeedUp) co_await EnumeratorHowToSpeedUp();
     ShowStep({});
     if (tutorialId_ == id) tutorialId_ = TutorialId::None;
 }

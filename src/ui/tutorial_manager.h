@@ -72,12 +72,12 @@ class TutorialManager final : public Singleton<TutorialManager, ITutorial>,
     platform::Routine CommonWait();
     platform::Routine WaitForTap();
     platform::Routine WaitForPost();
-    platform::Routine _EnumeratorMessage(std::vector<std::string> messages);
-    platform::Routine _EnumeratorHowToTouchBox(bool isLockUi);
-    platform::Routine _EnumeratorHowToMerge(bool isLockUi);
-    platform::Routine _EnumeratorHowToSpeedUp();
-    platform::Routine _EnumeratorHowToPlayGame();
-    platform::Routine _EnumeratorTutorialCallToAction();
+    platform::Routine EnumeratorMessage(std::vector<std::string> messages);
+    platform::Routine EnumeratorHowToTouchBox(bool isLockUi);
+    platform::Routine EnumeratorHowToMerge(bool isLockUi);
+    platform::Routine EnumeratorHowToSpeedUp();
+    platform::Routine EnumeratorHowToPlayGame();
+    platform::Routine EnumeratorTutorialCallToAction();
     platform::Routine RunHint(TutorialId id);
     void FinishPlayGame();
 

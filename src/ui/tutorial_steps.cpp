@@ -64,7 +64,7 @@ platform::Routine TutorialManager::WaitForPost() {
     while (!IsPostCompleted) co_await platform::NextFrame{};
 }
 
-platform::Routine TutorialManager::_EnumeratorMessage(std::vector<std::string> messages) {
+platform::Routine TutorialManager::EnumeratorMessage(std::vector<std::string> messages) {
     isShowingMessage_ = true;
     ShowStep("message");
     co_await CommonWait();
@@ -104,7 +104,7 @@ platform::Routine TutorialManager::_EnumeratorMessage(std::vector<std::string> m
     ShowStep({});
 }
 
-platform::Routine TutorialManager::_EnumeratorHowToTouchBox(bool isLockUi) {
+platform::Routine TutorialManager::EnumeratorHowToTouchBox(bool isLockUi) {
     ShowStep("touch_box");
     co_await CommonWait();
     while (IsDialogOpen()) co_await platform::NextFrame{};
@@ -125,7 +125,7 @@ platform::Routine TutorialManager::_EnumeratorHowToTouchBox(bool isLockUi) {
     DisableHand();
 }
 
-platform::Routine TutorialManager::_EnumeratorHowToMerge(bool isLockUi) {
+platform::Routine TutorialManager::EnumeratorHowToMerge(bool isLockUi) {
     ShowStep("merge");
     co_await CommonWait();
     while (IsDialogOpen()) co_await platform::NextFrame{};
@@ -147,7 +147,7 @@ platform::Routine TutorialManager::_EnumeratorHowToMerge(bool isLockUi) {
     DisableHand();
 }
 
-platform::Routine TutorialManager::_EnumeratorHowToSpeedUp() {
+platform::Routine TutorialManager::EnumeratorHowToSpeedUp() {
     ShowStep("speed_up");
     co_await CommonWait();
     const UIGameManager* hud = UIGameManager::Instance();
@@ -168,21 +168,21 @@ platform::Routine TutorialManager::_EnumeratorHowToSpeedUp() {
     DisableHand();
 }
 
-platform::Routine TutorialManager::_EnumeratorHowToPlayGame() {
+platform::Routine TutorialManager::EnumeratorHowToPlayGame() {
     const Amount coins = Wallet::Coins();
     if (coins.unit == 0 && coins.value < StartCoins && TakeTopUp(TopUpStartCoins))
         Wallet::Credit(CurrencyEnums::CurrencyId::Cash, {StartCoins - coins.value, 0}, SaveRule::AtOnce);
     using Texts = ApplicationLanguage;
-    co_await _EnumeratorMessage(Lines(Texts::Text_description_welcome_racer, Texts::Text_description_racing));
-    co_await _EnumeratorHowToTouchBox(true);
-    co_await _EnumeratorHowToTouchBox(true);
-    co_await _EnumeratorHowToMerge(true);
-    co_await _EnumeratorMessage(Lines(Texts::Text_description_racing_II));
+    co_await EnumeratorMessage(Lines(Texts::Text_description_welcome_racer, Texts::Text_description_racing));
+    co_await EnumeratorHowToTouchBox(true);
+    co_await EnumeratorHowToTouchBox(true);
+    co_await EnumeratorHowToMerge(true);
+    co_await EnumeratorMessage(Lines(Texts::Text_description_racing_II));
     // pending(shop): the shop's lesson (its message, then the hand on the shop button and on the upgrade).
-    co_await _EnumeratorMessage(Lines(Texts::Text_description_tutorial_speed_up));
-    co_await _EnumeratorHowToSpeedUp();
-    co_await _EnumeratorMessage(Lines(Texts::Text_description_tutorial_start_game));
-    co_await _EnumeratorHowToTouchBox(true);
+    co_await EnumeratorMessage(Lines(Texts::Text_description_tutorial_speed_up));
+    co_await EnumeratorHowToSpeedUp();
+    co_await EnumeratorMessage(Lines(Texts::Text_description_tutorial_start_game));
+    co_await EnumeratorHowToTouchBox(true);
     FinishPlayGame();
 }
 

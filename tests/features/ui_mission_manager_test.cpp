@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "board/game_manager.h"
 #include "core/game_config.h"
 #include "economy/mission_manager_extension.h"
 #include "economy/player_data.h"
@@ -89,6 +90,16 @@ TEST_F(QuestPanel, AFinishedQuestMovesToTheTopAndLightsTheBadgeUntilItIsClaimed)
         << "the quest climbed a level";
     EXPECT_EQ(missions->GetQuantity(last), 0);
     EXPECT_EQ(panel->ShownRows().size(), before.size());
+}
+
+TEST_F(QuestPanel, TheBoxQuestDropsItsTwoBoxesOnTheBoard) {
+    const GameManager& board = *GameManager::Instance();
+    const int free = board.FreeCount();
+    ASSERT_GE(free, 2);
+    Finish(MissionId::TapOnBox);
+    ASSERT_TRUE(missions->OnGetReward(MissionId::TapOnBox));
+    EXPECT_EQ(board.FreeCount(), free - 2);
+    EXPECT_EQ(services.prefs.getInt("PendingRewardBoxes", 0), 0) << "nothing owed with room to spare";
 }
 
 TEST_F(QuestPanel, AClaimOfAnUnfinishedQuestPaysNothing) {

@@ -46,7 +46,7 @@ std::string GameObserver::ClaimButton(const std::string& closeButton) const {
     const UIMissionManager* panel = UIMissionManager::Instance();
     if (panel != nullptr && panel->IsOpen()) {
         for (const MissionItems* row : panel->ShownRows()) {
-            const std::string claim = "missions.claim." + std::to_string(row->Index());
+            std::string claim = "missions.claim." + std::to_string(row->Index());
             if (row->IsCompletedMission() && Shows(claim)) return claim;
         }
         return {};
