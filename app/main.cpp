@@ -23,6 +23,8 @@
 #include "game/game_host.h"
 #include "platform/audio_service.h"
 #include "platform/clock.h"
+#include "platform/curl/curl_http_client.h"
+#include "platform/http_client.h"
 #include "platform/log.h"
 #include "platform/profile.h"
 #include "platform/profile_lock.h"
@@ -143,9 +145,12 @@ std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
     return options;
 }
 
+std::optional<std::filesystem::path> ProfileDir(const Options& options) {
+    return convoy::platform::ResolveProfileDir(options.profile, convoy::platform::ProcessEnvironment);
+}
+
 convoy::driver::HeadlessDriver::StoreOpener ProfileStoreOpener(const Options& options) {
-    const auto dir =
-        convoy::platform::ResolveProfileDir(options.profile, convoy::platform::ProcessEnvironment);
+    const auto dir = ProfileDir(options);
     if (!dir) {
         convoy::platform::LogWarning("no profile directory: this run keeps nothing");
         return [] { return std::make_unique<convoy::platform::MemoryPreferenceStore>(); };
@@ -191,6 +196,7 @@ int RunHeadless(const Options& options) {
     if (options.autoplayHours) return RunAutoplay(options);
     convoy::driver::HeadlessDriver driver(ProfileStoreOpener(options), options.seed,
                                           convoy::platform::SystemClock().utcNow(), std::cout, std::cerr);
+    driver.setProfileDir(ProfileDir(options));
     driver.setScreenshotRenderer([]() -> std::unique_ptr<convoy::platform::Renderer> {
         auto renderer = std::make_unique<convoy::platform::sdl::OffscreenRenderer>();
         if (!renderer->ready()) return nullptr;
@@ -226,6 +232,8 @@ class WindowGame {
           host_(*store_, clock_, options.seed, journal_),
           frameLimit_(options.frames) {
         host_.caches().add(frontEnd_.renderer());
+        host_.setProfileDir(ProfileDir(options));
+        host_.publisher().askConsentOnFirstRun = true;
         host_.setOpenUrl([this](std::string_view url) { browser_.open(url); });
     }
     ~WindowGame() { host_.caches().remove(frontEnd_.renderer()); }
@@ -348,6 +356,8 @@ int main(int argc, char** argv) {
     const auto& options = std::get<Options>(parsed);
     std::unique_ptr<convoy::platform::ProfileLock> lock;
     if (const auto refused = LockProfile(options, lock)) return *refused;
+    convoy::platform::curl::CurlHttpClient http;
+    const convoy::platform::HttpServiceScope network(http);
     try {
         return options.headless ? RunHeadless(options) : RunWindow(options);
     } catch (const std::exception& failure) {
