@@ -109,8 +109,6 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     // no vehicle could be made: the cell keeps what it held (an empty cell goes back on the free list) and
     // OnCompleted still runs.
     bool SetBaseItemGrid(const ItemNodeData* itemNodeData, int xColumn, int yRow, Callback OnCompleted);
-    // A box holding a random reward vehicle on a free cell; on a full board it is owed (PendingRewards) and
-    // dropped when a cell frees.
     void SetRandomReward();
     void SetRandomTouchBoxReward();
     void SetBoxReward(int item_level);

@@ -4,7 +4,6 @@
 #include "board/box_behaviour.h"
 #include "board/game_manager.h"
 #include "board/node_grid_component.h"
-#include "board/pending_rewards.h"
 #include "core/pool_extension.h"
 #include "economy/application_manager.h"
 #include "economy/game_data.h"
@@ -179,11 +178,7 @@ void GameManager::PlaceBox(int item_level, BoxEnums::BoxId box, bool cellActive)
 }
 
 void GameManager::SetRandomReward() {
-    // A full board keeps the box owed; it drops when a cell frees.
-    if (!IsFreeIndexGrid()) {
-        PendingRewards::AddRewardBox();
-        return;
-    }
+    if (!IsFreeIndexGrid()) return;
     if (ApplicationManager* application = ApplicationManager::Instance())
         PlaceBox(application->GetRandomItemReward(), BoxEnums::BoxId::RewardBox, true);
 }

@@ -20,27 +20,13 @@ void PendingRewards::AddMergeExp(int exp) {
     platform::Prefs().setInt(KeyMergeExp, platform::SaturatingAdd(MergeExp(), std::max(exp, 0)));
 }
 
-namespace {
-
-// Keeps what is left under `key`, or drops the key when nothing is.
-void StoreLeft(std::string_view key, int left) {
-    if (left <= 0) {
-        platform::Prefs().deleteKey(key);
+void PendingRewards::TakeMergeExp(int exp) {
+    const int left = std::max(MergeExp() - std::max(exp, 0), 0);
+    if (left == 0) {
+        platform::Prefs().deleteKey(KeyMergeExp);
     } else {
-        platform::Prefs().setInt(key, left);
+        platform::Prefs().setInt(KeyMergeExp, left);
     }
 }
-
-}  // namespace
-
-void PendingRewards::TakeMergeExp(int exp) { StoreLeft(KeyMergeExp, MergeExp() - std::max(exp, 0)); }
-
-int PendingRewards::RewardBoxes() { return std::max(platform::Prefs().getInt(KeyRewardBoxes), 0); }
-
-void PendingRewards::AddRewardBox() {
-    platform::Prefs().setInt(KeyRewardBoxes, platform::SaturatingAdd(RewardBoxes(), 1));
-}
-
-void PendingRewards::TakeRewardBox() { StoreLeft(KeyRewardBoxes, RewardBoxes() - 1); }
 
 }  // namespace convoy

@@ -6,15 +6,13 @@ namespace convoy {
 
 // What the board has earned but not yet paid, kept in the store beside the change that earned it, so a
 // game killed while a reward is still on its way pays it at the next start. Kept until paid: the new
-// vehicle's discovery reward (its panel opens again), the experience of stars still flying, and the reward
-// boxes that found the board full (each drops as soon as a cell is free).
+// vehicle's discovery reward (its panel opens again), and the experience of stars still flying.
 class PendingRewards {
   public:
     PendingRewards() = delete;
 
     static constexpr std::string_view KeyUnlockLevel = "PendingUnlockLevel";
     static constexpr std::string_view KeyMergeExp = "PendingMergeExp";
-    static constexpr std::string_view KeyRewardBoxes = "PendingRewardBoxes";
 
     // The level whose discovery reward waits, 0 for none.
     static int UnlockLevel();
@@ -25,11 +23,6 @@ class PendingRewards {
     static void AddMergeExp(int exp);
     // Takes away what a landed star paid.
     static void TakeMergeExp(int exp);
-
-    static int RewardBoxes();
-    static void AddRewardBox();
-    // Takes away the box that just dropped.
-    static void TakeRewardBox();
 };
 
 }  // namespace convoy

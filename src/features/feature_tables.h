@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "features/bonus_data.h"
 #include "features/boost_data.h"
 #include "features/mission_data.h"
 #include "features/offline_data.h"
+#include "features/wheel_lucky_data.h"
 
 namespace convoy {
 
@@ -12,6 +14,8 @@ namespace convoy {
 struct FeatureTables {
     OfflineData Offline;     // offline.json: the brackets of offline earnings
     BoostData TimeJumps;     // time_jumps.json: the time-jump offers
+    WheelLuckyData Wheel;    // wheel.json: the lucky wheel's sectors
+    BonusData Bonus;         // bonus.json: the bonus balloon's prizes
     MissionTables Missions;  // missions.json: the daily quests and the standing missions
 };
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "board/game_manager.h"
-#include "board/pending_rewards.h"
 #include "core/action_manager_extension.h"
 #include "core/application_language.h"
 #include "core/mission_event_dispatcher.h"
@@ -14,6 +12,7 @@
 #include "economy/helper.h"
 #include "economy/player_data.h"
 #include "economy/wallet.h"
+#include "features/prize_payment.h"
 #include "features/speed_up_manager.h"
 #include "platform/date_time.h"
 #include "platform/log.h"
@@ -61,19 +60,12 @@ const std::string* DescriptionOf(MissionId id) {
     }
 }
 
-// Boxes that find the board full (or no board yet) are owed and drop as cells free; the player is told
-// the lot is full so the prize does not seem lost.
+// Boxes that find the board full are owed (with the wheel's and the balloon's) and drop as cells free; the
+// player is told the lot is full so the prize does not seem lost.
 void PayBoxes(int count) {
-    const int owedBefore = PendingRewards::RewardBoxes();
-    GameManager* board = GameManager::Instance();
-    for (int box = 0; box < count; ++box) {
-        if (board != nullptr) {
-            board->SetRandomReward();
-        } else {
-            PendingRewards::AddRewardBox();
-        }
-    }
-    if (PendingRewards::RewardBoxes() == owedBefore) return;
+    PendingBoxes::Add(count);
+    PendingBoxes::Deliver();
+    if (PendingBoxes::Owed() == 0) return;
     if (ApplicationManager* application = ApplicationManager::Instance()) application->AlertNoMorePark();
 }
 

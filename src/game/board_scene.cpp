@@ -1,7 +1,6 @@
 #include "game/board_scene.h"
 
 #include "board/board_templates.h"
-#include "board/owed_reward_boxes.h"
 #include "core/draw_order.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -9,9 +8,9 @@ namespace convoy {
 namespace {
 
 constexpr platform::Vector3 kAnchor{0.0f, -2.0f, 0.0f};
-// On the verge left of the road, above the HUD's side buttons: a vehicle dragged there passes over
-// nothing of the interface.
-constexpr platform::Vector3 kDeleteHouse{-3.98f, -3.4f, 0.0f};
+// On the verge left of the road, above the HUD's side buttons (which stand on the bottom row, itself over
+// the banner): a vehicle dragged there passes over nothing of the interface.
+constexpr platform::Vector3 kDeleteHouse{-3.98f, -2.55f, 0.0f};
 constexpr platform::Vector3 kDeleteHouseSize{0.95f, 0.95f, 0.0f};
 
 }  // namespace
@@ -28,7 +27,6 @@ GameManager& AddBoard(platform::Engine& engine) {
         .sortingOrder = DrawOrder::Glow;
 
     auto& board = root.addComponent<GameManager>();
-    root.addComponent<OwedRewardBoxes>();
     board._TransformNode = &MakeCellTemplate(engine, {board._WidthOffset, board._HeightOffset});
     board._TransformStartPosition = &anchor;
     board._TransformDeleteHouse = &house;

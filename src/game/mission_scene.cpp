@@ -12,7 +12,7 @@ namespace convoy {
 namespace {
 
 // A row per daily quest is made when the panel is built; more only if the table grows.
-constexpr int kRows = 4;
+constexpr int kRows = 5;
 constexpr int kRewardsPerRow = 2;
 
 const std::array kRecipes{

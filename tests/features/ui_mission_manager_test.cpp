@@ -99,7 +99,7 @@ TEST_F(QuestPanel, TheBoxQuestDropsItsTwoBoxesOnTheBoard) {
     Finish(MissionId::TapOnBox);
     ASSERT_TRUE(missions->OnGetReward(MissionId::TapOnBox));
     EXPECT_EQ(board.FreeCount(), free - 2);
-    EXPECT_EQ(services.prefs.getInt("PendingRewardBoxes", 0), 0) << "nothing owed with room to spare";
+    EXPECT_EQ(services.prefs.getInt("PlayerPendingPrizeBoxes", 0), 0) << "nothing owed with room to spare";
 }
 
 TEST_F(QuestPanel, AClaimOfAnUnfinishedQuestPaysNothing) {
