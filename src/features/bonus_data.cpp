@@ -1,6 +1,7 @@
 #include "features/bonus_data.h"
 
 #include <limits>
+#include <string>
 
 #include "core/data_table.h"
 #include "features/wheel_lucky_data.h"
@@ -13,6 +14,11 @@ BonusData BonusData::Load(const std::filesystem::path& file) {
     ReadDataTable(file, [&](const DataEntry& entry) {
         BonusProperty row;
         row.BonusId = static_cast<BonusId>(entry.Choice("BonusId", BonusEnums::BonusString));
+        // A prize that pays nothing would be offered for a video and then leave the player with nothing.
+        if (!BonusEnums::Pays(row.BonusId))
+            entry.Fail("\"BonusId\" " +
+                       std::string(BonusEnums::BonusString[static_cast<std::size_t>(row.BonusId)]) +
+                       " pays nothing: the balloon offers FreeDiamonds, FreeCash or X5Cash");
         row.quantity = entry.IntAtLeast("quantity", 1);
         row.Icon = entry.NonEmptyText("Icon");
         row.Percents = entry.IntAtLeast("Percents", 0);

@@ -24,6 +24,9 @@ struct BonusEnums {
     // The key text of each value, in value order; the table names prizes by these.
     static constexpr std::array<std::string_view, 6> BonusString{"None",         "X5RewardCoins", "RandomBox",
                                                                  "FreeDiamonds", "FreeCash",      "X5Cash"};
+    static constexpr bool Pays(BonusId id) {
+        return id == BonusId::FreeDiamonds || id == BonusId::FreeCash || id == BonusId::X5Cash;
+    }
 };
 using BonusId = BonusEnums::BonusId;
 
@@ -42,7 +45,7 @@ class BonusData {
     BonusData() = default;
     explicit BonusData(std::vector<BonusProperty> rows) : _BonusProperties(std::move(rows)) {}
 
-    // Weights >= 0 and not all 0, their sum within an int; quantities >= 1.
+    // Only kinds that pay, weights >= 0 and not all 0, their sum within an int; quantities >= 1.
     static BonusData Load(const std::filesystem::path& file);
 
     // A prize drawn from `dice` in proportion to its weight; None for an empty table.
