@@ -3,7 +3,8 @@
 # the hour at which each player and vehicle level was first reached.
 # Usage: scripts/autoplay_day.sh [--hours H] [--seed N] [--past-first-lesson] [--battery-saving] [--mixed]
 #                                [--out DIR] [--build DIR]
-#   --past-first-lesson  play a new player who has finished the first lesson, so the waves come
+#   --past-first-lesson  play a new player who has finished the first lesson (without it the bot plays
+#                        the lesson first, and the waves come at its end)
 #   --battery-saving     play with battery saving on: 30 frames a second instead of 60, half the work
 #   --mixed              H hours of the clock in four sittings a day; the plot by day of play and the
 #                        projection of vehicle level 30 follow (tools/autoplay_plot.py)

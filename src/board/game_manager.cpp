@@ -8,6 +8,7 @@
 #include "economy/application_manager.h"
 #include "economy/game_data.h"
 #include "economy/player_data.h"
+#include "economy/tutorial_manager_extension.h"
 
 namespace convoy {
 
@@ -60,7 +61,8 @@ void GameManager::start() {
         this, ActionEnums::ActionID::RefreshEquipmentData,
         EventCallback::Bind<&GameManager::OnRefreshUpgradeEquipment>(this));
     OnRefreshUpgradeEquipment();
-    // pending(tutorial): start the first lesson for a new player.
+    if (!TutorialManagerExtension::IsTutorialCompleted(TutorialEnums::TutorialId::HowToPlayGame))
+        TutorialManagerExtension::ExecuteTutorial(TutorialEnums::TutorialId::HowToPlayGame);
     ApplicationManager::IsGameReady = true;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/render/camera_rig.h"
 #include "platform/ui/button.h"
 #include "platform/ui/safe_area.h"
+#include "platform/ui/touch_router.h"
 #include "services/firebase_remote_config_controller.h"
 #include "ui/ui_consent_dialog.h"
 #include "ui/ui_language_manager.h"
@@ -240,6 +241,8 @@ HeadlessDriver::Outcome HeadlessDriver::press(const ScriptCommand& command) {
     if (button == nullptr) {
         return Stop{kExitBadScript, "no visible, interactable button named " + Quoted(command.args[0])};
     }
+    // A press stands for a finger: it comes down on the screen, then lifts on the button.
+    platform::NotifyAnyTap(*host_->engine());
     button->click();
     return std::nullopt;
 }

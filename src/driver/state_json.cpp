@@ -11,6 +11,7 @@
 #include "core/contains.h"
 #include "core/i_dialog.h"
 #include "driver/ads_command.h"
+#include "driver/mission_json.h"
 #include "driver/publisher_command.h"
 #include "economy/application_manager.h"
 #include "economy/earning_manager.h"
@@ -28,6 +29,7 @@
 #include "services/firebase_logger.h"
 #include "services/firebase_remote_config_controller.h"
 #include "services/gdpr_consent.h"
+#include "ui/tutorial_manager.h"
 #include "ui/ui_consent_dialog.h"
 #include "ui/ui_game_manager.h"
 
@@ -297,6 +299,18 @@ ordered_json Notifications(const GameHost& host) {
     return waiting;
 }
 
+// The lesson running, its step and what the hand shows the player to press or drag.
+ordered_json Tutorial() {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    if (tutorial == nullptr) return nullptr;
+    const auto orNull = [](std::string_view text) {
+        return text.empty() ? ordered_json(nullptr) : ordered_json(std::string(text));
+    };
+    return {{"lesson", std::string(TutorialEnums::GetTutorialKey(tutorial->Lesson()))},
+            {"step", orNull(tutorial->Step())},
+            {"target", orNull(tutorial->Target())}};
+}
+
 }  // namespace
 
 ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> utc, PlayJournal& journal) {
@@ -344,6 +358,9 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["dialogs"] = inGame(DialogsState);
     state["chain"] = inGame(ChainState);
     state["notifications"] = host != nullptr ? Notifications(*host) : ordered_json(nullptr);
+    state["tutorial"] = inGame(Tutorial);
+    state["missions"] = inGame(MissionsState);
+    state["daily"] = engine != nullptr ? DailyState(utc.has_value()) : ordered_json(nullptr);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

@@ -83,7 +83,7 @@ void GameActionManager::LevelUp() {
         board->UpdateFreeList();
     }
     if (ILevelUpPanel* panel = Seam<ILevelUpPanel>::InstanceAwake()) panel->Init(PlayerData::Level);
-    MissionManagerExtension::PostMissionEvent(this, MissionManagerExtension::ReachLevel, PlayerData::Level);
+    MissionManagerExtension::PostMissionEvent(this, MissionId::ReachLevel, PlayerData::Level);
 }
 
 void GameActionManager::SetMultiRewardCoins(int time) {
@@ -150,6 +150,11 @@ void GameActionManager::InstanceFxCoinsCredited(Vector3 start, Vector3 end, Amou
     const int pieces = CoinPieces(coins);
     if (pieces < 1) return;
     LaunchPieces(Reward::Coins, start, end, pieces, {}, false);
+}
+
+void GameActionManager::InstanceFxDiamondsCredited(Vector3 start, Vector3 end, int diamonds) {
+    if (diamonds <= 0) return;
+    LaunchPieces(Reward::Diamonds, start, end, std::min(diamonds, MaxDiamondPieces), {}, false);
 }
 
 void GameActionManager::LaunchPieces(Reward reward, Vector3 start, Vector3 end, int count, Amount worth,

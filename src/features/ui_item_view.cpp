@@ -26,8 +26,6 @@ namespace {
 using platform::layout::SetFill;
 using platform::layout::SetText;
 
-constexpr std::string_view kBuyItemMission = "buy_item";
-constexpr std::string_view kUpgradeItemMission = "upgrade_item";
 constexpr int kAmountDecimals = 2;
 
 bool IsBoardFree() {
@@ -198,7 +196,7 @@ void UIItemView::CompletePurchase(int level, CurrencyId paid) {
     PlayerData::SaveItemProfitCoefficient(level, PlayerData::GetNumberBuyItemProfitCoefficient(level) + 1);
     if (paid == CurrencyId::Cash) last_level_buying = level;
     if (GameManager* board = GameManager::Instance()) board->SetBoxReward(level);
-    MissionManagerExtension::PostMissionEvent(this, kBuyItemMission);
+    MissionManagerExtension::PostMissionEvent(this, MissionId::BuyItem);
     RefreshData();
     RefreshUI();
     RefreshInteract();
@@ -234,7 +232,7 @@ void UIItemView::CompleteUpgrade(int level) {
     RefreshInteract();
     // The board's vehicles of that level and the earnings sum take the new count up on this event.
     ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUpgradeItems, level);
-    MissionManagerExtension::PostMissionEvent(this, kUpgradeItemMission);
+    MissionManagerExtension::PostMissionEvent(this, MissionId::UpgradeItem);
     if (ShopChance(TalkChance))
         SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
     if (platform::SceneObject* picture = ObjectOf(parts_.picture)) ShopShake(*picture);

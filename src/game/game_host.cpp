@@ -27,10 +27,12 @@
 #include "game/combat_scene.h"
 #include "game/feature_scene.h"
 #include "game/level_scene.h"
+#include "game/mission_scene.h"
 #include "game/pool_recipes.h"
 #include "game/publisher_scene.h"
 #include "game/safe_area_scene.h"
 #include "game/shop_scene.h"
+#include "game/tutorial_scene.h"
 #include "game/wave_scene.h"
 #include "platform/application_events.h"
 #include "platform/log.h"
@@ -70,6 +72,7 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
     : prefs_(prefs),
       clock_(clock),
       random_(seed),
+      hintSeed_(seed ^ 0x7e11a11ULL),
       services_({prefs_, clock_, random_}),
       notifications_(prefs_, clock_),
       notificationsInstalled_(notifications_),
@@ -180,6 +183,8 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     AdNetworksManager& ads = AddAds(engine, ads_, [] { return ApplicationLanguage::Text_label_ad_break; });
     BuildLanguagePicker(engine);
     AddProgressionFeatures(engine, features_);
+    AddMissions(engine, features_.Missions);
+    AddTutorial(engine, hintSeed_);
     AddPublisherServices(engine, publisher_);
     ConnectPublisherToAds(engine, ads_, ads, publisher_);
     // The interface draws in the order its roots were made: the messages go over every screen, and the

@@ -97,6 +97,8 @@ class GameHost {
     platform::PreferenceStore& prefs_;
     platform::Clock& clock_;
     platform::Random random_;
+    // The tutorial's hints draw from a stream of their own, seeded from the game's seed.
+    std::uint64_t hintSeed_;
     platform::ServicesScope services_;
     platform::ProfileNotifications notifications_;
     platform::LocalNotificationScope notificationsInstalled_;

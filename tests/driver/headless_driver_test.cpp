@@ -33,7 +33,9 @@ DriverRun RunScript(const std::string& script, bool withRenderer) {
 TEST(HeadlessDriver, ScreenshotDrawsTheRunningScene) {
     const testing::TempDir dir;
     const auto file = dir.path() / "game.png";
-    const DriverRun run = RunScript("start\nframes 180\nscreenshot " + file.string() + "\n", true);
+    // A player past the first lesson: no tutorial mask dims the road.
+    const DriverRun run = RunScript(
+        "prefs set TutorialId-1 int 1\nstart\nframes 180\nscreenshot " + file.string() + "\n", true);
     ASSERT_EQ(run.code, kExitOk) << run.errors;
     const auto picture = platform::sdl::ReadImage(file);
     ASSERT_TRUE(picture);

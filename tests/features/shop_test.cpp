@@ -32,6 +32,7 @@ class ShopTest : public ::testing::Test {
     void StoreCoins(std::string_view coins) { services.prefs.setString(PlayerDataKeys::KeyCoins, coins); }
 
     void StartGame() {
+        Store("TutorialId-1", 1);  // past the first lesson, whose hand locks the other buttons
         host.start();
         for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(1.0 / 60);
         ASSERT_TRUE(host.isReady());

@@ -34,6 +34,8 @@ std::vector<std::string> IntoTheCutOuts(const platform::Engine& engine) {
     for (const platform::UiRect* rect :
          engine.findObjectsOfType<platform::UiRect>(platform::FindMode::IncludeInactive)) {
         if (UnderCutOuts(rect->sceneObject())) continue;
+        // The tutorial's hand has no place of its own: it stands wherever its target is, once shown.
+        if (rect->sceneObject().name() == "Hand" && !rect->sceneObject().activeInHierarchy()) continue;
         const platform::ScreenRect at = rect->screenRect();
         if (at.height <= 0.0f || at.width <= 0.0f) continue;
         if (at.top < safe.top - kSlack || at.top + at.height > safe.top + safe.height + kSlack)
@@ -43,7 +45,11 @@ std::vector<std::string> IntoTheCutOuts(const platform::Engine& engine) {
     return found;
 }
 
-using SafeAreaSceneTest = testing::GameHostFixture;
+// A player past the first lesson, so every panel can open.
+class SafeAreaSceneTest : public testing::GameHostFixture {
+  protected:
+    void SetUp() override { services.prefs.setInt("TutorialId-1", 1); }
+};
 
 TEST_F(SafeAreaSceneTest, EveryPanelOfANotchedPhoneStaysClearOfItsCutOuts) {
     platform::SimulatedDisplayScope phone(platform::NotchedDisplay(kTop, kBottom));

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/desktop_advertising_id.h"
@@ -13,6 +13,21 @@
 
 namespace convoy {
 namespace {
+
+// Lower-case 8-4-4-4-12 hex digits, version 4, variant 10xx.
+bool IsVersion4Uuid(const std::string& id) {
+    constexpr std::string_view kShape = "xxxxxxxx-xxxx-4xxx-vxxx-xxxxxxxxxxxx";
+    if (id.size() != kShape.size()) return false;
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        const char c = id[i];
+        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        const bool fits = kShape[i] == 'x'   ? hex
+                          : kShape[i] == 'v' ? std::string_view("89ab").find(c) != std::string_view::npos
+                                             : c == kShape[i];
+        if (!fits) return false;
+    }
+    return true;
+}
 
 using platform::DesktopAdvertisingId;
 
@@ -35,9 +50,7 @@ TEST(DesktopAdvertisingId, ARandomUuidKeptForTheProfile) {
         ASSERT_TRUE(run.getter->isGaidSet());
         first = run.getter->gaid();
     }
-    EXPECT_TRUE(std::regex_match(
-        first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-        << first;
+    EXPECT_TRUE(IsVersion4Uuid(first)) << first;
     IdRun again;
     EXPECT_EQ(again.getter->gaid(), first) << "the next run of the same profile";
     EXPECT_NE(DesktopAdvertisingId::NewUuid(), first);

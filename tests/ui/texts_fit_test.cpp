@@ -14,13 +14,17 @@
 #include "board/unlock_manager.h"
 #include "core/action_manager_extension.h"
 #include "core/application_language.h"
+#include "core/game_config.h"
 #include "core/text_format.h"
 #include "economy/coca_manager.h"
 #include "economy/diamond_manager.h"
+#include "economy/mission_manager_extension.h"
 #include "economy/player_data.h"
 #include "features/level_player_manager.h"
+#include "features/mission_manager.h"
 #include "features/setting_manager.h"
 #include "features/ui_bonus_balloon.h"
+#include "features/ui_mission_manager.h"
 #include "features/wheel_lucky_manager.h"
 #include "game/game_host.h"
 #include "platform/engine.h"
@@ -218,6 +222,33 @@ TEST_P(TextsFit, TheNativeDialogsAndTheLoginButton) {
     Run(0.4);
     ASSERT_TRUE(host.engine()->findObjectOfType<FacebookLoginButton>()->State());
     ExpectEveryTextFits("login button");
+}
+
+// Finishes the quest of that kind and claims it: it climbs a level, or leaves the panel after its last.
+void FinishAndClaim(MissionManager& missions, MissionId id) {
+    for (int left = missions.GetQuantityTarget(id); left > 0; --left)
+        MissionManagerExtension::PostMissionEvent(nullptr, id);
+    missions.OnGetReward(id);
+}
+
+TEST_P(TextsFit, TheQuestPanel) {
+    PlayerData::Level = GameConfig::UnlockMissionLevel;
+    MissionManager& missions = *MissionManager::Instance();
+    UIMissionManager::Instance()->EnableHud();
+    Run(0.3);
+    ExpectEveryTextFits("quests at their first levels");
+    // The last levels ask for the most, the widest descriptions and counts.
+    for (const MissionData& daily : missions.Tables().DailyQuest) {
+        for (int level = 0; level < daily.LastLevel(); ++level)
+            FinishAndClaim(missions, daily.GetMissionId());
+    }
+    Run(0.3);
+    ExpectEveryTextFits("quests at their last levels");
+    for (const MissionData& daily : missions.Tables().DailyQuest)
+        FinishAndClaim(missions, daily.GetMissionId());
+    Run(0.3);
+    ASSERT_TRUE(UIMissionManager::Instance()->IsEnableNoticeOutOfDailyQuest());
+    ExpectEveryTextFits("no quest left, the countdown");
 }
 
 TEST_P(TextsFit, TheWheelBalloonSettingsAndCurrencyPanels) {

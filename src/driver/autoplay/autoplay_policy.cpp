@@ -1,6 +1,8 @@
 #include "driver/autoplay/autoplay_policy.h"
 
 #include <algorithm>
+#include <sstream>
+#include <string_view>
 #include <tuple>
 
 namespace convoy::driver::autoplay {
@@ -36,11 +38,29 @@ Move PressOf(std::string button) { return {MoveKind::Press, {}, {}, std::move(bu
 
 }  // namespace
 
+Move TutorialMove(const std::string& target) {
+    if (target.empty()) return {};
+    constexpr std::string_view kDrag = "drag-cell ";
+    if (!target.starts_with(kDrag)) return {MoveKind::Press, {}, {}, target};
+    std::istringstream cells(target.substr(kDrag.size()));
+    Move drag{MoveKind::Drag, {}, {}, {}};
+    if (cells >> drag.from.column >> drag.from.row >> drag.to.column >> drag.to.row) return drag;
+    return {};
+}
+
 Move AutoplayPolicy::Choose(const Situation& situation) {
     LearnFromWaves(situation);
+    // A new player does what the hand shows (an ad on the screen is waited out first), and otherwise
+    // waits for the lesson to go on.
+    if (!situation.adShowing) {
+        if (Move shown = TutorialMove(situation.tutorialTarget); shown.kind != MoveKind::Wait) return shown;
+    }
     if (Move answer = DialogMove(situation); answer.kind != MoveKind::Wait || situation.adShowing)
         return answer;
+    // A finished quest is claimed before its panel closes.
+    if (!situation.claimButton.empty()) return PressOf(situation.claimButton);
     if (!situation.closeButton.empty()) return PressOf(situation.closeButton);
+    if (situation.inFirstLesson) return {};
     for (const ParkedNode& node : situation.nodes) {
         if (node.box) return {MoveKind::Tap, node.cell, {}, {}};
     }

@@ -49,6 +49,13 @@ struct Situation {
     bool speedUpOnHud = false;      // the HUD offers the speed-up
     int speedUpSeconds = 0;         // the speed-up's time left
     int wavesLost = 0;              // wave levels lost so far
+    // The guided first lesson: whether it runs, and what its hand points at ("hud.buy", "tutorial.next",
+    // "drag-cell 0 0 1 0"), empty while it points at nothing.
+    bool inFirstLesson = false;
+    std::string tutorialTarget;
+    // The button that moves a finished quest towards its prize: its row's "missions.claim.N" while the
+    // quest panel is open, "hud.missions" while the panel is shut and the badge is up; empty otherwise.
+    std::string claimButton;
 };
 
 // Shop moves open the shop's face, page to the level, press and close again, as a hand would in one go.
@@ -80,6 +87,10 @@ struct PolicySettings {
     double frontEaseSeconds = 3600.0;
 };
 
+// What the tutorial's hand shows, as a move: a press of the button it names or the drag it shows; a wait
+// when it shows nothing.
+Move TutorialMove(const std::string& target);
+
 // A simple attentive player: lets an ad run out, takes the welcome-back coins (times seven for a video when
 // one is ready), closes what opens, opens boxes, merges equal pairs (lowest first, into the cell further
 // back, where the new vehicle earns rather than shoots), keeps a gun in every column of the front row,
@@ -92,6 +103,8 @@ struct PolicySettings {
 // at once with the best on the board); else of the vehicles the coins cover, the one cheapest per
 // level-1 vehicle it is worth in merges; an upgrade or an equipment level instead when it adds more
 // income per coin than that vehicle would, or when the board has no free cell.
+// In the first lesson it does what the tutorial's hand shows and nothing else; it claims every finished
+// quest.
 class AutoplayPolicy {
   public:
     static constexpr const char* BuyButton = "hud.buy";

@@ -12,6 +12,7 @@
 #include "features/shop_manager.h"
 #include "features/speed_up_manager.h"
 #include "platform/ui/button.h"
+#include "platform/ui/touch_router.h"
 #include "ui/ui_consent_dialog.h"
 
 namespace convoy::driver::autoplay {
@@ -170,6 +171,8 @@ void AutoplaySession::Tally() {
 bool AutoplaySession::Press(std::string_view name) {
     platform::Button* button = platform::FindPressableButton(*host_->engine(), name);
     if (button == nullptr) return false;
+    // A press is a finger coming down on the screen, then lifting on the button.
+    platform::NotifyAnyTap(*host_->engine());
     button->click();
     return true;
 }

@@ -11,12 +11,20 @@
 #include "economy/helper.h"
 #include "economy/player_data.h"
 #include "economy/wallet.h"
+#include "features/mission_manager.h"
 #include "features/speed_up_manager.h"
+#include "features/ui_mission_manager.h"
 #include "platform/ads_sim/simulated_ad_screen.h"
 #include "platform/ui/button.h"
+#include "ui/tutorial_manager.h"
 #include "ui/ui_game_manager.h"
 
 namespace convoy::driver::autoplay {
+namespace {
+
+constexpr std::string_view kMissionsButton = "hud.missions";
+
+}  // namespace
 
 double PlainNumber(double value, int unit) {
     constexpr double kPerUnit = 1000.0;
@@ -44,6 +52,21 @@ std::string GameObserver::CloseButton() const {
     return close != buttons_.end() ? *close : std::string();
 }
 
+std::string GameObserver::ClaimButton(const std::string& closeButton) const {
+    const UIMissionManager* panel = UIMissionManager::Instance();
+    if (panel != nullptr && panel->IsOpen()) {
+        for (const MissionItems* row : panel->ShownRows()) {
+            std::string claim = "missions.claim." + std::to_string(row->Index());
+            if (row->IsCompletedMission() && Shows(claim)) return claim;
+        }
+        return {};
+    }
+    const MissionManager* missions = MissionManager::Instance();
+    const bool waiting = missions != nullptr && missions->IsHaveMissionCompleted();
+    return waiting && closeButton.empty() && Shows(kMissionsButton) ? std::string(kMissionsButton)
+                                                                    : std::string();
+}
+
 bool GameObserver::BoardAcceptsTouch() const {
     const GameManager* board = GameManager::Instance();
     return board != nullptr && board->IsBoardReady() && !board->IsHolding();
@@ -64,6 +87,11 @@ Situation GameObserver::Look(double seconds) const {
     if (const SpeedUpManager* speedUp = SpeedUpManager::Instance())
         situation.speedUpSeconds = speedUp->SecondsLeft();
     if (const UIGameManager* hud = UIGameManager::Instance()) situation.hudBuyLevel = hud->LevelBuying();
+    situation.claimButton = ClaimButton(situation.closeButton);
+    if (const TutorialManager* tutorial = TutorialManager::Instance()) {
+        situation.inFirstLesson = tutorial->Lesson() == TutorialEnums::TutorialId::HowToPlayGame;
+        situation.tutorialTarget = tutorial->Target();
+    }
     const GameManager* board = GameManager::Instance();
     if (board == nullptr) return situation;
     situation.canDelete = board->CanDelete();

@@ -29,6 +29,9 @@ class GameObserver {
     // Whatever asks the player for an answer, a panel or the rate prompt, goes away through a button
     // named "<name>.close"; none is on screen otherwise.
     std::string CloseButton() const;
+    // A quest waiting for its claim: the row's claim button, or the HUD's missions button while no panel is
+    // open.
+    std::string ClaimButton(const std::string& closeButton) const;
     std::vector<ParkedNode> BoardNodes() const;
 
     static constexpr const char* AdCloseButton = "ad.close";

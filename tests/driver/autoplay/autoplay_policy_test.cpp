@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace convoy::driver::autoplay {
@@ -23,6 +24,13 @@ Situation Board(std::vector<ParkedNode> nodes, int freeCells, int highest = 1) {
 
 Situation With(Situation situation, bool canBuy, std::string closeButton = {}) {
     situation.canBuy = canBuy;
+    situation.closeButton = std::move(closeButton);
+    return situation;
+}
+
+Situation InLesson(Situation situation, std::string target, std::string closeButton = {}) {
+    situation.inFirstLesson = true;
+    situation.tutorialTarget = std::move(target);
     situation.closeButton = std::move(closeButton);
     return situation;
 }
@@ -139,6 +147,33 @@ const MoveCase kMoves[] = {
     {"equipment is pressed on its own face",
      Shop({{Purchase::Equipment, 0, "equipment.increase_earn_coins", 0.05, 0.0}, Upgrade(4, 0.01)}),
      Move{MoveKind::Equip, {}, {}, "equipment.increase_earn_coins", 0}},
+    {"in the first lesson the button the hand points at is pressed, before closing a panel",
+     InLesson(Board({Box(0, 0, 1)}, 5), "speedup.diamonds", "speedup.close"), Press("speedup.diamonds")},
+    {"in the first lesson the drag the hand shows is made",
+     InLesson(Board({Vehicle(0, 0, 1), Vehicle(2, 0, 1)}, 4), "drag-cell 2 0 0 0"), Drag({2, 0}, {0, 0})},
+    {"in the first lesson an open panel is closed while the hand shows nothing",
+     InLesson(Board({Box(0, 0, 1)}, 5), "", "unlock.close"), Press("unlock.close")},
+    {"in the first lesson nothing else is done while the hand shows nothing",
+     InLesson(With(Board({Box(0, 0, 1), Vehicle(1, 0, 1), Vehicle(2, 0, 1)}, 3), true), ""),
+     Move{}},
+    {"a hint after the lesson is followed too", [] {
+         Situation hinted = With(Board({Vehicle(0, 0, 1)}, 5), true);
+         hinted.tutorialTarget = "hud.buy";
+         return hinted;
+     }(),
+     Press(AutoplayPolicy::BuyButton)},
+    {"a finished quest is claimed before its panel closes", [] {
+         Situation claiming = With(Board({Vehicle(0, 0, 1), Vehicle(1, 0, 1)}, 4), true, "missions.close");
+         claiming.claimButton = "missions.claim.2";
+         return claiming;
+     }(),
+     Press("missions.claim.2")},
+    {"the hand of the lesson comes before a claim", [] {
+         Situation claiming = InLesson(Board({Box(0, 0, 1)}, 5), "hud.buy");
+         claiming.claimButton = "hud.missions";
+         return claiming;
+     }(),
+     Press(AutoplayPolicy::BuyButton)},
     {"a lowest vehicle close to the best is kept",
      Board({Vehicle(0, 0, 4), Vehicle(1, 0, 5), Vehicle(2, 0, 6), Vehicle(3, 0, 7), Vehicle(0, 1, 8),
             Vehicle(1, 1, 9)},

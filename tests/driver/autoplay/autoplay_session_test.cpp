@@ -18,6 +18,8 @@ TEST(AutoplaySession, MergesASavedPairThroughTheBoardsTouches) {
     // A saved board with two level-3 vehicles, one in the front row and one behind it.
     store.setInt("ItemStatic-0-0", 3);
     store.setInt("ItemStatic-0-1", 3);
+    // Past the first lesson, whose messages would hold the pair back.
+    store.setInt("TutorialId-1", 1);
     // Over before the first free box: the saved pair is all there is to merge.
     AutoplaySession session(store, platform::UtcTime{}, Seconds(5.0));
     ASSERT_TRUE(session.Run());
