@@ -35,7 +35,7 @@ DbusNotificationPopup::~DbusNotificationPopup() { sd_bus_flush_close_unref(bus_)
 void DbusNotificationPopup::Show(std::string_view title, std::string_view text) {
     const std::string summary(title);
     const std::string body(text);
-    sd_bus_error error = SD_BUS_ERROR_NULL;
+    sd_bus_error error{};  // SD_BUS_ERROR_NULL without its C compound literal
     sd_bus_message* reply = nullptr;
     // Notify(app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout)
     const int failed = sd_bus_call_method(bus_, kService, kPath, kService, "Notify", &error, &reply,
