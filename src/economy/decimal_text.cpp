@@ -1,6 +1,5 @@
 #include "economy/decimal_text.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -18,8 +17,11 @@ std::string_view Trimmed(std::string_view text) {
 }  // namespace
 
 std::string FormatDecimal(double value) {
-    // The longest shortest-form double ("-2.2250738585072014e-308") fits with room to spare.
-    std::array<char, 32> digits{};
+    DecimalDigits digits{};
+    return std::string(FormatDecimal(value, digits));
+}
+
+std::string_view FormatDecimal(double value, DecimalDigits& digits) {
     const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     (void)error;
     return {digits.data(), end};

@@ -67,7 +67,9 @@ void Change(CurrencyId id, Amount by, bool add) {
 
 void WriteAmount(platform::PreferenceStore& prefs, Amount now, Amount& written, std::string_view valueKey,
                  std::string_view unitKey) {
-    if (now.value != written.value) prefs.setString(valueKey, FormatDecimal(now.value));
+    // Saved every half second of a fight: the text is made on the stack and the store overwrites in place.
+    DecimalDigits digits{};
+    if (now.value != written.value) prefs.setString(valueKey, FormatDecimal(now.value, digits));
     if (now.unit != written.unit) prefs.setInt(unitKey, now.unit);
     written = now;
 }

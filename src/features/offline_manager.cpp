@@ -33,8 +33,14 @@ std::string CashText(Amount amount) {
     return app != nullptr ? app->AppendFromCashUnit(amount.value, amount.unit) : std::string();
 }
 
-void StampOnline(std::string stamp) {
-    PlayerData::_LastTimeOnline = std::move(stamp);
+void StampOnline(const std::string& stamp) {
+    PlayerData::_LastTimeOnline = stamp;
+    PlayerData::SaveLastTimeOnline();
+}
+
+// Renewed every few seconds of play: written over the stamp's own text, which keeps its room.
+void StampOnline(platform::UtcTime at) {
+    platform::FormatStoredTime(at, PlayerData::_LastTimeOnline);
     PlayerData::SaveLastTimeOnline();
 }
 
@@ -55,7 +61,7 @@ platform::Routine OfflineManager::OfferOnceReady() {
     // a few seconds of its own playing time again, and those fall under the shortest time away.
     while (true) {
         co_await platform::WaitForSeconds{StampInterval};
-        if (!offer_) StampOnline(Helper::GetUtcTimeString());
+        if (!offer_) StampOnline(platform::UtcNow());
     }
 }
 
@@ -73,13 +79,13 @@ void OfflineManager::EnableOfflineProfit(double profitPerSec, int profitUnit, pl
     isWatchAdsCompleted_ = false;
     if (!platform::Prefs().hasKey(PlayerData::KeyTimeOnline)) {
         // A new player has not been away: the clock starts now.
-        StampOnline(platform::FormatStoredTime(now));
+        StampOnline(now);
         return;
     }
     if (platform::SecondsBetween(PlayerData::StampTime(PlayerData::_LastTimeOnline), now) < 0.0) {
         platform::LogWarning("the last-online stamp " + PlayerData::_LastTimeOnline +
                              " lies in the future (the clock was set back): reset to now");
-        StampOnline(platform::FormatStoredTime(now));
+        StampOnline(now);
     }
     offerFrom_ = PlayerData::_LastTimeOnline;
     const double away = SecondsAway(PlayerData::_LastTimeOnline, now);
@@ -149,7 +155,7 @@ void OfflineManager::Collect(int times) {
         // The coins and the stamp that says they were paid land together or not at all.
         const platform::PreferenceBatch batch(platform::Prefs());
         Wallet::Credit(CurrencyId::Cash, sum, SaveRule::AtOnce);
-        StampOnline(Helper::GetUtcTimeString());
+        StampOnline(platform::UtcNow());
     }
     GameActionManager* effects = GameActionManager::Instance();
     const UIGameManager* hud = UIGameManager::Instance();

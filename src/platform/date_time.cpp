@@ -76,9 +76,14 @@ void AppendPadded(std::string& out, int value, int width) {
 }  // namespace
 
 std::string FormatStoredTime(UtcTime time) {
-    const Fields f = Split(time);
     std::string out;
-    out.reserve(19);
+    FormatStoredTime(time, out);
+    return out;
+}
+
+void FormatStoredTime(UtcTime time, std::string& out) {
+    const Fields f = Split(time);
+    out.clear();
     AppendPadded(out, f.month, 2);
     out += '/';
     AppendPadded(out, f.day, 2);
@@ -90,7 +95,6 @@ std::string FormatStoredTime(UtcTime time) {
     AppendPadded(out, f.minute, 2);
     out += ':';
     AppendPadded(out, f.second, 2);
-    return out;
 }
 
 std::optional<UtcTime> ParseStoredTime(std::string_view text) {

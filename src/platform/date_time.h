@@ -11,6 +11,8 @@ namespace convoy::platform {
 
 // The stored time-stamp text: "MM/dd/yyyy HH:mm:ss" in UTC, independent of any locale.
 std::string FormatStoredTime(UtcTime time);
+// The same text written over `out`, whose room is kept: a stamp renewed every few seconds allocates nothing.
+void FormatStoredTime(UtcTime time, std::string& out);
 // Reads "MM/dd/yyyy" or "MM/dd/yyyy HH:mm:ss"; anything else (or an impossible date) gives nothing.
 std::optional<UtcTime> ParseStoredTime(std::string_view text);
 

@@ -34,6 +34,15 @@ void MemoryPreferenceStore::set(std::string_view key, PrefValue value) {
     }
 }
 
+void MemoryPreferenceStore::setString(std::string_view key, std::string_view value) {
+    auto it = values_.find(key);
+    if (std::string* text = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second)) {
+        text->assign(value);
+        return;
+    }
+    set(key, std::string(value));
+}
+
 void MemoryPreferenceStore::deleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);

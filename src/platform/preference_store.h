@@ -36,7 +36,9 @@ class PreferenceStore {
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
     void setInt(std::string_view key, int value) { set(key, value); }
     void setFloat(std::string_view key, float value) { set(key, value); }
-    void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+    // A store may overwrite a stored text in place, so a text saved again and again (a stamp, a balance)
+    // reuses its room instead of allocating anew.
+    virtual void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 };
 
 // Writes made in its scope land as one batch.
@@ -65,6 +67,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
     const PrefValue* find(std::string_view key) const override;
     void set(std::string_view key, PrefValue value) override;
     void deleteKey(std::string_view key) override;
+    void setString(std::string_view key, std::string_view value) override;
     void save() override {}
     void beginBatch() override {}
     void commitBatch() override {}

@@ -19,6 +19,10 @@ TEST(StoredTime, RoundTripsToTheSecond) {
     const UtcTime t = At("2026-12-22T20:07:15Z");
     EXPECT_EQ(FormatStoredTime(t), "12/22/2026 20:07:15");
     EXPECT_EQ(ParseStoredTime(FormatStoredTime(t)), t);
+    // Written over an older, longer text, nothing of it is left.
+    std::string stamp = "01/01/2000 00:00:00 and more";
+    FormatStoredTime(t, stamp);
+    EXPECT_EQ(stamp, "12/22/2026 20:07:15");
 }
 
 TEST(StoredTime, RejectsMalformedAndImpossibleDates) {

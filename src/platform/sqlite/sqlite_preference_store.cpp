@@ -65,6 +65,12 @@ void SqlitePreferenceStore::set(std::string_view key, PrefValue value) {
     upkeep();
 }
 
+void SqlitePreferenceStore::setString(std::string_view key, std::string_view value) {
+    memory_.setString(key, value);
+    written(key);
+    upkeep();
+}
+
 void SqlitePreferenceStore::deleteKey(std::string_view key) {
     memory_.deleteKey(key);
     written(key);

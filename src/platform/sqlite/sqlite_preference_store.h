@@ -34,6 +34,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     const PrefValue* find(std::string_view key) const override;
     void set(std::string_view key, PrefValue value) override;
     void deleteKey(std::string_view key) override;
+    void setString(std::string_view key, std::string_view value) override;
     // Writes again whatever failed to land before, then checkpoints so the main file holds everything.
     void save() override;
     void beginBatch() override;

@@ -141,6 +141,11 @@ TEST_F(SqlitePreferenceStoreTest, OverwritesAndDeletesPersist) {
         SqlitePreferenceStore store(file());
         store.setInt("retyped", 1);
         store.setString("retyped", "now text");
+        store.setString("retyped-back", "text first");
+        store.setInt("retyped-back", 5);
+        // Texts are overwritten in place: a shorter one must not keep the longer one's tail.
+        store.setString("rewritten", "a text longer than a short string holds");
+        store.setString("rewritten", "short");
         store.setInt("deleted", 2);
         store.deleteKey("deleted");
         store.deleteKey("never-written");
@@ -150,6 +155,8 @@ TEST_F(SqlitePreferenceStoreTest, OverwritesAndDeletesPersist) {
     }
     const SqlitePreferenceStore reopened(file());
     EXPECT_TRUE(SameValue(reopened.find("retyped"), std::string("now text")));
+    EXPECT_TRUE(SameValue(reopened.find("retyped-back"), 5));
+    EXPECT_TRUE(SameValue(reopened.find("rewritten"), std::string("short")));
     EXPECT_FALSE(reopened.hasKey("deleted"));
     EXPECT_FALSE(reopened.hasKey("never-written"));
     EXPECT_EQ(reopened.getInt("deleted-then-set"), 4);
