@@ -7,6 +7,7 @@
 #include "core/loading_manager.h"
 #include "core/player_data_keys.h"
 #include "platform/date_time.h"
+#include "ui/ui_consent_dialog.h"
 
 namespace convoy::bench {
 namespace {
@@ -17,6 +18,9 @@ constexpr int kLastPlayerLevel = 40;  // the level table's last, whose board is 
 platform::MemoryPreferenceStore SavedGame(const FightSetup& setup) {
     platform::MemoryPreferenceStore prefs;
     prefs.setInt(std::string(PlayerDataKeys::KeyTutorialId) + "1", 1);
+    // A returning player answered the consent question in an earlier session.
+    prefs.setString(UIConsentDialog::KeyConsentAds, "true");
+    prefs.setString(UIConsentDialog::KeyConsentAnalytics, "true");
     prefs.setInt(std::string(PlayerDataKeys::KeyLevel), kLastPlayerLevel);
     prefs.setInt(std::string(PlayerDataKeys::KeyLevelRound), setup.round);
     prefs.setInt(std::string(PlayerDataKeys::KeyHighLevelRound), setup.round);

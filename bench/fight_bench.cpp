@@ -9,8 +9,9 @@ namespace {
 using convoy::bench::BusyFight;
 using convoy::bench::FightSetup;
 
-// Long enough for every pool to grow to the fight's size and the first waves to come down the road.
-constexpr int kWarmUpFrames = 60 * 30;
+// Long enough for every pool to grow to the fight's size (the stress case's damage numbers and rocket
+// blasts take over a minute to reach theirs) and the first waves to come down the road.
+constexpr int kWarmUpFrames = 60 * 120;
 constexpr float kSpeedUpBoost = 0.25F;
 
 // One frame of the whole game (board, waves, bullets, effects, interface) in a fight joined from a save.

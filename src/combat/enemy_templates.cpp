@@ -22,8 +22,22 @@ namespace {
 
 using EnemyId = EnemyEnums::EnemyId;
 
-// Live enemies are capped at ten, spread over the variants of one kind; pools grow past this when needed.
-constexpr int kCopiesPerVariant = 2;
+// Copies made up front of each variant of a kind. At most ten enemies live at once, one kind at a time,
+// each of a variant drawn at random: the fewer variants a kind has, the more of one variant can be alive
+// together. These are the most of one variant an hour of the busiest fight had alive at once, so a fight
+// does not stop to make an enemy; the pools still grow past them if a rarer draw asks for it.
+constexpr int CopiesPerVariant(EnemyId kind) {
+    switch (kind) {
+        case EnemyId::Rock:
+            return 8;
+        case EnemyId::Virus:
+            return 6;
+        case EnemyId::Trap:
+            return 5;
+        default:
+            return 2;
+    }
+}
 // An enemy is as wide as a lane of the board: with a shot's half width on top, its body reaches half a
 // column's pitch to either side (the board's cells are 1.6 wide, 0.2 apart). Whatever comes straight down a
 // column meets the straight shots of that column's front-row vehicle, wherever in the column it falls.
@@ -96,7 +110,7 @@ platform::SceneObject& MakeEnemy(platform::Engine& engine) {
 
 template <EnemyId Kind, int Variant>
 PoolRecipe RecipeOf() {
-    return {EnemyEnums::GetPoolEnemy(Kind, Variant), kCopiesPerVariant, true, &MakeEnemy<Kind, Variant>};
+    return {EnemyEnums::GetPoolEnemy(Kind, Variant), CopiesPerVariant(Kind), true, &MakeEnemy<Kind, Variant>};
 }
 
 template <EnemyId Kind, int... Variants>
