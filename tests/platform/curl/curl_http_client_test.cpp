@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "support/local_http_server.h"
@@ -13,6 +15,16 @@ namespace convoy::platform::curl {
 namespace {
 
 using namespace std::chrono_literals;
+
+// Whether libcurl is mapped into this process.
+bool CurlLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find("/libcurl") != std::string::npos) return true;
+    }
+    return false;
+}
 
 // One server for a test: a good document, a failing one, a huge one, a slow one and a post sink.
 class CurlHttpClientTest : public ::testing::Test {
@@ -118,6 +130,35 @@ TEST_F(CurlHttpClientTest, PostsTheBodyAndReadsFileAddresses) {
     const HttpResponse local = get("file://" + file.string());
     EXPECT_TRUE(local.ok()) << local.error;
     EXPECT_EQ(local.body, R"({"update_version": 42})");
+}
+
+// A run that sends nothing never loads libcurl (nor the TLS libraries behind it); the first request does.
+TEST(CurlHttpClientLoading, LibcurlLoadsWithTheFirstRequest) {
+    if (CurlLoaded()) GTEST_SKIP() << "an earlier test of this process loaded libcurl";
+    CurlHttpClient client;
+    EXPECT_FALSE(CurlLoaded());
+    HttpRequest refused;
+    refused.url = "http://config.example.com/remote.json";
+    EXPECT_FALSE(client.perform(refused).ok());
+    EXPECT_FALSE(CurlLoaded()) << "a refused address needs no library";
+
+    const testing::TempDir dir;
+    HttpRequest local;
+    local.url = "file://" + dir.write("remote.json", "{}").string();
+    EXPECT_TRUE(client.perform(local).ok());
+    EXPECT_TRUE(CurlLoaded());
+}
+
+TEST(CurlHttpClientLoading, WithoutLibcurlEveryRequestFailsAndSaysWhy) {
+    CurlHttpClient client({"libcurl-not-installed.so.4"});
+    const testing::TempDir dir;
+    HttpRequest request;
+    request.url = "file://" + dir.write("remote.json", "{}").string();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const HttpResponse response = client.perform(request);
+        EXPECT_FALSE(response.ok());
+        EXPECT_NE(response.error.find("cannot load libcurl"), std::string::npos) << response.error;
+    }
 }
 
 }  // namespace
