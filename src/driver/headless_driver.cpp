@@ -171,17 +171,17 @@ HeadlessDriver::Stop HeadlessDriver::needsGame(const ScriptCommand& command) con
 HeadlessDriver::Outcome HeadlessDriver::prefs(const ScriptCommand& command) {
     const std::string& key = command.args[0];
     if (command.name == "prefs get") {
-        out_ << PrefEntry(key, store_->find(key)).dump() << '\n';
+        out_ << PrefEntry(key, store().find(key)).dump() << '\n';
     } else if (command.name == "prefs del") {
-        store_->deleteKey(key);
+        store().deleteKey(key);
     } else {
         const std::string& type = command.args[1];
         if (type == "int") {
-            store_->setInt(key, command.integer(2));
+            store().setInt(key, command.integer(2));
         } else if (type == "float") {
-            store_->setFloat(key, static_cast<float>(command.number(2)));
+            store().setFloat(key, static_cast<float>(command.number(2)));
         } else {
-            store_->setString(key, command.args[2]);
+            store().setString(key, command.args[2]);
         }
     }
     return std::nullopt;
@@ -207,7 +207,7 @@ HeadlessDriver::Outcome HeadlessDriver::clock(const ScriptCommand& command) {
 HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) {
     if (host_ && host_->isRunning()) return Stop{kExitBadScript, "the game is already running"};
     try {
-        host_ = std::make_unique<GameHost>(*store_, clock_, seed_, journal_);
+        host_ = std::make_unique<GameHost>(store(), clock_, seed_, journal_);
         host_->setProfileDir(profileDir_);
         host_->setOpenUrl([this](std::string_view url) { urls_.open(url); });
         if (renderer_) host_->caches().add(*renderer_);
@@ -376,9 +376,13 @@ void HeadlessDriver::endGame(bool clean) {
         host_->crash();
     }
     host_.reset();
-    // The next start is a new process: it opens the profile afresh.
+    // The next start is a new process: it opens the profile afresh, when the script goes on to use it.
     store_.reset();
-    store_ = openStore_();
+}
+
+platform::PreferenceStore& HeadlessDriver::store() {
+    if (!store_) store_ = openStore_();
+    return *store_;
 }
 
 void HeadlessDriver::dump() {

@@ -96,6 +96,10 @@ class HeadlessDriver {
     void runFrames(long frames);
     void advance(double seconds);
     void endGame(bool clean);
+    // The player's store. A game that ended closed it, which leaves its backup; it is opened again only
+    // when the script goes on to use it, so a run that quits leaves one backup, not a second of a store
+    // opened for nothing.
+    platform::PreferenceStore& store();
     Stop needsGame(const ScriptCommand& command) const;
     void dump();
 
