@@ -85,6 +85,10 @@ class Engine {
     T* findObjectOfType(FindMode mode = FindMode::ActiveOnly) const;
     template <class T>
     std::vector<T*> findObjectsOfType(FindMode mode = FindMode::ActiveOnly) const;
+    // Calls visit(object) for every object the mode finds, in creation order, until it answers false.
+    // Active-only lookups walk the active objects alone, however many the pools keep waiting.
+    template <class Visit>
+    void visitObjects(FindMode mode, Visit&& visit) const;
 
     // A routine owned by the engine itself: it stops only by handle or when the engine goes.
     RoutineHandle startRoutine(Routine routine) { return routines_.start(std::move(routine), nullptr); }
@@ -126,24 +130,38 @@ class EngineScope {
     Engine* previous_;
 };
 
+template <class Visit>
+void Engine::visitObjects(FindMode mode, Visit&& visit) const {
+    if (mode == FindMode::ActiveOnly) {
+        for (SceneObject* object : graph_.activeObjects()) {
+            if (graph_.matches(*object, mode) && !visit(*object)) return;
+        }
+        return;
+    }
+    for (const auto& object : graph_.objects()) {
+        if (graph_.matches(*object, mode) && !visit(*object)) return;
+    }
+}
+
 template <class T>
 T* Engine::findObjectOfType(FindMode mode) const {
-    for (const auto& object : graph_.objects()) {
-        if (!graph_.matches(*object, mode)) continue;
-        if (T* found = object->getComponent<T>()) return found;
-    }
-    return nullptr;
+    T* found = nullptr;
+    visitObjects(mode, [&found](SceneObject& object) {
+        found = object.getComponent<T>();
+        return found == nullptr;
+    });
+    return found;
 }
 
 template <class T>
 std::vector<T*> Engine::findObjectsOfType(FindMode mode) const {
     std::vector<T*> found;
-    for (const auto& object : graph_.objects()) {
-        if (!graph_.matches(*object, mode)) continue;
-        for (const auto& component : object->components()) {
+    visitObjects(mode, [&found](SceneObject& object) {
+        for (const auto& component : object.components()) {
             if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
         }
-    }
+        return true;
+    });
     return found;
 }
 

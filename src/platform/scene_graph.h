@@ -47,6 +47,8 @@ class SceneGraph {
 
     bool matches(const SceneObject& object, FindMode mode) const;
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    // The objects active in the hierarchy, in creation order (destroyed ones may linger until retired).
+    const std::vector<SceneObject*>& activeObjects() const { return active_; }
 
     void runStarts();
     // Every component the update and late-update passes reach, in their order (what a frame would call).

@@ -127,6 +127,28 @@ TEST(FindObjectOfType, EachModeSeesItsOwnSetAndNeverTheDoomed) {
     }
 }
 
+// Active-only lookups walk the active objects; they must still answer in creation order, as a walk of
+// every object would, whatever order the objects were switched on in.
+TEST(FindObjectOfType, AnswersInCreationOrderWhateverTheOrderOfSwitchingOn) {
+    TestEngine world;
+    Engine& engine = world.engine;
+    SceneObject& first = engine.createObject("first");
+    SceneObject& second = engine.createObject("second");
+    SceneObject& third = engine.createObject("third");
+    auto& firstHealth = first.addComponent<Health>();
+    auto& secondHealth = second.addComponent<Health>();
+    auto& thirdHealth = third.addComponent<Health>();
+    first.setActive(false);
+    third.setActive(false);
+    third.setActive(true);
+    first.setActive(true);
+    EXPECT_EQ(engine.findObjectsOfType<Health>(),
+              (std::vector<Health*>{&firstHealth, &secondHealth, &thirdHealth}));
+    EXPECT_EQ(engine.findObjectOfType<Health>(), &firstHealth);
+    first.setActive(false);
+    EXPECT_EQ(engine.findObjectOfType<Health>(), &secondHealth);
+}
+
 TEST(FindObjectOfType, FindsDerivedComponentsAndSearchesChildren) {
     TestEngine world;
     SceneObject& root = world.engine.createObject("root");

@@ -5,11 +5,20 @@
 namespace convoy::platform {
 namespace {
 
+// The first rig that is on; asked for several times a frame, so the walk stops there.
 const CameraRig* MainRig(const Engine& engine) {
-    for (const auto* rig : engine.findObjectsOfType<CameraRig>()) {
-        if (rig->isActiveAndEnabled()) return rig;
-    }
-    return nullptr;
+    const CameraRig* main = nullptr;
+    engine.visitObjects(FindMode::ActiveOnly, [&main](const SceneObject& object) {
+        for (const auto& component : object.components()) {
+            const auto* rig = dynamic_cast<const CameraRig*>(component.get());
+            if (rig != nullptr && rig->isActiveAndEnabled()) {
+                main = rig;
+                return false;
+            }
+        }
+        return true;
+    });
+    return main;
 }
 
 }  // namespace
