@@ -8,6 +8,11 @@
 
 namespace convoy {
 
+BonusData::BonusData(std::vector<BonusProperty> rows) : _BonusProperties(std::move(rows)) {
+    weights_.reserve(_BonusProperties.size());
+    for (const BonusProperty& row : _BonusProperties) weights_.push_back(row.Percents);
+}
+
 BonusData BonusData::Load(const std::filesystem::path& file) {
     std::vector<BonusProperty> rows;
     std::int64_t total = 0;
@@ -33,10 +38,7 @@ BonusData BonusData::Load(const std::filesystem::path& file) {
 
 BonusId BonusData::GetRandomBonus(platform::Random& dice) const {
     if (_BonusProperties.empty()) return BonusId::None;
-    std::vector<std::int32_t> weights;
-    weights.reserve(_BonusProperties.size());
-    for (const BonusProperty& row : _BonusProperties) weights.push_back(row.Percents);
-    return _BonusProperties[static_cast<std::size_t>(DrawWeighted(weights, dice))].BonusId;
+    return _BonusProperties[static_cast<std::size_t>(DrawWeighted(weights_, dice))].BonusId;
 }
 
 int BonusData::GetQuantity(BonusId id, platform::Random& dice) const {

@@ -43,7 +43,7 @@ class BonusData {
     static constexpr const char* FileName = "bonus.json";
 
     BonusData() = default;
-    explicit BonusData(std::vector<BonusProperty> rows) : _BonusProperties(std::move(rows)) {}
+    explicit BonusData(std::vector<BonusProperty> rows);
 
     // Only kinds that pay, weights >= 0 and not all 0, their sum within an int; quantities >= 1.
     static BonusData Load(const std::filesystem::path& file);
@@ -58,6 +58,8 @@ class BonusData {
   private:
     // NOLINTNEXTLINE(bugprone-reserved-identifier): the table's own field name
     std::vector<BonusProperty> _BonusProperties;
+    // The rows' weights, in row order, for the draw at the end of every flight.
+    std::vector<std::int32_t> weights_;
 };
 
 }  // namespace convoy

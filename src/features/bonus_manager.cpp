@@ -104,7 +104,8 @@ void BonusManager::OnFlightEnd() {
 void BonusManager::UpdateReward() {
     if (!view_) return;
     const int quantity = _CurrencyData.GetQuantity(_BonusCurrencyId, dice_);
-    std::string currency;
+    // Redrawn at the end of every flight: the picture names are the literals, not texts made anew.
+    std::string_view currency;
     std::string value;
     if (_BonusCurrencyId == BonusId::FreeDiamonds) {
         currency = "currency_diamonds";
@@ -116,7 +117,7 @@ void BonusManager::UpdateReward() {
             value = app->AppendFromCashUnit(cash.value, cash.unit);
     }
     const std::string* icon = _CurrencyData.GetIcon(_BonusCurrencyId);
-    view_->ShowPrize(currency, value, icon != nullptr ? *icon : std::string());
+    view_->ShowPrize(currency, value, icon != nullptr ? std::string_view(*icon) : std::string_view());
 }
 
 bool BonusManager::InteractBalloon() {

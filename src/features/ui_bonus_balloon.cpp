@@ -78,8 +78,7 @@ bool UIBonusBalloon::IsOut() const {
     return parts_.transform_bonus_coins && parts_.transform_bonus_coins->sceneObject().activeSelf();
 }
 
-void UIBonusBalloon::ShowPrize(const std::string& currency, std::string_view value,
-                               const std::string& prize) {
+void UIBonusBalloon::ShowPrize(std::string_view currency, std::string_view value, std::string_view prize) {
     for (const auto& icon : {parts_.icon_currency, parts_.icon_currency_ui}) {
         if (!icon) continue;
         icon->picture = currency;

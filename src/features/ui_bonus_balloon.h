@@ -58,7 +58,7 @@ class UIBonusBalloon final : public platform::ComponentOf<UIBonusBalloon> {
 
     // The prize on the balloon and in the dialog: the currency picture (none hides it), the amount, the
     // prize picture.
-    void ShowPrize(const std::string& currency, std::string_view value, const std::string& prize);
+    void ShowPrize(std::string_view currency, std::string_view value, std::string_view prize);
     void OpenDialog(std::string_view title, std::string_view description, std::string_view videoLabel);
     void CloseDialog();
     bool IsDialogOpen() const;
