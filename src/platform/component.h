@@ -55,8 +55,10 @@ class Component {
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // Most components have no per-frame hooks: the first call of a default marks the component, and the
+    // passes skip it from then on. An override therefore never calls these.
+    virtual void update() { hasUpdate_ = false; }
+    virtual void lateUpdate() { hasLateUpdate_ = false; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -71,6 +73,8 @@ class Component {
     bool enableDelivered_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
 };
 
 // Base for concrete components: `class Health : public ComponentOf<Health> {...}`, or over another

@@ -66,11 +66,15 @@ std::vector<const Component*> SceneGraph::liveComponents() const {
 }
 
 void SceneGraph::runUpdates() {
-    runPass([](Component& component) { component.update(); });
+    runPass([](Component& component) {
+        if (component.hasUpdate_) component.update();
+    });
 }
 
 void SceneGraph::runLateUpdates() {
-    runPass([](Component& component) { component.lateUpdate(); });
+    runPass([](Component& component) {
+        if (component.hasLateUpdate_) component.lateUpdate();
+    });
 }
 
 }  // namespace convoy::platform
