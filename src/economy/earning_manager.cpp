@@ -20,10 +20,8 @@ Amount UpgradedProfit(const ItemNodeData& record) {
     const int upgrades = PlayerData::GetNumberUpgradeItemProfitCoefficient(record.Level);
     // Single precision, as the balance model computes it.
     const float factor = std::pow(record.ProfitPerUpgradeCoefficient, static_cast<float>(upgrades));
-    Amount profit{static_cast<double>(record.ProfitPerSec) * static_cast<double>(factor),
-                  record.ProfitPerSecUnit};
-    Helper::FixUnit(profit.value, profit.unit);
-    return profit;
+    return Compact(
+        {static_cast<double>(record.ProfitPerSec) * static_cast<double>(factor), record.ProfitPerSecUnit});
 }
 
 }  // namespace
