@@ -67,7 +67,7 @@ void BasePlaneComponent::EarnCoins() {
     if (!isIdleMinerGold_ || itemNodeData_ == nullptr) return;
     Amount coins = CycleProfit(*itemNodeData_, levelUpgrade_);
     if (const EarningManager* earnings = EarningManager::Instance())
-        earnings->GetRealEarning(coins.value, coins.unit);
+        earnings->GetRealEarning(coins);
     coins = AtLeastOneCoin(coins);
     // A cycle pays every few seconds on every vehicle: the wallet writes it with its next batch.
     Wallet::Credit(CurrencyId::Cash, coins, SaveRule::Soon);

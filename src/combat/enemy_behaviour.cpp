@@ -85,7 +85,7 @@ void EnemyBehaviour::PayReward() const {
         Compact({enemy_data.GoldDrop * enemy_data.GoldCoefficient * static_cast<float>(levelRoundEnemy_),
                  enemy_data.GoldDropUnit});
     if (const EarningManager* earnings = EarningManager::Instance())
-        earnings->GetRealEarning(coins.value, coins.unit);
+        earnings->GetRealEarning(coins);
     // Enemies pay every few seconds: the wallet writes their coins with its next batch.
     Wallet::Credit(CurrencyId::Cash, coins, SaveRule::Soon);
     if (IWaveBoard* board = Seam<IWaveBoard>::Instance())
