@@ -84,8 +84,7 @@ void EnemyBehaviour::PayReward() const {
     if (const EarningManager* earnings = EarningManager::Instance()) earnings->GetRealEarning(coins);
     // Enemies pay every few seconds: the wallet writes their coins with its next batch.
     Wallet::Credit(CurrencyId::Cash, coins, SaveRule::Soon);
-    if (IWaveBoard* board = Seam<IWaveBoard>::Instance())
-        board->FxDisplayEarnCoin(coins.value, coins.unit, position_);
+    if (IWaveBoard* board = Seam<IWaveBoard>::Instance()) board->FxDisplayEarnCoin(coins, position_);
 }
 
 void EnemyBehaviour::AlterDestroy() {
