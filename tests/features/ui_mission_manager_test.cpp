@@ -15,32 +15,25 @@
 #include "game/game_host.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
+#include "support/game_host_fixture.h"
 #include "support/test_services.h"
 
 namespace convoy {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class QuestPanel : public ::testing::Test {
+class QuestPanel : public testing::GameHostFixture {
   protected:
     void SetUp() override {
-        services.prefs.setInt("TutorialId-1", 1);
+        SkipFirstLesson();
         services.prefs.setInt("PlayerLevel", GameConfig::UnlockMissionLevel);
         services.prefs.setString("PlayerTimeDailyQuest", "01/01/2026 09:00:00");
-        host.start();
-        for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(kFrame);
-        ASSERT_TRUE(host.isReady());
+        ASSERT_NO_FATAL_FAILURE(StartGame());
         panel = UIMissionManager::Instance();
         missions = MissionManager::Instance();
         badge = host.engine()->findObjectOfType<MissionBadge>();
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(missions, nullptr);
         ASSERT_NE(badge, nullptr);
-    }
-    void TearDown() override { host.quit(); }
-    void Run(double seconds) {
-        for (double left = seconds; left > 1e-9; left -= kFrame) host.step(kFrame);
     }
 
     void Finish(MissionId id) {
@@ -54,17 +47,6 @@ class QuestPanel : public ::testing::Test {
         return kinds;
     }
 
-    bool Press(const std::string& name) {
-        for (platform::Button* button : platform::PressableButtons(*host.engine())) {
-            if (button->name() != name) continue;
-            return button->click();
-        }
-        return false;
-    }
-
-    testing::TestServices services;
-    PlayJournal journal;
-    GameHost host{services.prefs, services.clock, 1, journal};
     UIMissionManager* panel = nullptr;
     MissionManager* missions = nullptr;
     MissionBadge* badge = nullptr;

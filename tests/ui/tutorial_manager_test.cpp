@@ -10,39 +10,15 @@
 #include "game/game_host.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
+#include "support/game_host_fixture.h"
 #include "support/test_services.h"
 
 namespace convoy {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class FirstLesson : public ::testing::Test {
+class FirstLesson : public testing::GameHostFixture {
   protected:
-    void SetUp() override {
-        host.start();
-        for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(kFrame);
-        ASSERT_TRUE(host.isReady());
-    }
-    void TearDown() override {
-        if (host.isRunning()) host.quit();
-    }
-
-    // Frames until `done` holds, for at most `seconds`.
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {
-        for (double left = seconds; left > 0.0; left -= kFrame) {
-            if (done()) return true;
-            host.step(kFrame);
-        }
-        return done();
-    }
-
-    bool Press(const std::string& name) {
-        for (platform::Button* button : platform::PressableButtons(*host.engine())) {
-            if (button->name() == name) return button->click();
-        }
-        return false;
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartGame()); }
 
     // Taps through the welcome's bubbles to the first purchase the hand asks for.
     void ReachTheFirstPurchase() {
@@ -54,10 +30,6 @@ class FirstLesson : public ::testing::Test {
         }
         ASSERT_TRUE(RunUntil([&] { return target() == "hud.buy"; }));
     }
-
-    testing::TestServices services;
-    PlayJournal journal;
-    GameHost host{services.prefs, services.clock, 1, journal};
 };
 
 TEST_F(FirstLesson, ItsRoutinesEndWithTheManagerThatRanThem) {
