@@ -69,9 +69,11 @@ void LevelPlayerManager::InitReward(int level) {
 
 platform::Routine LevelPlayerManager::OpenWhenNoDialog(int level) {
     // Another panel may be up (the new-vehicle panel opens in the same merge); this one waits its turn.
+    waitingToOpen_ = true;
     while (ApplicationManager::Instance() != nullptr && ApplicationManager::Instance()->IsDialogEnable) {
         co_await platform::NextFrame{};
     }
+    waitingToOpen_ = false;
     // The panel announces the level just reached, right from its first frame.
     SetText(parts_.text_level, std::to_string(level));
     if (parts_.text_level) parts_.text_level->transform().setLocalScale(kZero);
