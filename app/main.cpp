@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "driver/autoplay/autoplay_report.h"
 #include "driver/autoplay/autoplay_session.h"
 #include "driver/headless_driver.h"
+#include "economy/decimal_text.h"
 #include "game/game_host.h"
 #include "platform/audio_service.h"
 #include "platform/clock.h"
@@ -29,6 +29,12 @@
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/sqlite/sqlite_preference_store.h"
 #include "platform/ui/touch_router.h"
+#include "platform/written_store_hook.h"
+
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser_page.h"
+#include "platform/web/browser_storage.h"
+#endif
 
 namespace {
 
@@ -72,9 +78,8 @@ bool ParseNumber(std::string_view text, Number& value) {
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 std::optional<double> ParseHours(std::string_view text) {
-    double hours = 0.0;
-    if (!ParseNumber(text, hours) || !std::isfinite(hours) || hours <= 0.0 || hours > kLongestAutoplayHours)
-        return std::nullopt;
+    const auto hours = convoy::ParseDecimal(text);
+    if (!hours || *hours <= 0.0 || *hours > kLongestAutoplayHours) return std::nullopt;
     return hours;
 }
 
@@ -207,10 +212,11 @@ int RunHeadless(const Options& options) {
 // The desktop game: the same host as the headless run, fed by the window's input and drawn into it.
 class WindowGame {
   public:
-    WindowGame(convoy::platform::sdl::SdlFrontEnd& frontEnd, const Options& options)
+    WindowGame(convoy::platform::sdl::SdlFrontEnd& frontEnd, const Options& options,
+               std::unique_ptr<convoy::platform::PreferenceStore> store)
         : frontEnd_(frontEnd),
           speakers_(frontEnd_.audio()),
-          store_(ProfileStoreOpener(options)()),
+          store_(std::move(store)),
           host_(*store_, clock_, options.seed, journal_),
           frameLimit_(options.frames) {
         host_.caches().add(frontEnd_.renderer());
@@ -220,20 +226,31 @@ class WindowGame {
     WindowGame& operator=(const WindowGame&) = delete;
 
     void run() {
-        host_.start();
-        auto last = std::chrono::steady_clock::now();
-        for (long frame = 0; !frontEnd_.quitRequested() && (!frameLimit_ || frame < *frameLimit_); ++frame) {
+        start();
+        while (running()) {
             frontEnd_.waitForNextFrame();
-            handleInput();
-            if (frontEnd_.quitRequested()) break;
-            const auto now = std::chrono::steady_clock::now();
-            const double seconds = std::chrono::duration<double>(now - last).count();
-            last = now;
-            host_.step(std::clamp(seconds, 0.0, kLongestFrameSeconds));
-            journal_.TakeMessages();  // already logged; nobody reads them back in the window
-            draw();
+            frame();
         }
     }
+
+    void start() {
+        host_.start();
+        last_ = std::chrono::steady_clock::now();
+    }
+    bool running() const { return !frontEnd_.quitRequested() && (!frameLimit_ || frames_ < *frameLimit_); }
+    void frame() {
+        ++frames_;
+        handleInput();
+        if (frontEnd_.quitRequested()) return;
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        host_.step(std::clamp(seconds, 0.0, kLongestFrameSeconds));
+        journal_.TakeMessages();  // already logged; nobody reads them back in the window
+        draw();
+    }
+    void pause() { host_.pause(); }
+    void resume() { host_.resume(); }
 
     bool screenshot(const std::string& file) { return frontEnd_.renderer().writePng(file); }
     void quit() { host_.quit(); }
@@ -274,15 +291,63 @@ class WindowGame {
     convoy::platform::SceneRenderer scene_;
     convoy::platform::TouchRouter router_;
     std::optional<long> frameLimit_;
+    long frames_ = 0;
+    std::chrono::steady_clock::time_point last_;
 };
 
+#ifdef __EMSCRIPTEN__
+// The browser page: it calls in once a frame and the game lives as long as the tab, so nothing here may
+// block or return the game's objects to the stack.
+constexpr std::string_view kBrowserProfileDir = "/convoy";
+
+int RunInBrowser(const Options& options) {
+    namespace web = convoy::platform::web;
+    struct Page {
+        std::unique_ptr<convoy::platform::sdl::SdlFrontEnd> frontEnd;
+        std::unique_ptr<WindowGame> game;
+    };
+    static Page page;
+    web::MountSavedFolder(std::string(kBrowserProfileDir));
+    web::RunFrames([options] {
+        if (!page.game) {
+            if (!web::SavedFolderReady()) return;  // the saved game is still being read from the browser
+            page.frontEnd = convoy::platform::sdl::SdlFrontEnd::Open();
+            if (!page.frontEnd) {
+                std::cerr << "convoy: the page has no canvas to draw in\n";
+                web::StopFrames();
+                return;
+            }
+            auto store = std::make_unique<convoy::platform::WrittenStoreHook>(
+                convoy::platform::OpenProfileStore(kBrowserProfileDir), web::SyncSavedFolder);
+            page.game = std::make_unique<WindowGame>(*page.frontEnd, options, std::move(store));
+            web::OnPageHidden([](bool hidden) {
+                if (!hidden) {
+                    page.game->resume();
+                    return;
+                }
+                page.game->pause();  // saves what the pause saves on a phone
+                web::StoreSavedFolderNow();
+            });
+            page.game->start();
+        }
+        page.game->frame();
+        web::SetFrameInterval(60 / std::max(page.frontEnd->pacer().target(), 1));
+        web::FrameShown();
+    });
+    return 0;
+}
+#endif
+
 int RunWindow(const Options& options) {
+#ifdef __EMSCRIPTEN__
+    return RunInBrowser(options);
+#endif
     auto frontEnd = convoy::platform::sdl::SdlFrontEnd::Open();
     if (!frontEnd) {
         std::cerr << "convoy: no window could be opened; run with --headless\n";
         return convoy::driver::kExitRuntimeFailure;
     }
-    WindowGame game(*frontEnd, options);
+    WindowGame game(*frontEnd, options, ProfileStoreOpener(options)());
     game.run();
     const bool shot = !options.screenshot || game.screenshot(*options.screenshot);
     game.quit();

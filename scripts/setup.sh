@@ -9,7 +9,12 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-noto-core xvfb xauth
+  # The browser build (scripts/web.sh: a chroot with the compiler) and its tests in headless Chromium.
+  debootstrap chromium
 )
+# Node and npm run the browser tests; any Node already on the machine will do.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

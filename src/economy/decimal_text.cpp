@@ -41,7 +41,8 @@ std::optional<double> ParseDecimal(std::string_view text) {
     const double value = std::strtod(terminated.c_str(), &end);
     // Out of range: too big is infinite; too small to keep anything is zero (a subnormal still counts).
     const bool outOfRange = errno == ERANGE && (value == 0.0 || !std::isfinite(value));
-    if (outOfRange || end != terminated.c_str() + terminated.size() || !std::isfinite(value)) return std::nullopt;
+    if (outOfRange || end != terminated.c_str() + terminated.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 

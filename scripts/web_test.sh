@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The browser tests: builds the page (scripts/web.sh, reusing its cached toolchain and libraries), then
+# plays it in Debian's headless Chromium driven by playwright-core from npm (no browser download).
+#   scripts/web_test.sh [--update]
+# --update rewrites the two pictures the start screen is compared with: the browser's own and the desktop's
+# (from build/convoy, headless, on a new profile). Look at both before committing them.
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+cache=${CONVOY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/convoy-web}
+# The newest release that still runs on Debian 12's Node 18.
+playwright_version=1.60.0
+node_dir=$cache/node-playwright-$playwright_version
+
+command -v node >/dev/null || { echo "web test: node is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+command -v chromium >/dev/null || [ -n "${CONVOY_CHROMIUM:-}" ] ||
+  { echo "web test: chromium is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+
+"$repo/scripts/web.sh"
+
+if [ -f "$node_dir/node_modules/playwright-core/package.json" ]; then
+  echo "web test: playwright-core $playwright_version cached in $node_dir"
+else
+  echo "web test: installing playwright-core $playwright_version from npm into $node_dir"
+  mkdir -p "$node_dir"
+  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --prefix "$node_dir" --no-save --no-audit --no-fund \
+    "playwright-core@$playwright_version" >"$node_dir.log" 2>&1 || { tail -n 20 "$node_dir.log" >&2; exit 1; }
+fi
+
+if [ "${1:-}" = --update ]; then
+  [ -x "$repo/build/convoy" ] || { echo "web test: --update needs the desktop build in build/" >&2; exit 1; }
+  profile=$(mktemp -d)
+  "$repo/build/convoy" --profile "$profile" --screenshot "$repo/tests/web/golden/start-desktop.png" --frames 300
+  rm -rf "$profile"
+fi
+NODE_PATH=$node_dir/node_modules node "$repo/tests/web/browser_test.js" "$repo/build-web" "$@"

@@ -1,0 +1,200 @@
+// Plays the browser build in headless Chromium: the page loads from a local server and shows the game,
+// its picture matches the goldens, a merge played by touches lands, and a reload brings the board back.
+//   node tests/web/browser_test.js BUILD_WEB_DIR [--update]
+// playwright-core comes through NODE_PATH (scripts/web_test.sh installs it); Chromium is Debian's, found on
+// PATH or given as $CONVOY_CHROMIUM. --update writes the browser golden instead of comparing with it.
+"use strict";
+
+const fs = require("node:fs");
+const path = require("node:path");
+const { chromium } = require("playwright-core");
+const { findChromium, serveFolder } = require("./browser_support");
+const { comparePictures } = require("./picture_compare");
+const scene = require("./scene.json");
+
+const buildDir = path.resolve(process.argv[2] || "build-web");
+const update = process.argv.includes("--update");
+const goldenDir = path.join(__dirname, "golden");
+const outputDir = path.join(buildDir, "test-output");
+
+function step(text) {
+  console.log(`web test: ${text}`);
+}
+
+function fail(text) {
+  throw new Error(text);
+}
+
+async function launch() {
+  const isRoot = typeof process.getuid === "function" && process.getuid() === 0;
+  return chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    // Chromium's sandbox cannot start as root; anyone else keeps it.
+    chromiumSandbox: !isRoot,
+    // Playwright lets pages play sound unasked; a player's browser does not.
+    ignoreDefaultArgs: ["--autoplay-policy=no-user-gesture-required"],
+    args: [
+      "--headless",
+      "--disable-gpu",
+      "--enable-unsafe-swiftshader",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--no-first-run",
+      "--autoplay-policy=user-gesture-required",
+    ],
+  });
+}
+
+// Waits until the game has drawn `frames` more frames than it had when called.
+async function waitFrames(page, frames) {
+  const start = await page.evaluate(() => Module.convoyFrames || 0);
+  await page.waitForFunction((until) => (Module.convoyFrames || 0) >= until, start + frames, {
+    timeout: 120000,
+    polling: 100,
+  });
+}
+
+async function openGame(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => (Module.convoyFrames || 0) > 0, null, { timeout: 120000, polling: 100 });
+  // The loading screen fades out first.
+  await waitFrames(page, scene.settleFrames);
+}
+
+async function canvasPicture(page, name) {
+  const png = await page.locator("#canvas").screenshot();
+  fs.writeFileSync(path.join(outputDir, `${name}.png`), png);
+  return png;
+}
+
+async function expectLike(page, name, picture, golden, tolerance, region) {
+  const result = await comparePictures(page, picture, golden, region);
+  const where = region ? ` in ${JSON.stringify(region)}` : "";
+  step(`${name}: ${(result.differing * 100).toFixed(2)}% of pixels differ${where} (allowed ${tolerance * 100}%)`);
+  if (result.differing > tolerance) {
+    fs.writeFileSync(path.join(outputDir, `${name}-diff.png`), result.diff);
+    fail(`${name} differs from its reference: see ${outputDir}`);
+  }
+}
+
+async function expectUnlike(page, name, picture, other, region) {
+  const result = await comparePictures(page, picture, other, region);
+  step(`${name}: ${(result.differing * 100).toFixed(2)}% of pixels changed in ${JSON.stringify(region)}`);
+  if (result.differing < scene.changedAtLeast) fail(`${name}: nothing changed where the merge should show`);
+}
+
+// One finger pressed on `from`, slid to `to` and lifted, as a phone reports it.
+async function dragByTouch(page, from, to) {
+  const touch = await page.context().newCDPSession(page);
+  const at = (point) => [{ x: point[0], y: point[1], id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+  await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(from) });
+  await waitFrames(page, 2);
+  const steps = 8;
+  for (let i = 1; i <= steps; ++i) {
+    const point = [from[0] + ((to[0] - from[0]) * i) / steps, from[1] + ((to[1] - from[1]) * i) / steps];
+    await touch.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(point) });
+    await waitFrames(page, 1);
+  }
+  await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await touch.detach();
+}
+
+// Polls the canvas until something appears in `region` that `reference` does not show there.
+async function waitForChange(page, reference, region) {
+  const deadline = Date.now() + 90000;
+  while (Date.now() < deadline) {
+    const now = await page.locator("#canvas").screenshot();
+    if ((await comparePictures(page, now, reference, region)).differing >= scene.changedAtLeast) return;
+    await page.waitForTimeout(500);
+  }
+  fail(`nothing appeared in ${JSON.stringify(region)} within 90 s`);
+}
+
+async function tapByTouch(page, point) {
+  await page.touchscreen.tap(point[0], point[1]);
+  await waitFrames(page, 2);
+}
+
+// The state of the page's audio output ("suspended", "running"), or "none" when the game opened none.
+async function audioState(page) {
+  await waitFrames(page, 2);
+  return page.evaluate(() => {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    return context ? context.state : "none";
+  });
+}
+
+// Waits until the page has copied every save into IndexedDB.
+async function waitSaved(page) {
+  await page.waitForFunction(() => Module.convoySaves && !Module.convoySaves.syncing, null, { timeout: 30000 });
+}
+
+async function run() {
+  fs.mkdirSync(outputDir, { recursive: true });
+  const server = await serveFolder(buildDir);
+  const url = `http://127.0.0.1:${server.address().port}/convoy.html`;
+  const browser = await launch();
+  try {
+    const context = await browser.newContext({
+      viewport: { width: scene.width, height: scene.height },
+      deviceScaleFactor: 1,
+      hasTouch: true,
+    });
+    const page = await context.newPage();
+    const problems = [];
+    page.on("pageerror", (error) => problems.push(String(error)));
+    page.on("console", (message) => {
+      if (message.type() === "error") problems.push(message.text());
+    });
+
+    step(`loading ${url}`);
+    await openGame(page, url);
+    const start = await canvasPicture(page, "start");
+    const browserGolden = path.join(goldenDir, "start-browser.png");
+    if (update) {
+      fs.copyFileSync(path.join(outputDir, "start.png"), browserGolden);
+      step(`wrote ${browserGolden}`);
+    }
+    await expectLike(page, "start vs browser golden", start, fs.readFileSync(browserGolden), scene.sameBrowser);
+    await expectLike(page, "start vs desktop golden", start, fs.readFileSync(path.join(goldenDir, "start-desktop.png")),
+      scene.desktopTolerance);
+
+    step("waiting for the two free boxes, opening them and merging their vehicles by touch");
+    await waitForChange(page, start, scene.boxRegion);
+    await waitFrames(page, scene.settleFrames);
+    // A player's browser keeps the sound off until the first touch (headless Chromium may allow it sooner).
+    const audioBefore = await audioState(page);
+    await tapByTouch(page, scene.firstBox);
+    const audioAfter = await audioState(page);
+    step(`sound: ${audioBefore} before the first touch, ${audioAfter} after it`);
+    if (audioAfter !== "running") fail("the sound is not playing after the first touch");
+    await tapByTouch(page, scene.secondBox);
+    await waitFrames(page, scene.settleFrames);
+    const beforeMerge = await canvasPicture(page, "before-merge");
+    await dragByTouch(page, scene.secondBox, scene.firstBox);
+    await waitFrames(page, scene.settleFrames);
+    // A first level-2 vehicle opens the new-vehicle panel over the board.
+    await tapByTouch(page, scene.closePanel);
+    await waitFrames(page, scene.settleFrames);
+    const merged = await canvasPicture(page, "merged");
+    await expectUnlike(page, "merge", merged, beforeMerge, scene.mergeRegion);
+    await waitSaved(page);
+
+    step("reloading the page");
+    await openGame(page, url);
+    const restored = await canvasPicture(page, "restored");
+    await expectLike(page, "board after reload", restored, merged, scene.sameBrowser, scene.mergeRegion);
+    if (problems.length > 0) fail(`the page reported errors:\n  ${problems.join("\n  ")}`);
+    step("passed");
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+run().catch((error) => {
+  console.error(`web test: FAILED: ${error.message}`);
+  process.exit(1);
+});
