@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs inside the web toolchain's chroot (scripts/web.sh starts it): builds the static WebAssembly libraries
 # the game links from the Debian source packages in SOURCES into PREFIX. Each library is built once per
-# source version and compiler version; a stamp in PREFIX says it is there.
+# source version, compiler version and set of build options; a stamp in PREFIX says it is there.
 #   build_libraries.sh SOURCES PREFIX
 set -euo pipefail
 
@@ -11,6 +11,8 @@ work=$prefix/work
 jobs=${CONVOY_WEB_JOBS:-3}
 compiler=$(emcc -dumpversion)
 say() { echo "web: $*"; }
+# A short fingerprint of a library's build options, so that changed options build it again.
+options_key() { printf '%s\n' "$@" | md5sum | cut -c1-8; }
 
 # The upstream version of a Debian source package, from its .dsc name: libsdl2_2.26.5+dfsg-1.dsc -> 2.26.5.
 version_of() {
@@ -37,7 +39,7 @@ cmake_library() {
   local package=$1 version stamp dir started
   shift
   version=$(version_of "$package")
-  stamp=$prefix/.built-$package-$version-emscripten-$compiler
+  stamp=$prefix/.built-$package-$version-emscripten-$compiler-$(options_key "$@")
   if [ -f "$stamp" ]; then
     say "$package $version: cached"
     return
@@ -57,10 +59,13 @@ cmake_library() {
 
 # SQLite's source package holds the full source tree; its amalgamation is made with the native compiler
 # (and tclsh), then compiled to WebAssembly as one file.
+# One connection in one thread: no threads, no extension loading; the rest as on the desktop.
+sqlite_options=(-O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION)
+
 sqlite_library() {
   local version stamp dir started
   version=$(version_of sqlite3)
-  stamp=$prefix/.built-sqlite3-$version-emscripten-$compiler
+  stamp=$prefix/.built-sqlite3-$version-emscripten-$compiler-$(options_key "${sqlite_options[@]}")
   if [ -f "$stamp" ]; then
     say "sqlite3 $version: cached"
     return
@@ -70,9 +75,7 @@ sqlite_library() {
   dir=$(unpack sqlite3)
   (cd "$dir" && ./configure >configure.log 2>&1 && make sqlite3.c >make.log 2>&1) ||
     { tail -n 40 "$dir"/*.log >&2; exit 1; }
-  # One connection in one thread: no threads, no extension loading; the rest as on the desktop.
-  emcc -O2 -c "$dir/sqlite3.c" -o "$dir/sqlite3.o" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
-    -DSQLITE_DEFAULT_FOREIGN_KEYS=0
+  emcc "${sqlite_options[@]}" -c "$dir/sqlite3.c" -o "$dir/sqlite3.o"
   mkdir -p "$prefix/include" "$prefix/lib"
   emar rcs "$prefix/lib/libsqlite3.a" "$dir/sqlite3.o"
   cp "$dir/sqlite3.h" "$dir/sqlite3ext.h" "$prefix/include/"
