@@ -117,6 +117,16 @@ async function tapByTouch(page, point) {
   await waitFrames(page, 2);
 }
 
+// Tells the page it is hidden or shown, as a switch of tabs does (a headless page never really hides).
+async function setPageHidden(page, hidden) {
+  await page.evaluate((value) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => value });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (value ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await waitFrames(page, 2);
+}
+
 // The state of the page's audio output ("suspended", "running"), or "none" when the game opened none.
 async function audioState(page) {
   await waitFrames(page, 2);
@@ -180,6 +190,18 @@ async function run() {
     await waitFrames(page, scene.settleFrames);
     const merged = await canvasPicture(page, "merged");
     await expectUnlike(page, "merge", merged, beforeMerge, scene.mergeRegion);
+    await waitSaved(page);
+
+    step("hiding the page: the game pauses, and goes on when it shows again");
+    await setPageHidden(page, true);
+    const hiddenFrom = await canvasPicture(page, "hidden-from");
+    await page.waitForTimeout(scene.pauseCheckMs);
+    const hiddenTo = await canvasPicture(page, "hidden-to");
+    await expectLike(page, "coins while hidden", hiddenTo, hiddenFrom, 0, scene.coinsRegion);
+    await setPageHidden(page, false);
+    await page.waitForTimeout(scene.pauseCheckMs);
+    const shown = await canvasPicture(page, "shown");
+    await expectUnlike(page, "coins after showing", shown, hiddenTo, scene.coinsRegion);
     await waitSaved(page);
 
     step("reloading the page");
