@@ -276,6 +276,7 @@ class WindowGame {
         if (pacer.target() != engine->time().targetFrameRate())
             pacer.setTarget(engine->time().targetFrameRate());
         auto& renderer = frontEnd_.renderer();
+        preparation_.afterStep(*engine, renderer);
         renderer.beginFrame(convoy::platform::BackgroundOf(*engine));
         renderer.draw(scene_.build(*engine));
         renderer.present();
@@ -289,6 +290,7 @@ class WindowGame {
     convoy::PlayJournal journal_;
     convoy::GameHost host_;
     convoy::platform::SceneRenderer scene_;
+    convoy::platform::ScenePreparation preparation_;
     convoy::platform::TouchRouter router_;
     std::optional<long> frameLimit_;
     long frames_ = 0;
@@ -350,6 +352,8 @@ int RunWindow(const Options& options) {
     WindowGame game(*frontEnd, options, ProfileStoreOpener(options)());
     game.run();
     const bool shot = !options.screenshot || game.screenshot(*options.screenshot);
+    // Off the screen before the save and the audio thread are waited for.
+    frontEnd->hideWindow();
     game.quit();
     if (!shot) {
         std::cerr << "convoy: cannot write the screenshot " << *options.screenshot << '\n';

@@ -8,13 +8,14 @@
 namespace {
 
 // Goal: 24 game hours of autoplay under a minute on one core, that is about 11 µs a frame at the game's
-// 60 frames a second. One game hour of a new player per iteration; the counters give the cost per frame
-// and the day it adds up to.
+// 60 frames a second. One game hour of a new player past the first lesson (so the waves come) per
+// iteration; the counters give the cost per frame and the day it adds up to.
 void BM_AutoplayHour(benchmark::State& state) {
     const convoy::platform::ScopedLogSink quiet([](convoy::platform::LogLevel, std::string_view) {});
     long frames = 0;
     for (auto _ : state) {
         convoy::platform::MemoryPreferenceStore store;
+        store.setInt("TutorialId-1", 1);
         convoy::driver::autoplay::AutoplayOptions options;
         options.hours = 1.0;
         convoy::driver::autoplay::AutoplaySession session(

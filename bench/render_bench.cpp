@@ -1,51 +1,62 @@
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
-#include "platform/render/draw_list.h"
+#include "busy_fight.h"
+#include "platform/render/camera_rig.h"
+#include "platform/render/scene_renderer.h"
 #include "platform/sdl/offscreen_renderer.h"
 
 namespace {
 
-using namespace convoy::platform;
+using convoy::bench::BusyFight;
+using Clock = std::chrono::steady_clock;
 
-// A busy board: 200 sprites over the road and 50 lines of HUD text, on the software renderer.
-DrawList BusyFrame(int frame) {
-    DrawList list;
-    list.add(0, SpriteItem{.picture = "background", .centre = {270, 480}, .size = {540, 960}});
-    for (int i = 0; i < 200; ++i) {
-        const float x = 30.0f + static_cast<float>((i * 37) % 480);
-        const float y = 30.0f + static_cast<float>((i * 53) % 900);
-        list.add(1 + i % 3, SpriteItem{.picture = i % 2 == 0 ? "cell" : "icon",
-                                       .centre = {x, y},
-                                       .size = {64, 64},
-                                       .rotationDegrees = i % 5 == 0 ? static_cast<float>(frame % 360) : 0.0f,
-                                       .flipX = i % 7 == 0});
-    }
-    for (int i = 0; i < 50; ++i) {
-        // Half the texts change every frame, like counters; half stay, like labels.
-        std::string text =
-            i % 2 == 0 ? "Coins " + std::to_string(frame * 50 + i) : "Level " + std::to_string(i);
-        list.add(10, TextItem{.text = std::move(text),
-                              .position = {270, 20.0f + static_cast<float>(i) * 18.0f},
-                              .fontSize = 16.0f + static_cast<float>(i % 3) * 4.0f,
-                              .align = TextAlign::Centre,
-                              .bold = i % 4 == 0});
-    }
-    return list;
-}
+double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
-void BM_RenderBusyFrame(benchmark::State& state) {
-    sdl::OffscreenRenderer renderer;
-    int frame = 0;
+// The busy fight of the real game (20 level-30 vehicles at round 20) drawn by the software renderer from
+// the first frame of the start scene on, as `convoy --screenshot` would. Each frame's drawing is timed on
+// its own: the draw list of the scene, painting it and presenting. The counters are the median and the
+// worst drawing of the frames played once the loading screen has gone; the game's own step is not timed.
+// Pictures are got ready as the window does, when a scene has been built under the loading screen; that
+// time is the prepare_ms counter.
+// Goal: median at most 1.5 ms, worst at most 8 ms.
+void BM_BusyFightDrawSoftware(benchmark::State& state) {
+    const auto playFrames = static_cast<int>(state.range(0));
+    std::vector<double> drawn;
+    double prepared = 0.0;
     for (auto _ : state) {
-        const DrawList list = BusyFrame(frame++);
-        renderer.beginFrame(kBlack);
-        renderer.draw(list);
-        renderer.present();
+        BusyFight fight({});
+        convoy::platform::sdl::OffscreenRenderer renderer;
+        convoy::platform::SceneRenderer scene;
+        convoy::platform::ScenePreparation preparation;
+        fight.host().start();
+        drawn.clear();
+        for (int frame = 0; static_cast<int>(drawn.size()) < playFrames && frame < playFrames * 2; ++frame) {
+            fight.step();
+            convoy::platform::Engine& engine = fight.engine();
+            const bool playing = fight.host().isReady() && !fight.loadingScreenUp();
+            const auto preparing = Clock::now();
+            if (preparation.afterStep(engine, renderer)) prepared += Milliseconds(Clock::now() - preparing);
+            const auto began = Clock::now();
+            renderer.beginFrame(convoy::platform::BackgroundOf(engine));
+            renderer.draw(scene.build(engine));
+            renderer.present();
+            if (playing) drawn.push_back(Milliseconds(Clock::now() - began));
+        }
     }
-    state.SetItemsProcessed(state.iterations());
+    if (drawn.empty()) {
+        state.SkipWithError("the fight never started");
+        return;
+    }
+    std::sort(drawn.begin(), drawn.end());
+    state.counters["median_ms"] = drawn[drawn.size() / 2];
+    state.counters["worst_ms"] = drawn.back();
+    state.counters["frames"] = static_cast<double>(drawn.size());
+    state.counters["prepare_ms"] = prepared;
 }
-BENCHMARK(BM_RenderBusyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFightDrawSoftware)->Arg(1800)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "economy/earning_manager.h"
 #include "economy/game_action_manager.h"
 #include "economy/game_data.h"
+#include "economy/wallet.h"
 #include "platform/services.h"
 
 namespace convoy {
@@ -67,6 +68,8 @@ void BasePlaneComponent::EarnCoins() {
     if (const EarningManager* earnings = EarningManager::Instance())
         earnings->GetRealEarning(coins.value, coins.unit);
     coins = AtLeastOneCoin(coins);
+    // A cycle pays every few seconds on every vehicle: the wallet writes it with its next batch.
+    Wallet::Credit(CurrencyId::Cash, coins, SaveRule::Soon);
     if (GameManager* board = GameManager::Instance())
         board->FxDisplayEarnCoin(coins.value, coins.unit, GetPosition());
     PlayTapEffect();

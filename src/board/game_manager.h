@@ -39,7 +39,6 @@ struct CellIndex {
 class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
                           public IBoard,
                           public IWaveBoard,
-                          public platform::ApplicationPauseListener,
                           public platform::WorldTouchListener {
   public:
     using Callback = std::function<void()>;
@@ -142,8 +141,9 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     void RefreshStateShooter(bool state) override;
     void SetUnlockHighItem(int level);
 
-    // Coins picked up at a position: flown to the coin display and saved, or shown rising and added.
+    // Coins picked up at a position: flown to the coin display, which credits them as they land.
     void FxEarnCoin(double profit, int unit, platform::Vector3 position);
+    // Coins the caller has credited, shown rising from a position.
     void FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position) override;
     void FxMoveNode(platform::Vector3 position, platform::SceneObject& target, Callback OnCompleted);
     void FxPutNode(platform::SceneObject& target, Callback OnCompleted);
@@ -170,7 +170,6 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     bool IsDeleteHouseArmed() const { return is_enable_delete_house; }
     platform::Vector3 DeleteHousePosition() const { return position_delete_house; }
 
-    void onApplicationPause(bool paused) override;
     // Window touches that no part of the interface caught, as world points: queued like OnWorldTouch.
     void onTouchDown(platform::Vec2 world) override;
     void onTouchMove(platform::Vec2 world) override;

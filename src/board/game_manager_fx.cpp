@@ -3,16 +3,12 @@
 #include <utility>
 
 #include "board/game_manager.h"
-#include "core/action_manager_extension.h"
 #include "core/durations.h"
 #include "core/pool_extension.h"
 #include "core/sound_manager_extension.h"
 #include "core/vector.h"
 #include "economy/application_manager.h"
 #include "economy/game_action_manager.h"
-#include "economy/helper.h"
-#include "economy/player_data.h"
-#include "platform/services.h"
 #include "platform/ui/label.h"
 
 namespace convoy {
@@ -22,10 +18,6 @@ std::string IntegerText(double profit, int unit) {
     if (ApplicationManager* application = ApplicationManager::Instance())
         return application->AppendFromUnit(profit, unit);
     return std::to_string(static_cast<long long>(profit));
-}
-
-void AddCoins(double profit, int unit) {
-    Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, profit, unit);
 }
 
 // A vehicle's pop in or out: it grows or shrinks to `to` with `ease`, then `OnCompleted` runs.
@@ -38,15 +30,10 @@ void ScaleTo(platform::TweenRunner& tweens, platform::SceneObject& target, platf
 }  // namespace
 
 void GameManager::FxEarnCoin(double profit, int unit, platform::Vector3 position) {
-    GameActionManager* effects = GameActionManager::Instance();
-    if (effects == nullptr) {
-        AddCoins(profit, unit);
-        PlayerData::SaveCoins();
-        ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
-        return;
-    }
-    effects->InstanceFxCoins(position, CoinDisplay, profit, unit);
-    effects->FxDisplayGold(position, "+" + IntegerText(profit, unit));
+    // The coins are the player's when they land on the display (at once, without effects to fly them).
+    GameActionManager::FlyCoins(position, CoinDisplay, {profit, unit});
+    if (GameActionManager* effects = GameActionManager::Instance())
+        effects->FxDisplayGold(position, "+" + IntegerText(profit, unit));
 }
 
 void GameManager::FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position) {
@@ -58,9 +45,6 @@ void GameManager::FxDisplayEarnCoin(double profit, int unit, platform::Vector3 p
         engine().tweens().move(*text, position + platform::Vector3{0.0f, RaiseHeight, 0.0f},
                                Durations::DurationMovingUpFx);
     }
-    // Saved with the other balances when the game pauses: miners earn too often to write every cycle.
-    AddCoins(profit, unit);
-    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
 }
 
 void GameManager::FxMoveNode(platform::Vector3 position, platform::SceneObject& target,
@@ -136,15 +120,6 @@ void GameManager::FXSunshine(platform::Vector3 position) {
 void GameManager::FxShakeScale(platform::SceneObject& target) {
     engine().tweens().completeTweensOf(target, true);
     engine().tweens().punchScale(target, Vector::Vector3PunchScale, Durations::DurationShakeScale, 10, 1.0f);
-}
-
-void GameManager::onApplicationPause(bool paused) {
-    if (!paused) return;
-    // Miners and pick-ups add coins without writing them; a game killed in the background keeps them.
-    PlayerData::SaveCoins();
-    PlayerData::SaveCoca();
-    PlayerData::SaveDiamonds();
-    platform::Prefs().save();
 }
 
 }  // namespace convoy

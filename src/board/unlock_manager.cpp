@@ -6,12 +6,12 @@
 #include "board/game_manager.h"
 #include "board/ui_unlock_manager.h"
 #include "core/application_language.h"
+#include "economy/amount.h"
 #include "economy/application_manager.h"
 #include "economy/board_touch.h"
 #include "economy/game_data.h"
-#include "economy/helper.h"
 #include "economy/mission_manager_extension.h"
-#include "economy/player_data.h"
+#include "economy/wallet.h"
 #include "platform/log.h"
 
 namespace convoy {
@@ -66,16 +66,16 @@ void UnlockManager::OnGetReward(int time) {
     if (!rewardPending_) return;
     rewardPending_ = false;
     const GameData* data = GameData::Instance();
-    double reward = data != nullptr ? data->ShareData.GetRewardValue(_Level) * time : 0.0;
-    int unit = data != nullptr ? data->ShareData.GetRewardUnit(_Level) : 0;
-    Helper::FixUnit(reward, unit);
+    const Amount reward =
+        data != nullptr
+            ? Compact({data->ShareData.GetRewardValue(_Level) * time, data->ShareData.GetRewardUnit(_Level)})
+            : Amount{};
     DisableHud();
     if (GameManager* board = GameManager::Instance()) {
-        board->FxEarnCoin(reward, unit, {});
+        board->FxEarnCoin(reward.value, reward.unit, {});
     } else {
         // No board to fly the coins from: they go straight into the balance.
-        Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, reward, unit);
-        PlayerData::SaveCoins();
+        Wallet::Credit(CurrencyId::Cash, reward, SaveRule::AtOnce);
     }
 }
 

@@ -2,14 +2,15 @@
 
 #include "combat/enemy_manager.h"
 #include "combat/i_wave_board.h"
-#include "core/action_manager_extension.h"
 #include "core/pool_extension.h"
 #include "core/seam.h"
 #include "core/sound_manager_extension.h"
+#include "economy/amount.h"
 #include "economy/application_manager.h"
 #include "economy/earning_manager.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"
+#include "economy/wallet.h"
 #include "platform/engine.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
@@ -80,18 +81,15 @@ void EnemyBehaviour::OnBreak() {
 }
 
 void EnemyBehaviour::PayReward() const {
-    double coins = enemy_data.GoldDrop * enemy_data.GoldCoefficient * static_cast<float>(level_round_enemy);
-    int unit = enemy_data.GoldDropUnit;
-    Helper::FixUnit(coins, unit);
-    if (const EarningManager* earnings = EarningManager::Instance()) earnings->GetRealEarning(coins, unit);
-    if (IWaveBoard* board = Seam<IWaveBoard>::Instance()) {
-        board->FxDisplayEarnCoin(coins, unit, position);
-        return;
-    }
-    // Without a board to show it, the reward is still the player's. Not saved here: enemies pay every few
-    // seconds, and the next balance save carries it.
-    Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, coins, unit);
-    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
+    Amount coins =
+        Compact({enemy_data.GoldDrop * enemy_data.GoldCoefficient * static_cast<float>(level_round_enemy),
+                 enemy_data.GoldDropUnit});
+    if (const EarningManager* earnings = EarningManager::Instance())
+        earnings->GetRealEarning(coins.value, coins.unit);
+    // Enemies pay every few seconds: the wallet writes their coins with its next batch.
+    Wallet::Credit(CurrencyId::Cash, coins, SaveRule::Soon);
+    if (IWaveBoard* board = Seam<IWaveBoard>::Instance())
+        board->FxDisplayEarnCoin(coins.value, coins.unit, position);
 }
 
 void EnemyBehaviour::AlterDestroy() {

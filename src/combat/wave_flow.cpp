@@ -7,14 +7,13 @@
 #include "combat/enemy_manager.h"
 #include "combat/i_wave_board.h"
 #include "combat/wave_texts.h"
-#include "core/action_manager_extension.h"
 #include "core/pool_extension.h"
 #include "core/seam.h"
 #include "core/sound_manager_extension.h"
 #include "core/tag_enums.h"
 #include "economy/application_manager.h"
-#include "economy/helper.h"
 #include "economy/player_data.h"
+#include "economy/wallet.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/transform.h"
 
@@ -85,11 +84,9 @@ void WaveFlow::RefreshStateShooter(int state) {
 }
 
 Amount WaveFlow::TakeWavePenalty() {
-    const Amount penalty{PlayerData::Coins * PenaltyPercent / 100.0, PlayerData::CoinUnit};
-    Helper::MinusValue(PlayerData::Coins, PlayerData::CoinUnit, penalty.value, penalty.unit,
-                       PlayerData::Coins, PlayerData::CoinUnit);
-    PlayerData::SaveCoins();
-    ActionManagerExtension::PostActionEvent(nullptr, ActionEnums::ActionID::RefreshUICoins);
+    const Amount coins = Wallet::Coins();
+    const Amount penalty{coins.value * PenaltyPercent / 100.0, coins.unit};
+    Wallet::Pay(CurrencyId::Cash, penalty);
     return penalty;
 }
 

@@ -6,10 +6,12 @@
 #include <type_traits>
 #include <variant>
 
+#include "core/amount.h"
+
 namespace convoy {
 
-// What an event carries: nothing, a flag, a number or a text.
-using EventPayload = std::variant<std::monostate, bool, int, std::string>;
+// What an event carries: nothing, a flag, a number, a text or an amount (a balance that changed).
+using EventPayload = std::variant<std::monostate, bool, int, std::string, Amount>;
 
 // A bus subscriber that can be removed again by identity. Two callbacks bound to the same method of the
 // same object are equal, however often they are made, so `Remove(Bind<&Hud::OnCoins>(this))` finds the

@@ -26,7 +26,7 @@ class Seam {
     }
 
   private:
-    static platform::SingletonSlot& Slot(platform::Engine& engine) { return engine.singletonSlot(typeid(I)); }
+    static platform::SingletonSlot& Slot(platform::Engine& engine) { return engine.singletonSlot<I>(); }
     static I* Stored(const platform::SingletonSlot& slot) { return dynamic_cast<I*>(slot.instance.get()); }
 };
 

@@ -49,7 +49,7 @@ class Singleton : public platform::ComponentOf<T> {
   private:
     template <class Key = T>
     static platform::SingletonSlot& Slot(platform::Engine& engine) {
-        return engine.singletonSlot(typeid(Key));
+        return engine.singletonSlot<Key>();
     }
     static T* Stored(const platform::SingletonSlot& slot) { return static_cast<T*>(slot.instance.get()); }
     static void Store(platform::SingletonSlot& slot, T* instance) {

@@ -51,7 +51,7 @@ class SingletonMono : public platform::ComponentOf<T> {
     }
 
   private:
-    static platform::SingletonSlot& Slot(platform::Engine& engine) { return engine.singletonSlot(typeid(T)); }
+    static platform::SingletonSlot& Slot(platform::Engine& engine) { return engine.singletonSlot<T>(); }
     static T* Stored(const platform::SingletonSlot& slot) { return static_cast<T*>(slot.instance.get()); }
     static void Store(platform::SingletonSlot& slot, T* instance) {
         slot.instance = instance->sceneObject().template refTo<platform::Component>(*instance);

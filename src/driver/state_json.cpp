@@ -13,6 +13,7 @@
 #include "economy/decimal_text.h"
 #include "economy/earning_manager.h"
 #include "economy/player_data.h"
+#include "economy/wallet.h"
 #include "platform/date_time.h"
 #include "platform/ui/text_label.h"
 #include "ui/ui_game_manager.h"
@@ -31,9 +32,9 @@ double ShortestFloat(float value) {
 
 ordered_json Player() {
     return {
-        {"coins", {PlayerData::Coins, PlayerData::CoinUnit}},
-        {"coca", {PlayerData::Coca, PlayerData::CocaUnit}},
-        {"diamonds", PlayerData::Diamonds},
+        {"coins", {Wallet::Coins().value, Wallet::Coins().unit}},
+        {"coca", {Wallet::Coca().value, Wallet::Coca().unit}},
+        {"diamonds", Wallet::Diamonds()},
         {"level", PlayerData::Level},
         {"exp", PlayerData::Exp},
         {"lastLevelUnlocked", PlayerData::LastLevelUnlocked},

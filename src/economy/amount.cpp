@@ -83,7 +83,7 @@ inline Amount InRange(double value, long long unit) {
     return a;
 }
 
-inline Amount Compact(Amount a) {
+inline Amount CompactFit(Amount a) {
     if (a.value <= kLimit && a.value >= std::numeric_limits<double>::lowest()) return a;
     return CompactLarge(a);
 }
@@ -96,7 +96,7 @@ Amount Expand(Amount a) {
     return a;
 }
 
-Amount CompactOf(double value, long long unit) { return Compact(InRange(value, unit)); }
+Amount CompactOf(double value, long long unit) { return CompactFit(InRange(value, unit)); }
 Amount ExpandedOf(double value, long long unit) { return Expand(InRange(value, unit)); }
 
 // target + addend at the larger of the two units, compact form. Both pairs are in range. The pair at the
@@ -105,7 +105,7 @@ Amount Sum(Amount target, Amount addend) {
     const int unit = std::max(target.unit, addend.unit);
     const double value = target.value * kThousands.down[unit - target.unit] +
                          addend.value * kThousands.down[unit - addend.unit];
-    return Compact({value, unit});
+    return CompactFit({value, unit});
 }
 
 void Store(Amount a, double& value, int& unit) {
@@ -187,6 +187,23 @@ Amount Minus(Amount minuend, Amount subtrahend) {
     Amount out;
     Helper::MinusValue(minuend.value, minuend.unit, subtrahend.value, subtrahend.unit, out.value, out.unit);
     return out;
+}
+
+Amount Times(Amount amount, double factor) { return CompactOf(amount.value * factor, amount.unit); }
+Amount Compact(Amount amount) { return CompactOf(amount.value, amount.unit); }
+Amount Expanded(Amount amount) { return ExpandedOf(amount.value, amount.unit); }
+
+bool IsLess(Amount a, Amount b) { return Helper::IsSmaller(a.value, a.unit, b.value, b.unit); }
+
+Amount BalanceForm(Amount amount) { return Compact(Expanded(amount)); }
+
+Amount RateForm(Amount amount) {
+    Amount shown = BalanceForm(amount);
+    while (shown.value >= 1000.0 && shown.unit < kMaxUnit) {
+        shown.value /= 1000.0;
+        ++shown.unit;
+    }
+    return shown;
 }
 
 }  // namespace convoy

@@ -1,18 +1,25 @@
 #pragma once
 
+#include "core/amount.h"
+
 namespace convoy {
 
-// A big number: value × 1000^unit. Coins, coca, prices, damage and hit points are all held this way.
-// Equality compares the pair as stored; use Helper::IsSmaller to compare magnitudes.
-struct Amount {
-    double value = 0.0;
-    int unit = 0;
-
-    friend bool operator==(const Amount&, const Amount&) = default;
-};
-
-// Pair-valued forms of Helper's in-out operations, for callers that hold amounts as one value.
+// Amount-valued forms of Helper's pair operations, for code that holds amounts as one value.
 Amount Add(Amount target, Amount addend);         // compact form
 Amount Minus(Amount minuend, Amount subtrahend);  // expanded form, floored at zero
+Amount Times(Amount amount, double factor);       // compact form
+Amount Compact(Amount amount);                    // Helper::FixUnit
+Amount Expanded(Amount amount);                   // Helper::FixNumber
+bool IsLess(Amount a, Amount b);                  // by magnitude, whatever form each is in
+
+// The forms an amount is shown in. Both depend on the magnitude alone, so a balance reads the same after a
+// payment (which leaves the expanded form) as after income or a restart (compact form).
+//
+// A balance: the compact form of the magnitude, the lowest unit whose mantissa is at most 1,000,000
+// ("$5000M", never "$5000000K"; every digit below a million).
+Amount BalanceForm(Amount amount);
+// A rate: the highest unit whose mantissa is at least 1 ("$3.07K/sec", whether the sum was made at unit 0
+// or at unit 1).
+Amount RateForm(Amount amount);
 
 }  // namespace convoy

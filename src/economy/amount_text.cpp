@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "economy/amount.h"
 #include "economy/unit.h"
 
 namespace convoy {
 namespace {
 
 constexpr int kIntegerForm = 0;
+constexpr int kRateDecimals = 2;
 constexpr std::string_view kCash = "$";
 constexpr std::string_view kPlain;
 
@@ -49,7 +51,15 @@ std::string AmountText::AppendFromCashUnit(double value, int unit, int decimal_n
     return Format(kCash, value, unit, decimal_number);
 }
 
+std::string AmountText::AppendFromCashRate(Amount rate) {
+    const Amount shown = RateForm(rate);
+    return Format(kCash, shown.value, shown.unit, kRateDecimals);
+}
+
 const std::string& AmountText::Kept(CachedText& kept, std::string_view prefix, double value, int unit) {
+    const Amount shown = BalanceForm({value, unit});
+    value = shown.value;
+    unit = shown.unit;
     // The balance text is redrawn every frame; rebuild it only when the unit or the whole part moves.
     if (unit != kept.unit || std::trunc(value) != std::trunc(kept.value)) {
         kept = {Format(prefix, value, unit, kIntegerForm), value, unit};

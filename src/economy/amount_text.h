@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/amount.h"
 #include "economy/text_builder.h"
 
 namespace convoy {
@@ -23,7 +24,12 @@ class AmountText {
     std::string AppendFromCashUnit(double value, int unit);
     std::string AppendFromCashUnit(double value, int unit, int decimal_number);
 
-    // The coin balance as cash text, and the coca balance as plain text; both start as "0".
+    // A rate (income per second) as cash text in its shown form (RateForm) with two decimals: "$3.07K",
+    // however the sum was made.
+    std::string AppendFromCashRate(Amount rate);
+
+    // The coin balance as cash text, and the coca balance as plain text, each in its shown form
+    // (BalanceForm), so a payment never turns "$5000M" into "$5000000K"; both start as "0".
     const std::string& GetPlayerCoinsText(double value, int unit);
     const std::string& GetPlayerCocaText(double value, int unit);
 

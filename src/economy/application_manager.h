@@ -48,9 +48,9 @@ class ApplicationManager : public Singleton<ApplicationManager>, public platform
     // The picture of a prize kind; none when the table lacks it or no catalogue is loaded.
     const std::string* GetIconReward(RewardId id) const;
 
-    // Pays a price in that currency: true when paid (or when the price is a video), false and nothing
-    // changed when the balance does not cover it or the item is locked. Callers post the refresh of coins
-    // and diamonds themselves; a coca payment posts RefreshUICoca here.
+    // Pays a price in that currency through the wallet (saved at once, refresh posted): true when paid (or
+    // when the price is a video), false and nothing changed when the balance does not cover it or the item
+    // is locked.
     bool IsMinusCurrency(double value, int unit, CurrencyEnums::CurrencyId id);
 
     std::string AppendFromUnit(int value, int unit) { return text_.AppendFromUnit(value, unit); }
@@ -62,6 +62,7 @@ class ApplicationManager : public Singleton<ApplicationManager>, public platform
     std::string AppendFromCashUnit(double value, int unit, int decimal_number) {
         return text_.AppendFromCashUnit(value, unit, decimal_number);
     }
+    std::string AppendFromCashRate(Amount rate) { return text_.AppendFromCashRate(rate); }
     const std::string& GetPlayerCoinsText(double value, int unit) {
         return text_.GetPlayerCoinsText(value, unit);
     }

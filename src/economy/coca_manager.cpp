@@ -1,11 +1,10 @@
 #include "economy/coca_manager.h"
 
-#include "core/action_manager_extension.h"
 #include "core/seam.h"
 #include "economy/application_manager.h"
 #include "economy/helper.h"
 #include "economy/i_board.h"
-#include "economy/player_data.h"
+#include "economy/wallet.h"
 
 namespace convoy {
 
@@ -23,7 +22,7 @@ void CocaManager::DisableHud() {
 }
 
 void CocaManager::MinValue() {
-    const bool buysOne = !Helper::IsSmaller(PlayerData::Coins, PlayerData::CoinUnit, _CoinExchange, 0);
+    const bool buysOne = Wallet::Covers(CurrencyId::Cash, {_CoinExchange, 0});
     _ExchangeValue = buysOne ? 1.0 : 0.0;
     _ExchangeUnit = 0;
     RefreshExchange();
@@ -40,14 +39,12 @@ void CocaManager::PlusValue() {
 }
 
 void CocaManager::MaxValue() {
-    Helper::GetTimesValue(PlayerData::Coins, PlayerData::CoinUnit, _CoinExchange, 0, _ExchangeValue,
-                          _ExchangeUnit);
+    const Amount coins = Wallet::Coins();
+    Helper::GetTimesValue(coins.value, coins.unit, _CoinExchange, 0, _ExchangeValue, _ExchangeUnit);
     RefreshExchange();
 }
 
-bool CocaManager::CoinsCoverPrice() const {
-    return Helper::IsEqualOrSmaller(PlayerData::Coins, PlayerData::CoinUnit, _Coin, _CoinUnit);
-}
+bool CocaManager::CoinsCoverPrice() const { return Wallet::Covers(CurrencyId::Cash, {_Coin, _CoinUnit}); }
 
 void CocaManager::RefreshExchange() {
     Helper::GetRealExchangeCoins(_Coin, _CoinUnit, _ExchangeValue, _ExchangeUnit, _CoinExchange, 0);
@@ -59,15 +56,9 @@ void CocaManager::RefreshExchange() {
 }
 
 void CocaManager::ExchangeValue() {
-    if (!CoinsCoverPrice()) return;
-    Helper::MinusValue(PlayerData::Coins, PlayerData::CoinUnit, _Coin, _CoinUnit, PlayerData::Coins,
-                       PlayerData::CoinUnit);
-    Helper::AddValue(PlayerData::Coca, PlayerData::CocaUnit, _ExchangeValue, _ExchangeUnit);
-    MinValue();
-    PlayerData::SaveCoca();
-    PlayerData::SaveCoins();
-    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
-    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoca);
+    if (Wallet::Exchange(CurrencyId::Cash, {_Coin, _CoinUnit}, CurrencyId::Coca,
+                         {_ExchangeValue, _ExchangeUnit}))
+        MinValue();
 }
 
 }  // namespace convoy

@@ -15,8 +15,6 @@
 namespace convoy {
 namespace {
 
-constexpr int kProfitDecimals = 2;
-
 // The vehicle's profit per second after the upgrades bought for its level, compact.
 Amount UpgradedProfit(const ItemNodeData& record) {
     const int upgrades = PlayerData::GetNumberUpgradeItemProfitCoefficient(record.Level);
@@ -97,7 +95,7 @@ void EarningManager::OnUpdateEarningCoins() {
 std::string EarningManager::GetProfitPerSec() const {
     ApplicationManager* application = ApplicationManager::InstanceAwake();
     if (application == nullptr) return {};
-    return application->AppendFromCashUnit(_RealProfitPerSec, _RealProfitUnit, kProfitDecimals);
+    return application->AppendFromCashRate({_RealProfitPerSec, _RealProfitUnit});
 }
 
 }  // namespace convoy

@@ -21,7 +21,7 @@ class EarningManager : public Singleton<EarningManager> {
 
     // In place: the equipment bonus in per cent, then the more-cash and lucky-wheel multipliers; compact.
     void GetRealEarning(double& value, int& unit) const;
-    // The real profit per second as cash text with two decimals ("$12.5K").
+    // The real profit per second as rate text ("$12.5K"), in the same form however the sum was made.
     std::string GetProfitPerSec() const;
 
     double ProfitPerSec() const { return _RealProfitPerSec; }

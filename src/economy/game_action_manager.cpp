@@ -10,6 +10,7 @@
 #include "core/pool_extension.h"
 #include "core/seam.h"
 #include "core/sound_manager_extension.h"
+#include "economy/amount.h"
 #include "economy/game_data.h"
 #include "economy/helper.h"
 #include "economy/i_board.h"
@@ -17,6 +18,7 @@
 #include "economy/i_player_hud.h"
 #include "economy/mission_manager_extension.h"
 #include "economy/player_data.h"
+#include "economy/wallet.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -35,12 +37,10 @@ struct PieceMotion {
     float popTime;
     float moveTime;
     AudioEnums::SoundId landSound;
-    ActionEnums::ActionID refresh;
 };
 constexpr PieceMotion kDiamondMotion{PoolEnums::PoolId::FxItem_Diamond, 0.2f, 1.0f,
-                                     AudioEnums::SoundId::Diamonds, ActionEnums::ActionID::RefreshUIDiamonds};
-constexpr PieceMotion kCoinMotion{PoolEnums::PoolId::FxItem_Coins, 0.1f, 0.5f, AudioEnums::SoundId::Coins,
-                                  ActionEnums::ActionID::RefreshUICoins};
+                                     AudioEnums::SoundId::Diamonds};
+constexpr PieceMotion kCoinMotion{PoolEnums::PoolId::FxItem_Coins, 0.1f, 0.5f, AudioEnums::SoundId::Coins};
 constexpr float kPieceStagger = 0.2f / 3.0f;
 constexpr float kScatter = 2.0f;
 // The equipment row that multiplies coin rewards.
@@ -105,14 +105,30 @@ void GameActionManager::SetMultiRewardCoins(int time) {
 void GameActionManager::InstanceFxDiamonds(Vector3 start, Vector3 end, int diamonds) {
     if (diamonds <= 0) return;
     if (diamonds <= MaxDiamondPieces) {
-        LaunchPieces(Reward::Diamonds, start, end, diamonds, 1.0, 0);
+        LaunchPieces(Reward::Diamonds, start, end, diamonds, {1.0, 0});
         return;
     }
-    PlayerData::Diamonds += diamonds % MaxDiamondPieces;
-    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUIDiamonds);
+    Wallet::Credit(CurrencyId::Diamonds, {static_cast<double>(diamonds % MaxDiamondPieces), 0},
+                   SaveRule::Soon);
     // Whole diamonds a piece; the odd ones were counted above.
     const int perPiece = diamonds / MaxDiamondPieces;
-    LaunchPieces(Reward::Diamonds, start, end, MaxDiamondPieces, perPiece, 0);
+    LaunchPieces(Reward::Diamonds, start, end, MaxDiamondPieces, {static_cast<double>(perPiece), 0});
+}
+
+void GameActionManager::FlyDiamonds(Vector3 start, Vector3 end, int diamonds) {
+    if (GameActionManager* effects = Instance()) {
+        effects->InstanceFxDiamonds(start, end, diamonds);
+    } else if (diamonds > 0) {
+        Wallet::Credit(CurrencyId::Diamonds, {static_cast<double>(diamonds), 0}, SaveRule::AtOnce);
+    }
+}
+
+void GameActionManager::FlyCoins(Vector3 start, Vector3 end, Amount coins) {
+    if (GameActionManager* effects = Instance()) {
+        effects->InstanceFxCoins(start, end, coins.value, coins.unit);
+    } else {
+        Wallet::Credit(CurrencyId::Cash, coins, SaveRule::AtOnce);
+    }
 }
 
 void GameActionManager::InstanceFxCoins(Vector3 start, Vector3 end, double coins, int unit) {
@@ -120,22 +136,18 @@ void GameActionManager::InstanceFxCoins(Vector3 start, Vector3 end, double coins
                            ? std::min(MaxCoinPieces, static_cast<int>(std::trunc(coins)))
                            : MaxCoinPieces;
     if (pieces < 1) return;
-    double worth = coins / pieces;
-    int worthUnit = unit;
-    Helper::FixNumber(worth, worthUnit);
-    LaunchPieces(Reward::Coins, start, end, pieces, worth, worthUnit);
+    LaunchPieces(Reward::Coins, start, end, pieces, Expanded({coins / pieces, unit}));
 }
 
-void GameActionManager::LaunchPieces(Reward reward, Vector3 start, Vector3 end, int count, double worth,
-                                     int unit) {
-    auto flight = std::make_shared<Flight>(Flight{reward, worth, unit, count});
+void GameActionManager::LaunchPieces(Reward reward, Vector3 start, Vector3 end, int count, Amount worth) {
+    auto flight = std::make_shared<Flight>(Flight{reward, worth, count});
     flights_.push_back(flight);
     const PieceMotion& motion = reward == Reward::Diamonds ? kDiamondMotion : kCoinMotion;
     for (int i = 0; i < count; ++i) {
         platform::SceneObject* piece = PoolExtension::GetPool(motion.poolID, false);
         if (piece == nullptr) {
             // Nothing to show, but the reward is still the player's.
-            CountPieces(*flight, 1);
+            CountPieces(*flight, 1, false);
             continue;
         }
         platform::Random& dice = platform::Dice();
@@ -163,23 +175,17 @@ platform::Routine GameActionManager::FlyPiece(std::shared_ptr<Flight> flight,
         tweens.killTweensOf(*landed);
         PoolExtension::SetPool(motion.poolID, *landed);
     }
-    if (flight->uncounted > 0) CountPieces(*flight, 1);
+    if (flight->uncounted > 0) CountPieces(*flight, 1, false);
     Land(*flight, end);
 }
 
-void GameActionManager::CountPieces(Flight& flight, int pieces) {
-    if (flight.reward == Reward::Diamonds) {
-        PlayerData::Diamonds += static_cast<int>(flight.worth) * pieces;
-    } else {
-        Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, flight.worth, flight.unit, pieces);
-    }
+void GameActionManager::CountPieces(Flight& flight, int pieces, bool pausing) {
     flight.uncounted -= pieces;
+    // The reward is saved with its last piece, and at once when the game goes to the background.
+    const SaveRule rule = pausing || flight.uncounted <= 0 ? SaveRule::AtOnce : SaveRule::Soon;
+    const CurrencyId currency = flight.reward == Reward::Diamonds ? CurrencyId::Diamonds : CurrencyId::Cash;
+    Wallet::Credit(currency, Times(flight.worth, pieces), rule);
     if (flight.uncounted > 0) return;
-    if (flight.reward == Reward::Diamonds) {
-        PlayerData::SaveDiamonds();
-    } else {
-        PlayerData::SaveCoins();
-    }
     std::erase_if(flights_, [&](const std::shared_ptr<Flight>& kept) { return kept.get() == &flight; });
 }
 
@@ -187,7 +193,6 @@ void GameActionManager::Land(const Flight& flight, Vector3 at) {
     const PieceMotion& motion = flight.reward == Reward::Diamonds ? kDiamondMotion : kCoinMotion;
     InstanceFxFireWork(at);
     SoundManagerExtension::PlayAudioSound(this, motion.landSound);
-    ActionManagerExtension::PostActionEvent(this, motion.refresh);
 }
 
 int GameActionManager::PiecesInFlight() const {
@@ -198,10 +203,10 @@ int GameActionManager::PiecesInFlight() const {
 
 void GameActionManager::onApplicationPause(bool paused) {
     if (!paused) return;
-    // Counting saves each reward; copies, since counting forgets the flight. The board saves the other
-    // balances; the store is written out here too, whichever of us hears the pause last.
+    // Counting saves each reward; copies, since counting forgets the flight. The store is written out
+    // here too, whichever of us and the wallet's saver hears the pause last.
     for (const std::shared_ptr<Flight>& flight : std::vector(flights_))
-        CountPieces(*flight, flight->uncounted);
+        CountPieces(*flight, flight->uncounted, true);
     platform::Prefs().save();
 }
 

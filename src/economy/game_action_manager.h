@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/amount.h"
 #include "core/pool_enums.h"
 #include "core/singleton.h"
 #include "platform/application_events.h"
@@ -31,6 +32,9 @@ class GameActionManager : public Singleton<GameActionManager>, public platform::
     // Flies the coins (value, unit) from start to end and adds them as the pieces land; less than one
     // coin flies nothing and adds nothing.
     void InstanceFxCoins(platform::Vector3 start, platform::Vector3 end, double coins, int unit);
+    // The same, or straight into the wallet (saved at once) when there is no effects manager to fly them.
+    static void FlyDiamonds(platform::Vector3 start, platform::Vector3 end, int diamonds);
+    static void FlyCoins(platform::Vector3 start, platform::Vector3 end, Amount coins);
     // A rising amount text.
     void FxDisplayGold(platform::Vector3 position, std::string_view value);
 
@@ -49,8 +53,8 @@ class GameActionManager : public Singleton<GameActionManager>, public platform::
     // Pieces in the air whose worth is not counted yet.
     int PiecesInFlight() const;
 
-    // Going to the background counts every piece still in the air and saves the balances, so a game
-    // killed there keeps what it earned.
+    // Going to the background counts every piece still in the air and saves it, so a game killed there
+    // keeps what it earned.
     void onApplicationPause(bool paused) override;
 
   private:
@@ -59,18 +63,16 @@ class GameActionManager : public Singleton<GameActionManager>, public platform::
     // has none to fly, or all together when the game goes to the background. The last one counted saves.
     struct Flight {
         Reward reward;
-        double worth;
-        int unit;
+        Amount worth;
         int uncounted;
     };
 
     void InstanceFx(PoolEnums::PoolId poolID, platform::Vector3 position);
-    void LaunchPieces(Reward reward, platform::Vector3 start, platform::Vector3 end, int count, double worth,
-                      int unit);
+    void LaunchPieces(Reward reward, platform::Vector3 start, platform::Vector3 end, int count, Amount worth);
     platform::Routine FlyPiece(std::shared_ptr<Flight> flight,
                                platform::ObjectRef<platform::SceneObject> piece, platform::Vector3 end,
                                int index);
-    void CountPieces(Flight& flight, int pieces);
+    void CountPieces(Flight& flight, int pieces, bool pausing);
     void Land(const Flight& flight, platform::Vector3 at);
 
     std::vector<std::shared_ptr<Flight>> flights_;

@@ -1,9 +1,5 @@
 #include "economy/player_data.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "economy/decimal_text.h"
 #include "economy/player_data_lists.h"
 #include "platform/date_time.h"
 #include "platform/preference_store.h"
@@ -14,45 +10,10 @@ namespace {
 
 using platform::Prefs;
 
-// Balances change every hit and every earning tick, so most saves write nothing. A change of less than a
-// millionth of the balance may wait for the next save; anything more, or a new unit, is written now.
-constexpr double kBalanceWriteResolution = 1e-6;
-
-bool BalanceWorthWriting(double value, int unit, double lastValue, int lastUnit) {
-    if (unit != lastUnit) return true;
-    if (value == lastValue) return false;
-    const double scale = std::max(std::fabs(value), std::fabs(lastValue));
-    return std::fabs(value - lastValue) >= kBalanceWriteResolution * scale;
-}
-
-void SaveBalance(double value, int unit, std::string_view mantissaKey, std::string_view unitKey,
-                 double& lastValue, int& lastUnit) {
-    if (!BalanceWorthWriting(value, unit, lastValue, lastUnit)) return;
-    platform::PreferenceStore& prefs = Prefs();
-    if (unit == lastUnit) {
-        prefs.setString(mantissaKey, FormatDecimal(value));
-    } else {
-        // A process killed between the two writes must not pair the new mantissa with the old unit.
-        const platform::PreferenceBatch batch(prefs);
-        prefs.setString(mantissaKey, FormatDecimal(value));
-        prefs.setInt(unitKey, unit);
-    }
-    lastValue = value;
-    lastUnit = unit;
-}
-
 void SaveStamp(std::string_view key, const std::string& stamp) { Prefs().setString(key, stamp); }
 
 }  // namespace
 
-void PlayerData::SaveCoins() {
-    SaveBalance(Coins, CoinUnit, KeyCoins, KeyCoinsUnit, _LastCoinSaved, _LastCoinUnitSaved);
-}
-void PlayerData::SaveCoca() {
-    SaveBalance(Coca, CocaUnit, KeyCoca, KeyCocaUnit, _LastCocaSaved, _LastCocaUnitSaved);
-}
-
-void PlayerData::SaveDiamonds() { Prefs().setInt(KeyDiamonds, Diamonds); }
 void PlayerData::SaveLevel() { Prefs().setInt(KeyLevel, Level); }
 void PlayerData::SaveExp() { Prefs().setInt(KeyExp, Exp); }
 void PlayerData::SaveUnlockItemLevel() { Prefs().setInt(KeyLevelUnlocked, LastLevelUnlocked); }

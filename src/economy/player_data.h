@@ -11,7 +11,8 @@
 namespace convoy {
 
 // The player's state in memory, filled from the store by Load and written back one value at a time by
-// the feature that owns it, right after it changes the field.
+// the feature that owns it, right after it changes the field. The coin, coca and diamond balances are the
+// wallet's (economy/wallet.h): Load hands them over, and only the wallet changes and writes them.
 class PlayerData : public PlayerDataKeys {
   public:
     PlayerData() = delete;
@@ -19,15 +20,10 @@ class PlayerData : public PlayerDataKeys {
     // The field names are the save's own vocabulary, leading underscores included; no macro or library
     // of ours uses them.
     // NOLINTBEGIN(bugprone-reserved-identifier)
-    static inline double Coins = 0.0;
-    static inline int CoinUnit = 0;
-    static inline double Coca = 0.0;
-    static inline int CocaUnit = 0;
     static inline double Food = 0.0;  // kept for old saves; never changed or shown
     static inline int FoodUnit = 0;
     static inline int LevelRound = 1;
     static inline int HighLevelRound = 1;
-    static inline int Diamonds = 0;
     static inline int Level = 1;
     static inline int LastLevelUnlocked = 1;
     static inline int TotalTimeSpeedUp = 0;           // seconds left as of _LastTimeForSpeedUp
@@ -54,22 +50,15 @@ class PlayerData : public PlayerDataKeys {
     static inline std::vector<int> MissionLevel;                  // per mission: level
     static inline std::vector<int> EquipmentUpgrade;              // per ability: upgrade level
     static inline std::vector<int> UnlockGrid;                    // read at load, not used otherwise
-    // What each balance's keys hold now, so a save can tell whether writing is worth it.
-    static inline double _LastCoinSaved = 0.0;
-    static inline int _LastCoinUnitSaved = 0;
+    // What the food balance's keys hold; it is never saved, so this stays zero.
     static inline double LastFoodSaved = 0.0;
     static inline int LastFoodUnitSaved = 0;
-    static inline double _LastCocaSaved = 0.0;
-    static inline int _LastCocaUnitSaved = 0;
     static inline int length_unlock_grid = 0;
     // NOLINTEND(bugprone-reserved-identifier)
 
     // Replaces every field with what the current store holds (defaults for missing keys).
     static void Load();
 
-    static void SaveCoins();
-    static void SaveCoca();
-    static void SaveDiamonds();
     static void SaveLevel();
     static void SaveExp();
     static void SaveUnlockItemLevel();

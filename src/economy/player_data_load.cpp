@@ -5,6 +5,7 @@
 #include "economy/player_data.h"
 #include "economy/player_data_lists.h"
 #include "economy/player_prefs_manager_cached.h"
+#include "economy/wallet.h"
 #include "platform/date_time.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
@@ -71,14 +72,12 @@ int ReadUnlockGridLength() {
 void PlayerData::Load() {
     const platform::PreferenceStore& prefs = Prefs();
 
-    Coins = ReadMantissa(KeyCoins);
-    CoinUnit = prefs.getInt(KeyCoinsUnit);
+    const Amount coins{ReadMantissa(KeyCoins), prefs.getInt(KeyCoinsUnit)};
     Food = ReadMantissa(KeyFood);
     FoodUnit = prefs.getInt(KeyFoodUnit);
     LastLevelUnlocked = prefs.getInt(KeyLevelUnlocked, 1);
-    Diamonds = prefs.getInt(KeyDiamonds);
-    Coca = ReadMantissa(KeyCoca);
-    CocaUnit = prefs.getInt(KeyCocaUnit);
+    const int diamonds = prefs.getInt(KeyDiamonds);
+    const Amount coca{ReadMantissa(KeyCoca), prefs.getInt(KeyCocaUnit)};
     Level = prefs.getInt(KeyLevel, 1);
     LevelRound = prefs.getInt(KeyLevelRound, 1);
     HighLevelRound = prefs.getInt(KeyHighLevelRound, 1);
@@ -90,11 +89,8 @@ void PlayerData::Load() {
     IdList::ShopBuy().load();
     IdList::ShopUpgrade().load();
 
+    Wallet::Loaded(coins, coca, diamonds);
     // The food balance is never saved, so nothing needs to know what its keys hold.
-    _LastCocaSaved = Coca;
-    _LastCocaUnitSaved = CocaUnit;
-    _LastCoinSaved = Coins;
-    _LastCoinUnitSaved = CoinUnit;
     LastFoodSaved = 0.0;
     LastFoodUnitSaved = 0;
 

@@ -7,12 +7,11 @@
 #include "core/audio_enums.h"
 #include "core/sound_manager_extension.h"
 #include "core/text_format.h"
+#include "economy/amount.h"
 #include "economy/application_manager.h"
 #include "economy/board_touch.h"
 #include "economy/game_action_manager.h"
 #include "economy/game_data.h"
-#include "economy/helper.h"
-#include "economy/player_data.h"
 #include "platform/engine.h"
 #include "platform/ui/ui_layout.h"
 
@@ -154,23 +153,14 @@ void LevelPlayerManager::InteractDoubleReward() {
 void LevelPlayerManager::OnGetReward(int times) {
     if (!rewardPending_) return;
     rewardPending_ = false;
-    double coins = static_cast<double>(reward_.coins_reward) * times;
-    int unit = reward_.coins_unit_reward;
-    Helper::FixUnit(coins, unit);
-    const int diamonds = reward_.diamond_reward * times;
-    if (GameActionManager* effects = GameActionManager::Instance()) {
-        effects->InstanceFxDiamonds(kZero, DiamondDisplay, diamonds);
-        effects->InstanceFxCoins(kZero, CoinDisplay, coins, unit);
-        if (ApplicationManager* app = ApplicationManager::Instance()) {
-            effects->FxDisplayGold(kZero, FormatText("+{0}", app->AppendFromUnit(coins, unit)));
-        }
-    } else {
-        // Nothing to fly the reward with: it goes straight into the balances.
-        PlayerData::Diamonds += diamonds;
-        Helper::AddValue(PlayerData::Coins, PlayerData::CoinUnit, coins, unit);
-        PlayerData::SaveDiamonds();
-        PlayerData::SaveCoins();
-    }
+    const Amount coins =
+        Compact({static_cast<double>(reward_.coins_reward) * times, reward_.coins_unit_reward});
+    GameActionManager::FlyDiamonds(kZero, DiamondDisplay, reward_.diamond_reward * times);
+    GameActionManager::FlyCoins(kZero, CoinDisplay, coins);
+    GameActionManager* effects = GameActionManager::Instance();
+    ApplicationManager* app = ApplicationManager::Instance();
+    if (effects != nullptr && app != nullptr)
+        effects->FxDisplayGold(kZero, FormatText("+{0}", app->AppendFromUnit(coins.value, coins.unit)));
     DisableHud();
 }
 

@@ -17,6 +17,7 @@
 #include "economy/earning_manager.h"
 #include "economy/game_data.h"
 #include "economy/player_data.h"
+#include "economy/wallet_saver.h"
 #include "game/board_scene.h"
 #include "game/combat_scene.h"
 #include "game/level_scene.h"
@@ -105,6 +106,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("TimeManager").addComponent<TimeManager>();
     engine.createObject("GameData").addComponent<GameData>(catalogue_);
     engine.createObject("EarningManager").addComponent<EarningManager>();
+    engine.createObject("WalletSaver").addComponent<WalletSaver>();
     engine.createObject("CocaManager").addComponent<CocaManager>();
     engine.createObject("DiamondManager").addComponent<DiamondManager>();
     engine.createObject("PoolManager").addComponent<PoolManager>();

@@ -2,12 +2,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <unordered_map>
 
 namespace convoy::platform {
 
 namespace {
 Engine* installed = nullptr;
 }  // namespace
+
+std::size_t SingletonSlotNumber(std::type_index type) {
+    static std::mutex guard;
+    static std::unordered_map<std::type_index, std::size_t> numbers;
+    const std::scoped_lock lock(guard);
+    return numbers.try_emplace(type, numbers.size()).first->second;
+}
 
 Engine::Engine() = default;
 

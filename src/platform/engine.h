@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -22,6 +24,15 @@ struct SingletonSlot {
     ObjectRef<Component> instance;
     double destroyedTime = -1.0;
 };
+
+// Every single-instance class gets a slot number of its own the first time it asks, the same in every
+// engine; a type's number is looked up once and kept in a static.
+std::size_t SingletonSlotNumber(std::type_index type);
+template <class T>
+std::size_t SingletonSlotNumberOf() {
+    static const std::size_t number = SingletonSlotNumber(typeid(T));
+    return number;
+}
 
 // One running game world: scenes and their objects, templates, routines, tweens, frame time and the
 // single-instance slots. Dropping it tears everything down (onDisable and onDestroy run).
@@ -76,13 +87,22 @@ class Engine {
 
     void step(double seconds);
 
-    SingletonSlot& singletonSlot(std::type_index type) { return singletons_[type]; }
+    SingletonSlot& singletonSlot(std::size_t number) {
+        if (number >= singletons_.size()) singletons_.resize(number + 1);
+        return singletons_[number];
+    }
+    SingletonSlot& singletonSlot(std::type_index type) { return singletonSlot(SingletonSlotNumber(type)); }
+    template <class T>
+    SingletonSlot& singletonSlot() {
+        return singletonSlot(SingletonSlotNumberOf<T>());
+    }
 
   private:
     FrameTime time_;
     RoutineScheduler routines_{time_};
     TweenRunner tweens_{time_};
-    std::unordered_map<std::type_index, SingletonSlot> singletons_;
+    // A deque: growing it keeps the slots already handed out where they are.
+    std::deque<SingletonSlot> singletons_;
     // Before the graph: colliders leave the world while the graph tears down.
     PhysicsWorld physics_;
     SceneGraph graph_{*this, routines_, tweens_};

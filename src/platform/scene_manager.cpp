@@ -43,6 +43,7 @@ bool SceneManager::loadScene(std::string_view name) {
         SceneGraph::BusyScope busy(graph_);
         graph_.replaceActiveScene();
         active_ = found->first;
+        ++loads_;
         const BuildingScope building(graph_);
         const SceneGraph::ActivationHold hold(graph_);
         if (builder) builder(engine_);

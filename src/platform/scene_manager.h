@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -56,6 +57,8 @@ class SceneManager {
     SceneLoadOperation loadSceneAsync(std::string_view name);
     // Empty until the first load.
     const std::string& activeSceneName() const { return active_; }
+    // How many scenes were built so far: it moves whenever a load switched scenes.
+    std::uint64_t loadCount() const { return loads_; }
 
     // The frame boundary: background loads advance and, when allowed, switch in request order.
     void processPendingLoads();
@@ -66,6 +69,7 @@ class SceneManager {
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::deque<std::shared_ptr<SceneLoadOperation::State>> pending_;
     std::string active_;
+    std::uint64_t loads_ = 0;
 };
 
 }  // namespace convoy::platform

@@ -11,10 +11,11 @@
 #include "core/text_format.h"
 #include "core/time_manager.h"
 #include "core/vector.h"
+#include "economy/amount.h"
 #include "economy/application_manager.h"
 #include "economy/earning_manager.h"
-#include "economy/helper.h"
 #include "economy/player_data.h"
+#include "economy/wallet.h"
 #include "platform/engine.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_image.h"
@@ -36,9 +37,9 @@ void UIGameManager::awake() {
         {static_cast<int>(ActionID::RefreshUICoins),
          EventCallback::Bind<&UIGameManager::OnRefreshUICoins>(this)},
         {static_cast<int>(ActionID::RefreshUICoca),
-         EventCallback::Bind<&UIGameManager::UpdateTextCoca>(this)},
+         EventCallback::Bind<&UIGameManager::OnRefreshUICoca>(this)},
         {static_cast<int>(ActionID::RefreshUIDiamonds),
-         EventCallback::Bind<&UIGameManager::UpdateTextDiamonds>(this)},
+         EventCallback::Bind<&UIGameManager::OnRefreshUIDiamonds>(this)},
         {static_cast<int>(ActionID::SetStateInteractUI),
          EventCallback::Bind<&UIGameManager::OnSetStateInteractUI>(this)},
         {static_cast<int>(ActionID::RefreshLanguage),
@@ -55,7 +56,6 @@ void UIGameManager::start() {
     InitDataBuy(1);
     if (TimeManager* time = TimeManager::InstanceAwake())
         time->RegisterTimeUpdate(this, [this] { OnUpdateTime(); });
-    coinsShown_ = {PlayerData::Coins, PlayerData::CoinUnit};
     UpdateTextCoins();
     UpdateTextDiamonds();
     UpdateTextCoca();
@@ -88,17 +88,20 @@ void UIGameManager::Unsubscribe() {
         ActionManagerExtension::RemoveActionEvent(this, static_cast<ActionID>(action), callback);
 }
 
-void UIGameManager::UpdateTextCoins() {
+void UIGameManager::UpdateTextCoins() { ShowCoins(Wallet::Coins()); }
+
+void UIGameManager::ShowCoins(Amount coins) {
+    coinsShown_ = coins;
     if (ApplicationManager* application = ApplicationManager::Instance())
-        SetText(parts_._TextCoins, application->GetPlayerCoinsText(PlayerData::Coins, PlayerData::CoinUnit));
+        SetText(parts_._TextCoins, application->GetPlayerCoinsText(coins.value, coins.unit));
 }
 
-void UIGameManager::OnRefreshUICoins() {
+void UIGameManager::OnRefreshUICoins(const EventPayload& payload) {
     // Coins that arrive make the balance jump; coins spent only change the number.
-    const Amount coins{PlayerData::Coins, PlayerData::CoinUnit};
-    const bool arrived = Helper::IsSmaller(coinsShown_.value, coinsShown_.unit, coins.value, coins.unit);
-    coinsShown_ = coins;
-    UpdateTextCoins();
+    const Amount* posted = std::get_if<Amount>(&payload);
+    const Amount coins = posted != nullptr ? *posted : Wallet::Coins();
+    const bool arrived = IsLess(coinsShown_, coins);
+    ShowCoins(coins);
     platform::TextLabel* label = parts_._TextCoins.get();
     if (!arrived || label == nullptr) return;
     platform::SceneObject& target = label->sceneObject();
@@ -106,14 +109,26 @@ void UIGameManager::OnRefreshUICoins() {
     engine().tweens().punchScale(target, Vector::Vector3PunchScale * 2.0f, Durations::DurationShakeScale);
 }
 
-void UIGameManager::UpdateTextCoca() {
-    if (ApplicationManager* application = ApplicationManager::Instance())
-        SetText(parts_._TextCoca, application->GetPlayerCocaText(PlayerData::Coca, PlayerData::CocaUnit));
+void UIGameManager::UpdateTextCoca() { ShowCoca(Wallet::Coca()); }
+
+void UIGameManager::UpdateTextDiamonds() { ShowDiamonds(Wallet::Diamonds()); }
+
+void UIGameManager::OnRefreshUICoca(const EventPayload& payload) {
+    const Amount* posted = std::get_if<Amount>(&payload);
+    ShowCoca(posted != nullptr ? *posted : Wallet::Coca());
 }
 
-void UIGameManager::UpdateTextDiamonds() {
-    SetText(parts_._TextDiamonds, std::to_string(PlayerData::Diamonds));
+void UIGameManager::OnRefreshUIDiamonds(const EventPayload& payload) {
+    const int* posted = std::get_if<int>(&payload);
+    ShowDiamonds(posted != nullptr ? *posted : Wallet::Diamonds());
 }
+
+void UIGameManager::ShowCoca(Amount coca) {
+    if (ApplicationManager* application = ApplicationManager::Instance())
+        SetText(parts_._TextCoca, application->GetPlayerCocaText(coca.value, coca.unit));
+}
+
+void UIGameManager::ShowDiamonds(int diamonds) { SetText(parts_._TextDiamonds, std::to_string(diamonds)); }
 
 void UIGameManager::UpdateTextLevel() { SetText(parts_._TextLevel, std::to_string(PlayerData::Level)); }
 

@@ -181,7 +181,12 @@ class UIGameManager final : public Singleton<UIGameManager, IPlayerHud>,
     void OnSetStateInteractUI(const EventPayload& payload);
     void OnSpeedUp(const EventPayload& payload);
     void OnMoreCash(const EventPayload& payload);
-    void OnRefreshUICoins();
+    void OnRefreshUICoins(const EventPayload& payload);
+    void OnRefreshUICoca(const EventPayload& payload);
+    void OnRefreshUIDiamonds(const EventPayload& payload);
+    void ShowCoins(Amount coins);
+    void ShowCoca(Amount coca);
+    void ShowDiamonds(int diamonds);
 
     // Tap sound, level gate, then the panel or the coming-soon toast; false while the buttons are locked.
     bool OpenPanel(HudPanel panel);

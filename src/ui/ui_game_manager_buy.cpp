@@ -1,6 +1,5 @@
 #include <string>
 
-#include "core/action_manager_extension.h"
 #include "core/sound_manager_extension.h"
 #include "economy/application_manager.h"
 #include "economy/game_data.h"
@@ -83,7 +82,6 @@ void UIGameManager::InteractBuyItems() {
     RenderPriceBuy();
     if (board_.SetBoxReward) board_.SetBoxReward(level_buying);
     MissionManagerExtension::PostMissionEvent(this, kBuyItemMission);
-    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUICoins);
 }
 
 void UIGameManager::OnUpdateTime() {

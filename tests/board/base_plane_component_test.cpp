@@ -10,6 +10,7 @@
 #include "economy/earning_manager.h"
 #include "economy/helper.h"
 #include "game/combat_scene.h"
+#include "support/wallet_balances.h"
 
 namespace convoy {
 namespace {
@@ -80,25 +81,25 @@ TEST_F(ArmedBoard, TheRowDecidesBetweenMiningAndFiring) {
     BasePlaneComponent& vehicle = VehicleAt(0, 1);
     int& fired = CountVolleys(vehicle);
 
-    const double start = PlayerData::Coins;
+    const double start = Wallet::Coins().value;
     RunSeconds(6.0);
-    EXPECT_GT(PlayerData::Coins, start) << "a miner behind the front row pays every cycle";
+    EXPECT_GT(Wallet::Coins().value, start) << "a miner behind the front row pays every cycle";
     EXPECT_EQ(fired, 0);
 
     scene.DragCell(0, 1, 0, 0);
     scene.Settle();
-    const double asGun = PlayerData::Coins;
+    const double asGun = Wallet::Coins().value;
     RunSeconds(6.0);
-    EXPECT_EQ(PlayerData::Coins, asGun) << "in the front row its cycles pay nothing";
+    EXPECT_EQ(Wallet::Coins().value, asGun) << "in the front row its cycles pay nothing";
     EXPECT_GE(fired, 4) << "and its weapon fires";
 
     scene.DragCell(0, 0, 0, 1);
     scene.Settle();
     const int firedBefore = fired;
-    const double asMiner = PlayerData::Coins;
+    const double asMiner = Wallet::Coins().value;
     RunSeconds(6.0);
     EXPECT_EQ(fired, firedBefore) << "moved back, its weapon pauses";
-    EXPECT_GT(PlayerData::Coins, asMiner) << "and it mines again";
+    EXPECT_GT(Wallet::Coins().value, asMiner) << "and it mines again";
     EXPECT_EQ(idle().Count(), 1) << "one routine all along";
 }
 
@@ -136,9 +137,9 @@ TEST_F(ArmedBoard, ACyclePaysItsProfitWithTheBoosts) {
     const ItemNodeData& record = Record(1);
     const double cycle = record.ProfitPerSec * record.PerCircleTime * 3.0;  // more cash: three times
 
-    const double start = PlayerData::Coins;
-    for (int frame = 0; frame < 300 && PlayerData::Coins == start; ++frame) scene.Frames(1);
-    EXPECT_DOUBLE_EQ(PlayerData::Coins - start, cycle);
+    const double start = Wallet::Coins().value;
+    for (int frame = 0; frame < 300 && Wallet::Coins().value == start; ++frame) scene.Frames(1);
+    EXPECT_DOUBLE_EQ(Wallet::Coins().value - start, cycle);
 }
 
 TEST_F(ArmedBoard, MergingTakesOutBothVehiclesOnceAndPutsInTheNewOne) {

@@ -4,6 +4,7 @@
 #include "board/node_grid_component.h"
 #include "core/action_event_dispatcher.h"
 #include "core/action_manager_extension.h"
+#include "support/wallet_balances.h"
 
 namespace convoy {
 namespace {
@@ -41,7 +42,7 @@ TEST(GameManagerTap, ATouchThatNeverLeftTheSpotIsATapAndPaysAtLeastACoin) {
     scene.Settle();
 
     // Level 1 earns 1 a second over a 2-second cycle: a tenth of that rounds up to one coin.
-    EXPECT_EQ(PlayerData::Coins, 1.0);
+    EXPECT_EQ(Wallet::Coins().value, 1.0);
     EXPECT_EQ(scene.prefs().getString("PlayerCoins"), "1");
     EXPECT_EQ(scene.LevelAt(2, 0), 1);
     EXPECT_TRUE(testing::Near(board.GetNodeInGrid(2, 0)->GetPosition(), centre));
@@ -58,7 +59,7 @@ TEST_F(GameManagerInputTest, ATouchThatWentAwayAndCameBackIsADropNotATap) {
     scene.Touch(TouchPhase::Up, centre);
     scene.Settle();
 
-    EXPECT_EQ(PlayerData::Coins, 0.0) << "no tap reward";
+    EXPECT_EQ(Wallet::Coins().value, 0.0) << "no tap reward";
     EXPECT_EQ(IdAt(2, 0), id) << "dropped on itself it stays, unmerged";
     EXPECT_TRUE(testing::Near(PositionAt(2, 0), centre));
     EXPECT_FALSE(board->GetGridNode(2, 0)->IsPartShown(NodeGridComponent::IconItemPart));
@@ -189,7 +190,7 @@ TEST(GameManagerDelete, TheDeleteHouseTakesVehiclesOnlyAfterTheFirstTutorial) {
         EXPECT_EQ(board.IsExistsNodeInGrid(0, 0), !c.deleted);
         EXPECT_EQ(PlayerData::LoadLevelItemStatic(0, 0), c.deleted ? -1 : 3);
         EXPECT_EQ(board.FreeCount(), c.deleted ? 6 : 5);
-        EXPECT_EQ(PlayerData::Coins, 0.0) << "deleting pays nothing";
+        EXPECT_EQ(Wallet::Coins().value, 0.0) << "deleting pays nothing";
         EXPECT_FALSE(board.IsDeleteHouseArmed());
     }
 }

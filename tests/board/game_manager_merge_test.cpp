@@ -4,6 +4,7 @@
 
 #include "board/board_test_scene.h"
 #include "platform/application_events.h"
+#include "support/wallet_balances.h"
 
 namespace convoy {
 namespace {
@@ -84,13 +85,10 @@ TEST(GameManagerLevelUp, TheStarThatLevelsThePlayerUpGrowsTheBoardUnderTheVehicl
     EXPECT_EQ(board.FreeCount(), 7) << "the new row's cell is free";
 }
 
-TEST_F(GameManagerMergeTest, ThePauseSavesCoinsThatWereAddedWithoutASave) {
+TEST_F(GameManagerMergeTest, TheRisingTextOfIncomeCreditsNothing) {
     board->FxDisplayEarnCoin(250.0, 0, scene.Centre(0, 0));
-    EXPECT_EQ(PlayerData::Coins, 250.0);
-    EXPECT_FALSE(scene.prefs().hasKey("PlayerCoins")) << "a miner's cycle does not write";
-
-    platform::NotifyApplicationPause(scene.engine(), true);
-    EXPECT_EQ(scene.prefs().getString("PlayerCoins"), "250");
+    EXPECT_EQ(Wallet::Coins().value, 0.0) << "the vehicle or enemy that earned it credits the wallet";
+    EXPECT_FALSE(scene.prefs().hasKey("PlayerCoins"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "board/ui_unlock_manager.h"
 #include "game/level_scene.h"
 #include "support/reward_panel_test.h"
+#include "support/wallet_balances.h"
 
 namespace convoy {
 namespace {
@@ -65,7 +66,7 @@ const VideoCase kVideoCases[] = {
 TEST_F(UnlockManagerTest, TheDoubleRewardPaysOnlyForAWatchedVideo) {
     for (const VideoCase& c : kVideoCases) {
         SCOPED_TRACE(c.why);
-        PlayerData::Coins = 0.0;
+        testing::HoldCoins({0.0, 0});
         scene.messages.shown.clear();
         ads->rewardedLoaded = c.ready;
         unlock->UnlockItemLevel(7);

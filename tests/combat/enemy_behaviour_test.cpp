@@ -12,6 +12,7 @@
 #include "economy/unit.h"
 #include "platform/ui/label.h"
 #include "support/enemy_field.h"
+#include "support/wallet_balances.h"
 
 namespace convoy {
 namespace {
@@ -72,9 +73,9 @@ TEST(EnemyBehaviour, HitsLandOnlyInViewAndBreakingPaysOnce) {
     trap.OnHit(full * 10, 0);
     EXPECT_FALSE(trap.IsLive());
     EXPECT_EQ(trap.Hp(), 0.0) << "overkill leaves 0";
-    EXPECT_DOUBLE_EQ(PlayerData::Coins, want_coins);
+    EXPECT_DOUBLE_EQ(Wallet::Coins().value, want_coins);
     trap.OnHit(full * 10, 0);
-    EXPECT_DOUBLE_EQ(PlayerData::Coins, want_coins) << "a second bullet in the same tick pays nothing";
+    EXPECT_DOUBLE_EQ(Wallet::Coins().value, want_coins) << "a second bullet in the same tick pays nothing";
     EXPECT_EQ(field.manager().Destroyed(), 1);
 }
 
@@ -103,7 +104,7 @@ TEST(EnemyBehaviour, TheBreakRewardTakesTheEarningBoosts) {
         trap.OnHit(trap.Hp() * 10, 0);
         Contains::MultiRewardFromCoins = 0.0f;
         Contains::MultiRewardFromLuckyWheel = 0.0f;
-        EXPECT_NEAR(PlayerData::Coins, base * c.factor, 1e-9);
+        EXPECT_NEAR(Wallet::Coins().value, base * c.factor, 1e-9);
     }
 }
 
@@ -131,7 +132,7 @@ TEST(EnemyBehaviour, ARoundOneVirusBreaksOnTheFirstHitAndPaysNothing) {
     field.bringIntoView();
     field.enemy(0).OnHit(0.5, 0);
     EXPECT_EQ(field.manager().Size(), 0);
-    EXPECT_EQ(PlayerData::Coins, 0.0);
+    EXPECT_EQ(Wallet::Coins().value, 0.0);
 }
 
 TEST(EnemyBehaviour, AnEnemyBackInItsPoolLeavesThePhysicsWorldAndStartsUnhittable) {

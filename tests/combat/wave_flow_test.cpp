@@ -13,6 +13,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/transform.h"
 #include "support/enemy_field.h"
+#include "support/wallet_balances.h"
 
 namespace convoy {
 namespace {
@@ -38,11 +39,10 @@ TEST(WaveFlow, ALostWaveCostsTwoPerCentOfTheCoins) {
         SCOPED_TRACE(c.why);
         testing::TestServices services;
         testing::TestEngine world;
-        PlayerData::Coins = c.balance.value;
-        PlayerData::CoinUnit = c.balance.unit;
+        testing::HoldCoins({c.balance.value, c.balance.unit});
         EXPECT_EQ(WaveFlow::TakeWavePenalty(), c.wantPenalty);
-        EXPECT_EQ((Amount{PlayerData::Coins, PlayerData::CoinUnit}), c.wantLeft);
-        EXPECT_TRUE(services.prefs.find(PlayerData::KeyCoins) != nullptr) << "saved at once";
+        EXPECT_EQ(Wallet::Coins(), c.wantLeft);
+        EXPECT_FALSE(Wallet::HasUnsaved()) << "saved at once";
     }
 }
 
@@ -112,7 +112,7 @@ class WaveFlowScene : public ::testing::Test {
 };
 
 TEST_F(WaveFlowScene, AnEnemyInTheDeathBoxLosesTheWaveAndRestartsBelowTheHighestRound) {
-    PlayerData::Coins = 1000.0;
+    testing::HoldCoins({1000.0, 0});
     PlayerData::HighLevelRound = 6;
     field.spawnUntil(2);
     intoDeathBox(field.enemy(0));
@@ -121,7 +121,7 @@ TEST_F(WaveFlowScene, AnEnemyInTheDeathBoxLosesTheWaveAndRestartsBelowTheHighest
     EXPECT_FALSE(field.manager().Ready());
 
     settle();
-    EXPECT_DOUBLE_EQ(PlayerData::Coins, 980.0);
+    EXPECT_DOUBLE_EQ(Wallet::Coins().value, 980.0);
     EXPECT_EQ(PlayerData::LevelRound, 5);
     EXPECT_EQ(field.services.prefs.getInt(PlayerData::KeyLevelRound), 5);
     EXPECT_EQ(PlayerData::HighLevelRound, 6);
@@ -142,7 +142,7 @@ TEST_F(WaveFlowScene, LosingAtTheFirstRoundKeepsIt) {
 }
 
 TEST_F(WaveFlowScene, TheLastEnemyOfTheRoundInTheDeathBoxClearsItInsteadOfLosing) {
-    PlayerData::Coins = 1000.0;
+    testing::HoldCoins({1000.0, 0});
     field.spawnUntil(3);
     field.run(1.0);
     ASSERT_EQ(field.manager().SpawnedInWave(), 3);
@@ -151,7 +151,7 @@ TEST_F(WaveFlowScene, TheLastEnemyOfTheRoundInTheDeathBoxClearsItInsteadOfLosing
     intoDeathBox(field.enemy(0));
     settle();
     EXPECT_EQ(PlayerData::LevelRound, 5) << "the round was cleared";
-    EXPECT_DOUBLE_EQ(PlayerData::Coins, 1000.0) << "the game-over call found the next wave loading";
+    EXPECT_DOUBLE_EQ(Wallet::Coins().value, 1000.0) << "the game-over call found the next wave loading";
     EXPECT_EQ(banner.shown, (std::vector<std::string>{"Wave 5"}));
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "economy/amount.h"
 #include "economy/unit.h"
 
 namespace convoy {
@@ -46,10 +47,11 @@ TEST_F(AmountTextTest, BalanceTextsReformatOnlyWhenTheWholePartOrUnitMoves) {
         const char* coca;
     };
     const Step steps[] = {
-        {0.0, 0, "0", "0"},                             // the kept initial text, not "$0"
-        {0.7, 0, "0", "0"},                             // same whole part
-        {1.0, 0, "$1", "1"},    {1.9, 0, "$1", "1"},    // kept although it would now round to 2
-        {2.2, 0, "$2", "2"},    {2.2, 1, "$2K", "2K"},  // a new unit
+        {0.0, 0, "0", "0"},                                       // the kept initial text, not "$0"
+        {0.7, 0, "0", "0"},                                       // same whole part
+        {1.0, 0, "$1", "1"},          {1.9, 0, "$1", "1"},        // kept although it would now round to 2
+        {2.2, 0, "$2", "2"},          {2.2, 1, "$2200", "2200"},  // shown in its normal form
+        {2200.4, 0, "$2200", "2200"},                             // the same whole part in that form
         {-0.5, 0, "$-0", "-0"},  // the unit moved; a negative sign stays on a zero whole part
     };
     for (const auto& s : steps) {
@@ -60,10 +62,39 @@ TEST_F(AmountTextTest, BalanceTextsReformatOnlyWhenTheWholePartOrUnitMoves) {
 }
 
 TEST_F(AmountTextTest, CoinAndCocaTextsAreKeptApart) {
-    EXPECT_EQ(text_.GetPlayerCoinsText(5, 1), "$5K");
+    EXPECT_EQ(text_.GetPlayerCoinsText(5, 1), "$5000");
     EXPECT_EQ(text_.GetPlayerCocaText(0, 0), "0");
     EXPECT_EQ(text_.GetPlayerCocaText(3.6, 0), "4");
-    EXPECT_EQ(text_.GetPlayerCoinsText(5.4, 1), "$5K");
+    EXPECT_EQ(text_.GetPlayerCoinsText(5.0004, 1), "$5000");
+}
+
+// A balance or a rate reads the same whichever form the arithmetic left it in: a payment leaves the
+// expanded form, income and a restart the compact one.
+TEST_F(AmountTextTest, BalancesAndRatesShowOneNormalFormPerMagnitude) {
+    struct Case {
+        const char* why;
+        Amount amount;
+        const char* balance;
+        const char* rate;
+    };
+    const Case cases[] = {
+        {"$5B as stored", {5, 3}, "$5000M", "$5B"},
+        {"$5B less $4, expanded by the payment", Minus({5, 3}, {4, 0}), "$5000M", "$5B"},
+        {"the same, compact", Compact(Minus({5, 3}, {4, 0})), "$5000M", "$5B"},
+        {"income summed at unit 0", {3073.28, 0}, "$3073", "$3.07K"},
+        {"the same income summed at unit 1", {3.07328, 1}, "$3073", "$3.07K"},
+        {"below a thousand", {820.78, 0}, "$821", "$820.78"},
+        {"a fraction of a unit", {0.5, 1}, "$500", "$500"},
+        {"a million exactly stays digits", {1, 2}, "$1000000", "$1M"},
+        {"just over a million", {1000.5, 1}, "$1000K", "$1M"},
+        {"zero", {0, 4}, "0", "$0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        AmountText fresh{units_};
+        EXPECT_EQ(fresh.GetPlayerCoinsText(c.amount.value, c.amount.unit), c.balance);
+        EXPECT_EQ(fresh.AppendFromCashRate(c.amount), c.rate);
+    }
 }
 
 }  // namespace

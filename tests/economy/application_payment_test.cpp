@@ -10,6 +10,7 @@
 #include "support/amount_matchers.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
+#include "support/wallet_balances.h"
 
 namespace convoy {
 namespace {
@@ -25,6 +26,9 @@ class PaymentTest : public ::testing::Test {
         ActionManagerExtension::RegisterActionEvent(
             nullptr, ActionEnums::ActionID::RefreshUICoca,
             EventCallback::Of([this](const EventPayload&) { ++cocaRefreshes; }));
+        ActionManagerExtension::RegisterActionEvent(
+            nullptr, ActionEnums::ActionID::RefreshUICoins,
+            EventCallback::Of([this](const EventPayload&) { ++coinRefreshes; }));
         ApplicationOutlets outlets;
         outlets.units = &units;
         app = &tester.engine.createObject("ApplicationManager").addComponent<ApplicationManager>(outlets);
@@ -38,6 +42,7 @@ class PaymentTest : public ::testing::Test {
     Unit units{{{0, "K"}}};
     ApplicationManager* app = nullptr;
     int cocaRefreshes = 0;
+    int coinRefreshes = 0;
 };
 
 TEST_F(PaymentTest, DiamondPricesAreTruncatedOnlyAfterTheCheck) {
@@ -56,11 +61,10 @@ TEST_F(PaymentTest, DiamondPricesAreTruncatedOnlyAfterTheCheck) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        PlayerData::Diamonds = c.balance;
-        PlayerData::SaveDiamonds();
+        testing::StoreBalances(services.prefs, {}, {}, c.balance);
         EXPECT_EQ(app->IsMinusCurrency(c.price, 0, Diamonds), c.paid);
         Reload();
-        EXPECT_EQ(PlayerData::Diamonds, c.left);
+        EXPECT_EQ(Wallet::Diamonds(), c.left);
     }
 }
 
@@ -84,31 +88,30 @@ TEST_F(PaymentTest, AmountPricesCompareByMagnitudeWhateverTheForm) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const bool coca = c.id == Coca;
-        (coca ? PlayerData::Coca : PlayerData::Coins) = c.balance.value;
-        (coca ? PlayerData::CocaUnit : PlayerData::CoinUnit) = c.balance.unit;
-        coca ? PlayerData::SaveCoca() : PlayerData::SaveCoins();
-        const int refreshesBefore = cocaRefreshes;
+        testing::StoreBalances(services.prefs, coca ? Amount{} : c.balance, coca ? c.balance : Amount{}, 0);
+        const int cocaBefore = cocaRefreshes;
+        const int coinsBefore = coinRefreshes;
 
         EXPECT_EQ(app->IsMinusCurrency(c.price.value, c.price.unit, c.id), c.paid);
         Reload();
-        const Amount left = coca ? Amount{PlayerData::Coca, PlayerData::CocaUnit}
-                                 : Amount{PlayerData::Coins, PlayerData::CoinUnit};
-        EXPECT_THAT(left, AmountIs(c.left));
-        // Only a paid coca price refreshes the coca display; coins are the caller's to refresh.
-        EXPECT_EQ(cocaRefreshes - refreshesBefore, coca && c.paid ? 1 : 0);
+        EXPECT_THAT(Wallet::Balance(c.id), AmountIs(c.left));
+        // A paid price refreshes the display of its own currency, and nothing refreshes when it fails.
+        EXPECT_EQ(cocaRefreshes - cocaBefore, coca && c.paid ? 1 : 0);
+        EXPECT_EQ(coinRefreshes - coinsBefore, !coca && c.paid ? 1 : 0);
     }
 }
 
 TEST_F(PaymentTest, VideoPricesPassAndLockedItemsNeverSell) {
-    PlayerData::Coins = 100.0;
-    PlayerData::Coca = 100.0;
-    PlayerData::Diamonds = 100;
+    testing::HoldCoins({100.0, 0});
+    testing::HoldCoca({100.0, 0});
+    testing::HoldDiamonds(100);
     EXPECT_TRUE(app->IsMinusCurrency(1.0, 0, Ads));
     EXPECT_FALSE(app->IsMinusCurrency(0.0, 0, Lock));
-    EXPECT_EQ(PlayerData::Coins, 100.0);
-    EXPECT_EQ(PlayerData::Coca, 100.0);
-    EXPECT_EQ(PlayerData::Diamonds, 100);
+    EXPECT_EQ(Wallet::Coins().value, 100.0);
+    EXPECT_EQ(Wallet::Coca().value, 100.0);
+    EXPECT_EQ(Wallet::Diamonds(), 100);
     EXPECT_EQ(cocaRefreshes, 0);
+    EXPECT_EQ(coinRefreshes, 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "economy/unit.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
+#include "support/wallet_balances.h"
 #include "support/worth.h"
 
 namespace convoy {
@@ -49,12 +50,9 @@ class CocaManagerTest : public ::testing::Test {
         coca->SetPanel(&panel);
     }
 
-    static void SetCoins(double value, int unit) {
-        PlayerData::Coins = value;
-        PlayerData::CoinUnit = unit;
-    }
-    static double Coins() { return Magnitude({PlayerData::Coins, PlayerData::CoinUnit}); }
-    static double Coca() { return Magnitude({PlayerData::Coca, PlayerData::CocaUnit}); }
+    static void SetCoins(double value, int unit) { testing::HoldCoins({value, unit}); }
+    static double Coins() { return Magnitude({Wallet::Coins().value, Wallet::Coins().unit}); }
+    static double Coca() { return Magnitude({Wallet::Coca().value, Wallet::Coca().unit}); }
 
     testing::TestServices services;
     testing::TestEngine tester;

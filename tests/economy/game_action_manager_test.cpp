@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/ui/label.h"
 #include "support/reward_scene.h"
+#include "support/wallet_balances.h"
 
 namespace convoy {
 namespace {
@@ -54,10 +55,10 @@ TEST(GameActionManagerDiamonds, SplitsTheRewardIntoPiecesThatAddUpAndSaveOnce) {
         testing::RewardScene scene;
         scene.effects->InstanceFxDiamonds(kStart, kDisplay, c.diamonds);
         EXPECT_EQ(FlyingDiamonds(), c.pieces);
-        EXPECT_EQ(PlayerData::Diamonds, c.atOnce);
+        EXPECT_EQ(Wallet::Diamonds(), c.atOnce);
         scene.Run(kAllLanded);
         EXPECT_EQ(FlyingDiamonds(), 0);
-        EXPECT_EQ(PlayerData::Diamonds, std::max(c.diamonds, 0));
+        EXPECT_EQ(Wallet::Diamonds(), std::max(c.diamonds, 0));
         if (c.pieces > 0) {
             EXPECT_EQ(scene.StoredInt(PlayerData::KeyDiamonds), c.diamonds);
         }
@@ -69,8 +70,8 @@ TEST(GameActionManagerDiamonds, PiecesLandAtTheDisplayAndSaveOnlyWithTheLast) {
     testing::RewardScene scene;
     scene.effects->InstanceFxDiamonds(kStart, kDisplay, 3);
     scene.Run(1.5);  // the first has landed, the third is still on its way
-    EXPECT_GT(PlayerData::Diamonds, 0);
-    EXPECT_LT(PlayerData::Diamonds, 3);
+    EXPECT_GT(Wallet::Diamonds(), 0);
+    EXPECT_LT(Wallet::Diamonds(), 3);
     EXPECT_EQ(scene.StoredInt(PlayerData::KeyDiamonds), -1);
     scene.Run(1.0);
     EXPECT_EQ(scene.StoredInt(PlayerData::KeyDiamonds), 3);
@@ -102,8 +103,8 @@ TEST(GameActionManagerCoins, SplitsTheCoinsIntoAtMostSixPieces) {
         scene.effects->InstanceFxCoins(kStart, kDisplay, c.coins, c.unit);
         EXPECT_EQ(FlyingCoins(), c.pieces);
         scene.Run(kAllLanded);
-        double coins = PlayerData::Coins;
-        int unit = PlayerData::CoinUnit;
+        double coins = Wallet::Coins().value;
+        int unit = Wallet::Coins().unit;
         Helper::FixNumber(coins, unit);
         EXPECT_NEAR(coins, c.total, 1e-6);
         EXPECT_EQ(unit, 0);
@@ -122,16 +123,16 @@ TEST(GameActionManagerDiamonds, PiecesThePoolCannotSupplyStillCountAndTheLastSti
     testing::RewardScene scene(kThreeDiamonds);
     scene.effects->InstanceFxDiamonds(kStart, kDisplay, 7);
     EXPECT_EQ(Flying(Id::FxItem_Diamond, 3), 3);
-    EXPECT_EQ(PlayerData::Diamonds, 4) << "the four with no piece count at once";
+    EXPECT_EQ(Wallet::Diamonds(), 4) << "the four with no piece count at once";
     scene.Run(kAllLanded);
-    EXPECT_EQ(PlayerData::Diamonds, 7);
+    EXPECT_EQ(Wallet::Diamonds(), 7);
     EXPECT_EQ(scene.StoredInt(PlayerData::KeyDiamonds), 7);
 }
 
 TEST(GameActionManagerDiamonds, WithNoPoolsAtAllTheRewardIsCountedAndSavedAtOnce) {
     testing::RewardScene scene(std::span<const PoolRecipe>{});
     scene.effects->InstanceFxDiamonds(kStart, kDisplay, 25);
-    EXPECT_EQ(PlayerData::Diamonds, 25);
+    EXPECT_EQ(Wallet::Diamonds(), 25);
     EXPECT_EQ(scene.StoredInt(PlayerData::KeyDiamonds), 25);
 }
 
@@ -149,8 +150,8 @@ TEST(GameActionManagerPause, GoingToTheBackgroundCountsAndSavesThePiecesInTheAir
 
     platform::NotifyApplicationPause(scene.world.engine, false);
     scene.Run(kAllLanded);
-    EXPECT_EQ(PlayerData::Diamonds, 7) << "pieces landing after the pause count no second time";
-    EXPECT_EQ(PlayerData::Coins, 3.0);
+    EXPECT_EQ(Wallet::Diamonds(), 7) << "pieces landing after the pause count no second time";
+    EXPECT_EQ(Wallet::Coins().value, 3.0);
 }
 
 struct ExpCase {

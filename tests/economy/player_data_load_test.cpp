@@ -7,6 +7,7 @@
 #include "economy/player_prefs_manager_cached.h"
 #include "support/player_data_snapshot.h"
 #include "support/test_services.h"
+#include "support/wallet_balances.h"
 
 namespace convoy {
 namespace {
@@ -53,12 +54,8 @@ FieldTexts FreshInstall() {
         {"MissionLevel", RepeatedList(0, 11)},
         {"EquipmentUpgrade", RepeatedList(0, 10)},
         {"UnlockGrid", ""},
-        {"_LastCoinSaved", "0"},
-        {"_LastCoinUnitSaved", "0"},
         {"LastFoodSaved", "0"},
         {"LastFoodUnitSaved", "0"},
-        {"_LastCocaSaved", "0"},
-        {"_LastCocaUnitSaved", "0"},
         {"length_unlock_grid", "0"},
     };
 }
@@ -164,8 +161,8 @@ TEST(PlayerDataLoad, UnreadableMantissaLoadsZeroAndIsSetAside) {
         services.prefs.setInt(PlayerData::KeyCoinsUnit, 2);
         PlayerData::Load();
 
-        EXPECT_EQ(PlayerData::Coins, 0.0);
-        EXPECT_EQ(PlayerData::CoinUnit, 2);
+        EXPECT_EQ(Wallet::Coins().value, 0.0);
+        EXPECT_EQ(Wallet::Coins().unit, 2);
         const platform::PrefValue* backup = services.prefs.find("PlayerCoins_unreadable");
         ASSERT_NE(backup, nullptr);
         EXPECT_EQ(*backup, c.stored);

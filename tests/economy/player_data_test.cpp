@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "economy/wallet.h"
 #include "platform/date_time.h"
 #include "support/player_data_snapshot.h"
 #include "support/recording_preference_store.h"
+#include "support/test_engine.h"
 #include "support/test_services.h"
 
 namespace convoy {
@@ -18,11 +20,9 @@ using testing::At;
 
 void SetEveryField() {
     using P = PlayerData;
-    P::Coins = 123.456;
-    P::CoinUnit = 4;
-    P::Coca = 0.75;
-    P::CocaUnit = 1;
-    P::Diamonds = 250;
+    Wallet::Credit(CurrencyId::Cash, {123.456, 4}, SaveRule::Soon);
+    Wallet::Credit(CurrencyId::Coca, {0.75, 1}, SaveRule::Soon);
+    Wallet::Credit(CurrencyId::Diamonds, {250, 0}, SaveRule::Soon);
     P::Level = 12;
     P::Exp = 340;
     P::LastLevelUnlocked = 17;
@@ -45,9 +45,7 @@ void SetEveryField() {
 
 void SaveEveryField() {
     using P = PlayerData;
-    P::SaveCoins();
-    P::SaveCoca();
-    P::SaveDiamonds();
+    Wallet::SaveUnsaved();
     P::SaveLevel();
     P::SaveExp();
     P::SaveUnlockItemLevel();
@@ -78,6 +76,7 @@ void SaveEveryField() {
 
 TEST(PlayerData, EverySaveWritesItsOwnKeyAndLoadReadsItBack) {
     testing::TestServices services;
+    testing::TestEngine world;  // the wallet posts its changes on the bus
     PlayerData::Load();
     SetEveryField();
     SaveEveryField();
@@ -120,75 +119,6 @@ TEST(PlayerData, EverySaveWritesItsOwnKeyAndLoadReadsItBack) {
     const testing::FieldTexts saved = testing::CapturePlayerData();
     PlayerData::Load();
     EXPECT_EQ(testing::CapturePlayerData(), saved);
-}
-
-struct BalanceCase {
-    double fromValue;
-    int fromUnit;
-    double toValue;
-    int toUnit;
-    bool written;
-    const char* why;
-};
-const BalanceCase kBalanceCases[] = {
-    {5, 2, 5.000007, 2, true, "seven coins on a unit-2 balance must survive a restart"},
-    {5, 2, 5.000004, 2, false, "under a millionth of the balance may wait"},
-    {5.2, 0, 5.9, 0, true, "a change below one in the mantissa is still kept"},
-    {5, 2, 4.99999, 2, true, "spending is written as well as earning"},
-    {1000, 1, 999.9995, 1, false, "a tiny payment off a large balance may wait"},
-    {0, 0, 0.5, 0, true, "the first coins after zero"},
-    {0, 0, 0, 0, false, "nothing changed"},
-    {999.5, 1, 999.5, 2, true, "same mantissa, new unit"},
-    {1000.001, 1, 1000.001, 0, true, "unit going down"},
-};
-
-TEST(PlayerData, BalanceSaveWritesAnyChangeOfAMillionthOrANewUnit) {
-    for (const auto& c : kBalanceCases) {
-        SCOPED_TRACE(c.why);
-        testing::TestServices services;
-        const std::string fromText = FormatDecimal(c.fromValue);
-        services.prefs.setString(PlayerData::KeyCoins, fromText);
-        services.prefs.setInt(PlayerData::KeyCoinsUnit, c.fromUnit);
-        PlayerData::Load();
-
-        PlayerData::Coins = c.toValue;
-        PlayerData::CoinUnit = c.toUnit;
-        PlayerData::SaveCoins();
-
-        EXPECT_EQ(services.prefs.getString(PlayerData::KeyCoins),
-                  c.written ? FormatDecimal(c.toValue) : fromText);
-        EXPECT_EQ(services.prefs.getInt(PlayerData::KeyCoinsUnit), c.written ? c.toUnit : c.fromUnit);
-    }
-}
-
-TEST(PlayerData, SmallBalanceChangesAddUpUntilTheyAreWritten) {
-    testing::TestServices services;
-    services.prefs.setString(PlayerData::KeyCoca, "5");
-    services.prefs.setInt(PlayerData::KeyCocaUnit, 2);
-    PlayerData::Load();
-
-    PlayerData::Coca = 5.000004;
-    PlayerData::SaveCoca();
-    EXPECT_EQ(services.prefs.getString(PlayerData::KeyCoca), "5");
-    PlayerData::Coca = 5.000008;
-    PlayerData::SaveCoca();
-    EXPECT_EQ(services.prefs.getString(PlayerData::KeyCoca), "5.000008");
-}
-
-TEST(PlayerData, NewBalanceUnitIsWrittenTogetherWithItsMantissa) {
-    testing::RecordingServices services;
-    PlayerData::Load();
-
-    PlayerData::Coins = 12.5;
-    PlayerData::SaveCoins();
-    EXPECT_EQ(services.prefs.events, (std::vector<std::string>{"set PlayerCoins"}));
-
-    services.prefs.events.clear();
-    PlayerData::Coins = 1.2;
-    PlayerData::CoinUnit = 1;
-    PlayerData::SaveCoins();
-    EXPECT_EQ(services.prefs.events,
-              (std::vector<std::string>{"begin", "set PlayerCoins", "set PlayerCoinsUnit", "commit"}));
 }
 
 TEST(PlayerData, HighLevelRoundOnlyEverRises) {

@@ -5,6 +5,7 @@
 #include "core/i_dialog.h"
 #include "game/level_scene.h"
 #include "support/reward_panel_test.h"
+#include "support/wallet_balances.h"
 
 namespace convoy {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(LevelPlayerManagerTest, CloseWaitsForTheAnimationAndPaysTheRowOnce) {
     EXPECT_EQ(scene.app->OpenDialog(), nullptr);
     panel->OnGetReward(1);  // a second payment for the same opening
     scene.Run(kLanded);
-    EXPECT_EQ(PlayerData::Diamonds, 5);
+    EXPECT_EQ(Wallet::Diamonds(), 5);
     EXPECT_NEAR(Coins(), 100.0, 1e-9);
     EXPECT_EQ(scene.StoredInt(PlayerData::KeyDiamonds), 5);
 }
@@ -74,16 +75,15 @@ const VideoCase kVideoCases[] = {
 TEST_F(LevelPlayerManagerTest, TheDoubleRewardPaysTwiceOnlyForAWatchedVideo) {
     for (const VideoCase& c : kVideoCases) {
         SCOPED_TRACE(c.why);
-        PlayerData::Diamonds = 0;
-        PlayerData::Coins = 0.0;
-        PlayerData::CoinUnit = 0;
+        testing::HoldDiamonds(0);
+        testing::HoldCoins({0.0, 0});
         scene.messages.shown.clear();
         ads->rewardedLoaded = c.ready;
         panel->Init(3);
         scene.Run(kAnimated);
         PressDoubleAndAnswer("levelup.double", c.watched);
         scene.Run(kLanded);
-        EXPECT_EQ(PlayerData::Diamonds, c.diamonds);
+        EXPECT_EQ(Wallet::Diamonds(), c.diamonds);
         EXPECT_NEAR(Coins(), c.coins, 1e-9);
         EXPECT_EQ(panel->IsOpen(), c.staysOpen);
         EXPECT_EQ(scene.messages.shown.empty(), c.ready);
@@ -105,7 +105,7 @@ TEST_F(LevelPlayerManagerTest, ALevelUpDuringTheAnimationOpensNoSecondPanel) {
     EXPECT_EQ(panel->Parts().text_level->text(), "2");
     Press("levelup.close");
     scene.Run(kLanded);
-    EXPECT_EQ(PlayerData::Diamonds, 5);
+    EXPECT_EQ(Wallet::Diamonds(), 5);
 }
 
 TEST_F(LevelPlayerManagerTest, ThePanelWaitsUntilTheOpenDialogCloses) {

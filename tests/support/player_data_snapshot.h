@@ -6,6 +6,7 @@
 
 #include "economy/decimal_text.h"
 #include "economy/player_data.h"
+#include "economy/wallet.h"
 
 namespace convoy::testing {
 
@@ -19,19 +20,19 @@ inline std::string ListText(const std::vector<int>& values) {
 
 inline std::string RepeatedList(int value, int count) { return ListText(std::vector<int>(count, value)); }
 
-// Every field of PlayerData as text, so a mismatch names the field.
+// Every field of PlayerData, and the wallet's balances, as text, so a mismatch names the field.
 inline FieldTexts CapturePlayerData() {
     using P = PlayerData;
     return {
-        {"Coins", FormatDecimal(P::Coins)},
-        {"CoinUnit", std::to_string(P::CoinUnit)},
-        {"Coca", FormatDecimal(P::Coca)},
-        {"CocaUnit", std::to_string(P::CocaUnit)},
+        {"Coins", FormatDecimal(Wallet::Coins().value)},
+        {"CoinUnit", std::to_string(Wallet::Coins().unit)},
+        {"Coca", FormatDecimal(Wallet::Coca().value)},
+        {"CocaUnit", std::to_string(Wallet::Coca().unit)},
         {"Food", FormatDecimal(P::Food)},
         {"FoodUnit", std::to_string(P::FoodUnit)},
         {"LevelRound", std::to_string(P::LevelRound)},
         {"HighLevelRound", std::to_string(P::HighLevelRound)},
-        {"Diamonds", std::to_string(P::Diamonds)},
+        {"Diamonds", std::to_string(Wallet::Diamonds())},
         {"Level", std::to_string(P::Level)},
         {"LastLevelUnlocked", std::to_string(P::LastLevelUnlocked)},
         {"TotalTimeSpeedUp", std::to_string(P::TotalTimeSpeedUp)},
@@ -57,12 +58,8 @@ inline FieldTexts CapturePlayerData() {
         {"MissionLevel", ListText(P::MissionLevel)},
         {"EquipmentUpgrade", ListText(P::EquipmentUpgrade)},
         {"UnlockGrid", ListText(P::UnlockGrid)},
-        {"_LastCoinSaved", FormatDecimal(P::_LastCoinSaved)},
-        {"_LastCoinUnitSaved", std::to_string(P::_LastCoinUnitSaved)},
         {"LastFoodSaved", FormatDecimal(P::LastFoodSaved)},
         {"LastFoodUnitSaved", std::to_string(P::LastFoodUnitSaved)},
-        {"_LastCocaSaved", FormatDecimal(P::_LastCocaSaved)},
-        {"_LastCocaUnitSaved", std::to_string(P::_LastCocaUnitSaved)},
         {"length_unlock_grid", std::to_string(P::length_unlock_grid)},
     };
 }

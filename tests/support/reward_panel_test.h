@@ -4,8 +4,9 @@
 
 #include <string_view>
 
-#include "economy/helper.h"
+#include "economy/amount.h"
 #include "economy/player_data.h"
+#include "economy/wallet.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 #include "support/fake_ad_networks.h"
@@ -41,12 +42,7 @@ class RewardPanelTest : public ::testing::Test {
     }
 
     // The player's coins in plain coins, whatever unit they are kept in.
-    static double Coins() {
-        double coins = PlayerData::Coins;
-        int unit = PlayerData::CoinUnit;
-        Helper::FixNumber(coins, unit);
-        return coins;
-    }
+    static double Coins() { return Expanded(Wallet::Coins()).value; }
 
     RewardScene scene;
     FakeAdNetworks* ads = nullptr;

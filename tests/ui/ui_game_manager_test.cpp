@@ -22,6 +22,7 @@
 #include "platform/ui/ui_image.h"
 #include "support/test_engine.h"
 #include "support/test_services.h"
+#include "support/wallet_balances.h"
 #include "ui/hud_layout.h"
 #include "ui/message_manager.h"
 
@@ -111,10 +112,7 @@ class HudTest : public ::testing::Test {
         button->click();
     }
     static std::string Shown(const platform::ObjectRef<platform::TextLabel>& label) { return label->text(); }
-    void SetCoins(double coins) {
-        PlayerData::Coins = coins;
-        PlayerData::CoinUnit = 0;
-    }
+    void SetCoins(double coins) { testing::HoldCoins({coins, 0}); }
 
     testing::TestServices services;
     Unit units{{{1, "K"}, {2, "M"}}};
@@ -153,7 +151,7 @@ TEST_F(HudTest, TheExactPriceBuysAndOneCoinLessDoesNot) {
     SetCoins(100.0);
     Press("hud.buy");
     EXPECT_EQ(board.shopBoxes, std::vector<int>{1});
-    EXPECT_DOUBLE_EQ(PlayerData::Coins, 0.0);
+    EXPECT_DOUBLE_EQ(Wallet::Coins().value, 0.0);
     EXPECT_DOUBLE_EQ(hud->Price().value, 150.0);
 }
 
@@ -162,7 +160,7 @@ TEST_F(HudTest, AFullBoardRefusesThePurchaseAndKeepsTheCoins) {
     board.free = 0;
     Press("hud.buy");
     EXPECT_TRUE(board.shopBoxes.empty());
-    EXPECT_DOUBLE_EQ(PlayerData::Coins, 1000.0);
+    EXPECT_DOUBLE_EQ(Wallet::Coins().value, 1000.0);
     EXPECT_EQ(journal.TakeMessages(), std::vector<std::string>{"no park"});
 }
 
@@ -277,10 +275,17 @@ TEST_F(HudTest, TextsFollowTheirRefreshEvents) {
         std::string want;
     };
     const Case cases[] = {
-        {"coins", ActionID::RefreshUICoins, [] { PlayerData::Coins = 1500.0; }, &HudParts::_TextCoins,
-         "$1500"},
-        {"coca", ActionID::RefreshUICoca, [] { PlayerData::Coca = 12.0; }, &HudParts::_TextCoca, "12"},
-        {"diamonds", ActionID::RefreshUIDiamonds, [] { PlayerData::Diamonds = 42; }, &HudParts::_TextDiamonds,
+        {"coins", ActionID::RefreshUICoins,
+         [] {
+             testing::HoldCoins({1500.0, 0});
+         },
+         &HudParts::_TextCoins, "$1500"},
+        {"coca", ActionID::RefreshUICoca,
+         [] {
+             testing::HoldCoca({12.0, 0});
+         },
+         &HudParts::_TextCoca, "12"},
+        {"diamonds", ActionID::RefreshUIDiamonds, [] { testing::HoldDiamonds(42); }, &HudParts::_TextDiamonds,
          "42"},
         {"income in the new language", ActionID::RefreshLanguage,
          [] { ApplicationLanguage::Text_description_earning_each_sec = "{0} each second"; },

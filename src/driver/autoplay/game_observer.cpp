@@ -8,6 +8,7 @@
 #include "economy/earning_manager.h"
 #include "economy/helper.h"
 #include "economy/player_data.h"
+#include "economy/wallet.h"
 #include "platform/ui/button.h"
 #include "ui/ui_game_manager.h"
 
@@ -62,7 +63,7 @@ Situation GameObserver::Look(double seconds) const {
 ProgressSample GameObserver::Sample(double seconds) const {
     ProgressSample sample;
     sample.seconds = seconds;
-    sample.coins = PlainNumber(PlayerData::Coins, PlayerData::CoinUnit);
+    sample.coins = PlainNumber(Wallet::Coins().value, Wallet::Coins().unit);
     if (const EarningManager* earning = EarningManager::Instance())
         sample.income = PlainNumber(earning->ProfitPerSec(), earning->ProfitUnit());
     sample.playerLevel = PlayerData::Level;
@@ -75,8 +76,7 @@ bool GameObserver::CanAffordBuy() const {
     const UIGameManager* hud = UIGameManager::Instance();
     if (hud == nullptr || !Shows(AutoplayPolicy::BuyButton)) return false;
     // The price on the button against the coin balance.
-    const Amount price = hud->Price();
-    return !Helper::IsSmaller(PlayerData::Coins, PlayerData::CoinUnit, price.value, price.unit);
+    return Wallet::Covers(CurrencyId::Cash, hud->Price());
 }
 
 }  // namespace convoy::driver::autoplay

@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/render/camera_rig.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text_label.h"
@@ -90,6 +91,34 @@ const DrawList& SceneRenderer::build(Engine& engine) {
     ActiveRoots(engine, roots_);
     for (const SceneObject* root : roots_) visit(*root);
     return list_;
+}
+
+DrawList SceneRenderer::everyPicture(Engine& engine) {
+    camera_ = MainCamera(engine);
+    DrawList pictures;
+    for (const auto& object : engine.graph().objects()) {
+        if (!engine.graph().matches(*object, FindMode::IncludeTemplates)) continue;
+        for (const auto& component : object->components()) {
+            if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+                pictures.add(0, SpriteOf(*sprite, camera_));
+            } else if (const auto* image = dynamic_cast<const UiImage*>(component.get());
+                       image != nullptr && !image->picture.empty()) {
+                const UiRect* rect = NearestUiRect(*object);
+                pictures.add(0, ImageOf(*image, rect != nullptr ? rect->screenRect() : kFullScreen));
+            }
+        }
+    }
+    return pictures;
+}
+
+bool ScenePreparation::afterStep(Engine& engine, Renderer& renderer) {
+    const std::uint64_t load = engine.scenes().loadCount();
+    if (engine_ == &engine && preparedLoad_ == load) return false;
+    engine_ = &engine;
+    preparedLoad_ = load;
+    SceneRenderer scene;
+    renderer.prepare(scene.everyPicture(engine));
+    return true;
 }
 
 void SceneRenderer::visit(const SceneObject& object) {

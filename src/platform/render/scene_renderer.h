@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -23,6 +24,10 @@ class SceneRenderer {
     // The list for the scene as it stands now; it stays valid until the next build.
     const DrawList& build(Engine& engine);
     const DrawList& list() const { return list_; }
+    // Every picture the loaded scenes hold, at the size it would be drawn now: inactive objects, hidden
+    // panels, disabled components and templates (the pools' bullets, enemies and effects) included. For
+    // getting pictures ready, not for painting.
+    DrawList everyPicture(Engine& engine);
 
   private:
     void visit(const SceneObject& object);
@@ -31,6 +36,21 @@ class SceneRenderer {
     DrawList list_;
     std::vector<const SceneObject*> roots_;
     Camera2D camera_;
+};
+
+class Renderer;
+
+// Gets the renderer's pictures ready whenever the engine has built a new scene since the last call: the
+// scene is built while the loading screen still covers it, so the frames played later draw only what is
+// ready. Call it after each step, before drawing.
+class ScenePreparation {
+  public:
+    // True when it prepared.
+    bool afterStep(Engine& engine, Renderer& renderer);
+
+  private:
+    const Engine* engine_ = nullptr;
+    std::uint64_t preparedLoad_ = 0;
 };
 
 // The roots of the loaded scenes that are active, in the order they were made; `roots` is refilled.

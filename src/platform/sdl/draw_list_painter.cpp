@@ -20,6 +20,28 @@ void Tint(SDL_Texture* texture, Color color, float opacity) {
     SDL_SetTextureAlphaMod(texture, Alpha(color.a, opacity));
 }
 
+// An opaque picture at full opacity covers what is under it: copying beats blending.
+void TintPicture(const PictureTexture& picture, Color color, float opacity) {
+    Tint(picture.texture, color, opacity);
+    const bool covers = picture.opaque && Alpha(color.a, opacity) == SDL_ALPHA_OPAQUE;
+    SDL_SetTextureBlendMode(picture.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+// The part of `whole` a fill shows: from the left edge, or up from the bottom edge.
+SDL_FRect Shown(const SDL_FRect& whole, float amount, FillDirection direction) {
+    SDL_FRect shown = whole;
+    if (direction == FillDirection::Horizontal) {
+        shown.w = whole.w * amount;
+    } else {
+        shown.h = whole.h * amount;
+        shown.y = whole.y + whole.h - shown.h;
+    }
+    return shown;
+}
+
+// Below this many output pixels a picture is not worth rasterising ahead (it is growing from nothing).
+constexpr int kSmallestPrepared = 2;
+
 }  // namespace
 
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, const PictureCatalog& catalog, FontFiles fonts)
@@ -48,23 +70,55 @@ void DrawListPainter::paint(const DrawList& list) {
     }
 }
 
+void DrawListPainter::prepare(const DrawList& everything) {
+    pictures_.unpinPrepared();
+    for (const DrawItem& item : everything.submitted()) {
+        const auto prepare = [this](const std::string& picture, Vec2 size) {
+            const PixelSize pixels = pixelsOf(size);
+            if (picture.empty() || pixels.width < kSmallestPrepared || pixels.height < kSmallestPrepared)
+                return;
+            pictures_.prepare(picture, pixels);
+        };
+        if (const auto* sprite = std::get_if<SpriteItem>(&item.shape)) prepare(sprite->picture, sprite->size);
+        if (const auto* fill = std::get_if<FilledImageItem>(&item.shape)) prepare(fill->picture, fill->size);
+    }
+}
+
+PixelSize DrawListPainter::pixelsOf(Vec2 size) const {
+    return {static_cast<int>(std::lround(std::abs(size.x) * pixelScale_)),
+            static_cast<int>(std::lround(std::abs(size.y) * pixelScale_))};
+}
+
+SDL_FRect DrawListPainter::areaOf(Vec2 centre, Vec2 size, const PictureTexture& picture) const {
+    if (!(picture.size == pixelsOf(size))) return Around(centre, size);
+    const auto snap = [this](float logical) { return std::round(logical * pixelScale_) / pixelScale_; };
+    const float width = static_cast<float>(picture.size.width) / pixelScale_;
+    const float height = static_cast<float>(picture.size.height) / pixelScale_;
+    return {snap(centre.x - width * 0.5f), snap(centre.y - height * 0.5f), width, height};
+}
+
 void DrawListPainter::paintSprite(const SpriteItem& sprite) {
-    SDL_Texture* texture = pictures_.texture(sprite.picture);
-    if (!texture) return;
+    const PictureTexture picture = pictures_.texture(sprite.picture, pixelsOf(sprite.size));
+    if (!picture.texture) return;
     // The checker ignores tint, so a missing picture is never mistaken for a coloured one.
-    Tint(texture, pictures_.isPlaceholder(texture) ? kWhite : sprite.tint, sprite.opacity);
-    const SDL_FRect area = Around(sprite.centre, sprite.size);
+    TintPicture(picture, pictures_.isPlaceholder(picture.texture) ? kWhite : sprite.tint, sprite.opacity);
+    const SDL_FRect area = areaOf(sprite.centre, sprite.size, picture);
+    if (sprite.rotationDegrees == 0.0f && !sprite.flipX && !sprite.flipY) {
+        // The plain copy: a software renderer turns every rotated copy into a rotozoom of its own.
+        SDL_RenderCopyF(renderer_, picture.texture, nullptr, &area);
+        return;
+    }
     const int flip = (sprite.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sprite.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &area, sprite.rotationDegrees, nullptr,
+    SDL_RenderCopyExF(renderer_, picture.texture, nullptr, &area, sprite.rotationDegrees, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
 void DrawListPainter::paintText(const TextItem& text) {
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * textScale_)));
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelScale_)));
     const TextTexture line = texts_.line(text.text, pixelSize, text.bold);
     if (!line.texture) return;
-    const float width = static_cast<float>(line.width) / textScale_;
-    const float height = static_cast<float>(line.height) / textScale_;
+    const float width = static_cast<float>(line.width) / pixelScale_;
+    const float height = static_cast<float>(line.height) / pixelScale_;
     float left = text.position.x;
     if (text.align == TextAlign::Centre) left -= width * 0.5f;
     if (text.align == TextAlign::Right) left -= width;
@@ -77,22 +131,14 @@ void DrawListPainter::paintFilledImage(const FilledImageItem& fill) {
     const float amount = std::clamp(fill.fillAmount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
     const SDL_FRect whole = Around(fill.centre, fill.size);
-    SDL_FRect shown = whole;
-    if (fill.direction == FillDirection::Horizontal) {
-        shown.w = whole.w * amount;
-    } else {
-        shown.h = whole.h * amount;
-        shown.y = whole.y + whole.h - shown.h;
-    }
     if (fill.picture.empty()) {
-        fillRect(shown, fill.color, fill.opacity);
+        fillRect(Shown(whole, amount, fill.direction), fill.color, fill.opacity);
         return;
     }
-    SDL_Texture* texture = pictures_.texture(fill.picture);
-    if (!texture) return;
-    int textureWidth = 0;
-    int textureHeight = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const PictureTexture picture = pictures_.texture(fill.picture, pixelsOf(fill.size));
+    if (!picture.texture) return;
+    const int textureWidth = picture.size.width;
+    const int textureHeight = picture.size.height;
     // Show the same part of the picture as of the frame, so the picture is cut, not squeezed.
     SDL_Rect source{0, 0, textureWidth, textureHeight};
     if (fill.direction == FillDirection::Horizontal) {
@@ -101,8 +147,15 @@ void DrawListPainter::paintFilledImage(const FilledImageItem& fill) {
         source.h = std::max(1, static_cast<int>(std::lround(textureHeight * amount)));
         source.y = textureHeight - source.h;
     }
-    Tint(texture, pictures_.isPlaceholder(texture) ? kWhite : fill.color, fill.opacity);
-    SDL_RenderCopyF(renderer_, texture, &source, &shown);
+    SDL_FRect shown = Shown(areaOf(fill.centre, fill.size, picture), amount, fill.direction);
+    if (picture.size == pixelsOf(fill.size)) {
+        // Drawn at its own size: the cut part is copied pixel for pixel.
+        const SDL_FRect area = areaOf(fill.centre, fill.size, picture);
+        shown = {area.x, area.y + static_cast<float>(source.y) / pixelScale_,
+                 static_cast<float>(source.w) / pixelScale_, static_cast<float>(source.h) / pixelScale_};
+    }
+    TintPicture(picture, pictures_.isPlaceholder(picture.texture) ? kWhite : fill.color, fill.opacity);
+    SDL_RenderCopyF(renderer_, picture.texture, &source, &shown);
 }
 
 void DrawListPainter::paintRect(const RectItem& rect) {
@@ -120,8 +173,11 @@ void DrawListPainter::paintRect(const RectItem& rect) {
 }
 
 void DrawListPainter::fillRect(const SDL_FRect& area, Color color, float opacity) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, Alpha(color.a, opacity));
+    const Uint8 alpha = Alpha(color.a, opacity);
+    // An opaque bar is filled, not blended.
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               alpha == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha);
     SDL_RenderFillRectF(renderer_, &area);
 }
 

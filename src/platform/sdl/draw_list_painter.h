@@ -18,8 +18,12 @@ class DrawListPainter {
 
     void clear(Color background);
     void paint(const DrawList& list);
-    // Output pixels per logical pixel; texts are rasterised at this scale so they stay crisp on big windows.
-    void setTextScale(float scale) { textScale_ = scale > 0.0f ? scale : 1.0f; }
+    // Rasterises every picture of the list at the size it is drawn, for the frames to come.
+    void prepare(const DrawList& everything);
+    // Output pixels per logical pixel; pictures and texts are rasterised at this scale, so they are drawn
+    // at their own size and stay crisp on big windows.
+    void setPixelScale(float scale) { pixelScale_ = scale > 0.0f ? scale : 1.0f; }
+    std::size_t picturesRasterisedWhileDrawing() const { return pictures_.rasterisedWhileDrawing(); }
 
   private:
     void paintSprite(const SpriteItem& sprite);
@@ -27,11 +31,14 @@ class DrawListPainter {
     void paintFilledImage(const FilledImageItem& fill);
     void paintRect(const RectItem& rect);
     void fillRect(const SDL_FRect& area, Color color, float opacity);
+    PixelSize pixelsOf(Vec2 size) const;
+    // The screen area a picture's raster covers, on whole output pixels when it is drawn at its own size.
+    SDL_FRect areaOf(Vec2 centre, Vec2 size, const PictureTexture& picture) const;
 
     SDL_Renderer* renderer_;
     PictureCache pictures_;
     TextCache texts_;
-    float textScale_ = 1.0f;
+    float pixelScale_ = 1.0f;
 };
 
 }  // namespace convoy::platform::sdl

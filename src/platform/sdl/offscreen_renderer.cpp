@@ -27,7 +27,8 @@ RgbaImage CopyPixels(SDL_Surface* surface) {
 
 OffscreenRenderer::OffscreenRenderer(PictureCatalog catalog, FontFiles fonts, int width, int height)
     : catalog_(std::move(catalog)) {
-    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    // The software renderer's own texture format: its blits between equal formats take the fast paths.
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!renderer_) {
         LogError(std::string("offscreen renderer unavailable: ") + SDL_GetError());
@@ -35,7 +36,7 @@ OffscreenRenderer::OffscreenRenderer(PictureCatalog catalog, FontFiles fonts, in
     }
     SDL_RenderSetLogicalSize(renderer_.get(), kLogicalWidth, kLogicalHeight);
     painter_.emplace(renderer_.get(), catalog_, std::move(fonts));
-    painter_->setTextScale(static_cast<float>(height) / kLogicalHeight);
+    painter_->setPixelScale(static_cast<float>(height) / kLogicalHeight);
 }
 
 void OffscreenRenderer::beginFrame(Color background) {
@@ -44,6 +45,10 @@ void OffscreenRenderer::beginFrame(Color background) {
 
 void OffscreenRenderer::draw(const DrawList& list) {
     if (painter_) painter_->paint(list);
+}
+
+void OffscreenRenderer::prepare(const DrawList& everything) {
+    if (painter_) painter_->prepare(everything);
 }
 
 void OffscreenRenderer::present() {
@@ -65,7 +70,8 @@ std::size_t OffscreenRenderer::releaseUnused() { return painter_ ? painter_->rel
 RgbaImage OffscreenRenderer::pixels() {
     if (!renderer_) return {};
     SDL_RenderFlush(renderer_.get());
-    return CopyPixels(surface_.get());
+    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return rgba ? CopyPixels(rgba.get()) : RgbaImage{};
 }
 
 std::optional<RgbaImage> ReadImage(const std::filesystem::path& file) {

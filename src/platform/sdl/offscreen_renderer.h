@@ -27,6 +27,7 @@ class OffscreenRenderer final : public Renderer {
 
     void beginFrame(Color background) override;
     void draw(const DrawList& list) override;
+    void prepare(const DrawList& everything) override;
     void present() override;
     bool writePng(const std::filesystem::path& file) override;
     std::size_t releaseUnused() override;

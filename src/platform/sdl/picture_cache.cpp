@@ -2,9 +2,70 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "platform/log.h"
 
 namespace convoy::platform::sdl {
+namespace {
+
+// A raster this much smaller than the size drawn would show blurred: the picture is rasterised again.
+constexpr float kLargestUpscale = 1.25f;
+
+bool EveryPixelOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (format->Amask == 0) return true;
+    if (format->BytesPerPixel != 4) return false;
+    SDL_LockSurface(surface);
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+            if ((pixel & format->Amask) != format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+// The picture fitted inside `size`, keeping its proportions.
+SurfacePtr LoadFitted(const std::string& file, PixelSize size) {
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (source == nullptr) return nullptr;
+    SurfacePtr surface(IMG_LoadSizedSVG_RW(source, size.width, size.height));
+    SDL_RWclose(source);
+    return surface;
+}
+
+// The picture at exactly `size`. One drawn out of its proportions (a panel, a bar) is rasterised to cover
+// the size and stretched once here, so frames copy it pixel for pixel instead of stretching it every time.
+SurfacePtr LoadVector(const std::string& file, PixelSize size) {
+    SurfacePtr fitted = LoadFitted(file, size);
+    if (!fitted || (fitted->w == size.width && fitted->h == size.height)) return fitted;
+    const float cover = std::max(static_cast<float>(size.width) / static_cast<float>(fitted->w),
+                                 static_cast<float>(size.height) / static_cast<float>(fitted->h));
+    const PixelSize covering{static_cast<int>(std::ceil(static_cast<float>(fitted->w) * cover)),
+                             static_cast<int>(std::ceil(static_cast<float>(fitted->h) * cover))};
+    SurfacePtr big = LoadFitted(file, covering);
+    if (!big) return fitted;
+    SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, big->format->format));
+    if (!exact || SDL_SoftStretchLinear(big.get(), nullptr, exact.get(), nullptr) != 0) return fitted;
+    return exact;
+}
+
+bool Covers(PixelSize raster, PixelSize wanted) {
+    return raster.width >= wanted.width && raster.height >= wanted.height;
+}
+
+}  // namespace
 
 SurfacePtr MakePlaceholderSurface() {
     constexpr int kSide = 16;
@@ -30,47 +91,109 @@ PictureCache::PictureCache(SDL_Renderer* renderer, const PictureCatalog& catalog
     if (placeholder_) SDL_SetTextureScaleMode(placeholder_.get(), SDL_ScaleModeNearest);
 }
 
-SDL_Texture* PictureCache::texture(std::string_view name) {
-    std::string key(name);
-    if (const auto found = textures_.find(key); found != textures_.end()) {
-        found->second.usedInSweep = sweep_;
-        return found->second.texture.get();
+PictureTexture PictureCache::placeholder() const { return {placeholder_.get(), {16, 16}, true}; }
+
+PictureTexture PictureCache::texture(std::string_view name, PixelSize size) {
+    Picture& shown = picture(name);
+    if (shown.missing) return placeholder();
+    Raster* raster = nearest(shown, size);
+    const bool blurred =
+        raster != nullptr && shown.vector &&
+        (static_cast<float>(raster->size.width) * kLargestUpscale < static_cast<float>(size.width) ||
+         static_cast<float>(raster->size.height) * kLargestUpscale < static_cast<float>(size.height));
+    if (raster == nullptr || blurred) {
+        if (Raster* made = rasterise(shown, size)) {
+            raster = made;
+            ++rasterisedWhileDrawing_;
+        }
     }
-    if (missing_.contains(key)) return placeholder_.get();
-    TexturePtr loaded = load(key);
-    if (!loaded) {
-        missing_.insert(std::move(key));
-        return placeholder_.get();
+    if (raster == nullptr) return placeholder();
+    raster->usedInSweep = sweep_;
+    return {raster->texture.get(), raster->size, raster->opaque};
+}
+
+void PictureCache::prepare(std::string_view name, PixelSize size) {
+    Picture& prepared = picture(name);
+    if (prepared.missing) return;
+    Raster* raster = nearest(prepared, size);
+    if (raster == nullptr || (prepared.vector && !(raster->size == size))) raster = rasterise(prepared, size);
+    if (raster != nullptr) raster->pinned = true;
+}
+
+void PictureCache::unpinPrepared() {
+    for (auto& [name, picture] : pictures_) {
+        for (Raster& raster : picture.rasters) raster.pinned = false;
     }
-    return textures_.emplace(std::move(key), Loaded{std::move(loaded), sweep_}).first->second.texture.get();
 }
 
 std::size_t PictureCache::releaseUnused() {
-    const std::size_t released =
-        std::erase_if(textures_, [this](const auto& entry) { return entry.second.usedInSweep != sweep_; });
+    std::size_t released = 0;
+    for (auto& [name, picture] : pictures_) {
+        released += std::erase_if(picture.rasters, [this](const Raster& raster) {
+            return !raster.pinned && raster.usedInSweep != sweep_;
+        });
+    }
     ++sweep_;
     return released;
 }
 
-TexturePtr PictureCache::load(const std::string& name) {
-    const auto file = catalog_.resolve(name);
-    if (!file) {
-        LogWarning("picture missing: \"" + name + "\" (looked in " + catalog_.directory().string() + ")");
-        return nullptr;
+std::size_t PictureCache::size() const {
+    std::size_t rasters = 0;
+    for (const auto& [name, picture] : pictures_) rasters += picture.rasters.size();
+    return rasters;
+}
+
+PictureCache::Picture& PictureCache::picture(std::string_view name) {
+    if (const auto found = pictures_.find(name); found != pictures_.end()) return found->second;
+    Picture added;
+    if (const auto file = catalog_.resolve(name)) {
+        added.file = file->string();
+        added.vector = file->extension() == ".svg";
+    } else {
+        LogWarning("picture missing: \"" + std::string(name) + "\" (looked in " +
+                   catalog_.directory().string() + ")");
+        added.missing = true;
     }
-    const SurfacePtr surface(IMG_Load(file->c_str()));
+    return pictures_.emplace(std::string(name), std::move(added)).first->second;
+}
+
+PictureCache::Raster* PictureCache::nearest(Picture& picture, PixelSize size) {
+    Raster* best = nullptr;
+    for (Raster& raster : picture.rasters) {
+        if (raster.size == size) return &raster;
+        if (best == nullptr) {
+            best = &raster;
+        } else if (Covers(raster.size, size)) {
+            if (!Covers(best->size, size) || raster.size.width < best->size.width) best = &raster;
+        } else if (!Covers(best->size, size) && raster.size.width > best->size.width) {
+            best = &raster;
+        }
+    }
+    return best;
+}
+
+PictureCache::Raster* PictureCache::rasterise(Picture& picture, PixelSize size) {
+    // A bitmap has one size, its own.
+    if (!picture.vector && !picture.rasters.empty()) return &picture.rasters.front();
+    const PixelSize wanted{std::max(1, size.width), std::max(1, size.height)};
+    const SurfacePtr surface =
+        picture.vector ? LoadVector(picture.file, wanted) : SurfacePtr(IMG_Load(picture.file.c_str()));
     if (!surface) {
-        LogWarning("picture unreadable: " + file->string() + ": " + IMG_GetError());
+        LogWarning("picture unreadable: " + picture.file + ": " + IMG_GetError());
+        picture.missing = true;
         return nullptr;
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) {
-        LogWarning("picture texture failed: " + file->string() + ": " + SDL_GetError());
+        LogWarning("picture texture failed: " + picture.file + ": " + SDL_GetError());
+        picture.missing = true;
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
+    const PixelSize key = picture.vector ? wanted : PixelSize{surface->w, surface->h};
+    picture.rasters.push_back({key, std::move(texture), EveryPixelOpaque(surface.get()), false, sweep_});
+    return &picture.rasters.back();
 }
 
 }  // namespace convoy::platform::sdl

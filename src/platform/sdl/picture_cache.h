@@ -4,42 +4,86 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "platform/render/picture_catalog.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace convoy::platform::sdl {
 
-// Picture textures for one SDL renderer, loaded on first use and kept by name. A picture that cannot be
+// A picture's size in output pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+// A texture to draw a picture with: its own pixel size, and whether every pixel of it is opaque (so it may
+// be copied without blending when drawn at full opacity).
+struct PictureTexture {
+    SDL_Texture* texture = nullptr;
+    PixelSize size;
+    bool opaque = false;
+};
+
+// Picture textures for one SDL renderer. A vector picture is rasterised at the pixel size it is drawn at
+// and kept by name and size, so it is neither scaled every frame nor rasterised again; a bitmap is kept at
+// its own size. `prepare` rasterises ahead (while a loading screen is up); a frame then takes the raster of
+// its size, or the nearest one when a picture is drawn growing or shrinking. Only a picture never prepared,
+// or one drawn much bigger than any raster of it, is rasterised while drawing. A picture that cannot be
 // found or read shows as a magenta and black checker, logged once per name.
 class PictureCache {
   public:
     PictureCache(SDL_Renderer* renderer, const PictureCatalog& catalog);
 
-    // Never null while the renderer lives.
-    SDL_Texture* texture(std::string_view name);
+    // The texture is never null while the renderer lives.
+    PictureTexture texture(std::string_view name, PixelSize size);
+    // Rasterises the picture at that size now unless it already is, and keeps it until `unpinPrepared`.
+    void prepare(std::string_view name, PixelSize size);
+    // What was prepared for the previous scene may go at the next clean-up once no frame draws it.
+    void unpinPrepared();
     bool isPlaceholder(SDL_Texture* texture) const { return texture == placeholder_.get(); }
-    // Drops the pictures not drawn since the previous call; answers how many went.
+    // Drops the rasters not drawn since the previous call; answers how many went.
     std::size_t releaseUnused();
-    std::size_t size() const { return textures_.size(); }
+    // Rasters held, and how many were made while drawing rather than ahead.
+    std::size_t size() const;
+    std::size_t rasterisedWhileDrawing() const { return rasterisedWhileDrawing_; }
 
   private:
-    struct Loaded {
+    struct Raster {
+        PixelSize size;
         TexturePtr texture;
+        bool opaque = false;
+        bool pinned = false;
         std::uint64_t usedInSweep = 0;
     };
-    TexturePtr load(const std::string& name);
+    struct Picture {
+        bool missing = false;
+        bool vector = false;
+        std::string file;
+        std::vector<Raster> rasters;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
+    Picture& picture(std::string_view name);
+    // The raster to draw at `size`: exact, else the smallest bigger one, else the biggest.
+    Raster* nearest(Picture& picture, PixelSize size);
+    Raster* rasterise(Picture& picture, PixelSize size);
+    PictureTexture placeholder() const;
 
     SDL_Renderer* renderer_;
     const PictureCatalog& catalog_;
     TexturePtr placeholder_;
-    std::unordered_map<std::string, Loaded> textures_;
-    std::unordered_set<std::string> missing_;
+    std::unordered_map<std::string, Picture, NameHash, std::equal_to<>> pictures_;
     std::uint64_t sweep_ = 0;
+    std::size_t rasterisedWhileDrawing_ = 0;
 };
 
 // The checker a missing picture is drawn with.

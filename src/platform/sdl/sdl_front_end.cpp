@@ -59,9 +59,10 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(const FrontEndSettings& settings)
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
-    audio_.reset();
+    // The window goes first: closing the audio device waits for its thread.
     renderer_.reset();
     window_.reset();
+    audio_.reset();
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -82,6 +83,11 @@ std::vector<InputEvent> SdlFrontEnd::pollInput() {
 void SdlFrontEnd::waitForNextFrame() {
     const double wait = pacer_.waitBeforeFrame(MonotonicSeconds());
     if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
+void SdlFrontEnd::hideWindow() {
+    SDL_HideWindow(window_.get());
+    SDL_PumpEvents();
 }
 
 std::uint32_t SdlFrontEnd::windowId() const { return SDL_GetWindowID(window_.get()); }

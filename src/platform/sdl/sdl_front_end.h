@@ -55,6 +55,9 @@ class SdlFrontEnd {
     bool paused() const { return input_.paused(); }
 
     std::uint32_t windowId() const;
+    // Takes the window off the screen at once, before the game's slower teardown (saving, the audio
+    // thread); drawing goes on into the hidden window if asked.
+    void hideWindow();
 
   private:
     SdlFrontEnd() = default;

@@ -6,6 +6,13 @@
 
 namespace convoy::platform::sdl {
 
+float WindowRenderer::pixelScale() const {
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(renderer_.get(), &scaleX, &scaleY);
+    return scaleY;
+}
+
 WindowRenderer::WindowRenderer(SDL_Window* window, PictureCatalog catalog, FontFiles fonts)
     : catalog_(std::move(catalog)), fonts_(std::move(fonts)) {
     renderer_.reset(SDL_CreateRenderer(window, -1, 0));  // no vsync: the frame pacer keeps the beat
@@ -20,10 +27,7 @@ WindowRenderer::WindowRenderer(SDL_Window* window, PictureCatalog catalog, FontF
 void WindowRenderer::beginFrame(Color background) {
     current_ = {background, {}};
     if (!painter_) return;
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
-    SDL_RenderGetScale(renderer_.get(), &scaleX, &scaleY);
-    painter_->setTextScale(scaleY);
+    painter_->setPixelScale(pixelScale());
     // Clear the whole window first so the letterbox bars are black, then the logical screen.
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
@@ -33,6 +37,12 @@ void WindowRenderer::beginFrame(Color background) {
 void WindowRenderer::draw(const DrawList& list) {
     current_.lists.push_back(list);
     if (painter_) painter_->paint(list);
+}
+
+void WindowRenderer::prepare(const DrawList& everything) {
+    if (!painter_) return;
+    painter_->setPixelScale(pixelScale());
+    painter_->prepare(everything);
 }
 
 void WindowRenderer::present() {

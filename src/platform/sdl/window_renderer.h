@@ -26,11 +26,15 @@ class WindowRenderer final : public Renderer {
 
     void beginFrame(Color background) override;
     void draw(const DrawList& list) override;
+    void prepare(const DrawList& everything) override;
     void present() override;
     bool writePng(const std::filesystem::path& file) override;
     std::size_t releaseUnused() override;
 
   private:
+    // Output pixels per logical pixel at the window's size now.
+    float pixelScale() const;
+
     struct Frame {
         Color background = kBlack;
         std::vector<DrawList> lists;

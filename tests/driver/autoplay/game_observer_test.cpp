@@ -6,6 +6,7 @@
 #include "economy/player_data.h"
 #include "game/game_host.h"
 #include "support/test_services.h"
+#include "support/wallet_balances.h"
 #include "ui/ui_game_manager.h"
 
 namespace convoy::driver::autoplay {
@@ -43,8 +44,7 @@ TEST_F(GameObserverTest, TheBuyButtonIsWithinReachFromExactlyItsPrice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        PlayerData::Coins = c.coins;
-        PlayerData::CoinUnit = price.unit;
+        testing::HoldCoins({c.coins, price.unit});
         const GameObserver observer(*host.engine());
         EXPECT_EQ(observer.Look(0.0).canBuy, c.canBuy);
         EXPECT_EQ(observer.Sample(0.0).canAfford, c.canBuy);
