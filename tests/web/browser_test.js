@@ -141,6 +141,47 @@ async function waitSaved(page) {
   await page.waitForFunction(() => Module.convoySaves && !Module.convoySaves.syncing, null, { timeout: 30000 });
 }
 
+// Waits for the new player's two free boxes, opens them and merges their vehicles by touch; answers the
+// picture of the board once the merge has settled and been saved.
+async function mergeByTouch(page, start) {
+  step("waiting for the two free boxes, opening them and merging their vehicles by touch");
+  await waitForChange(page, start, scene.boxRegion);
+  await waitFrames(page, scene.settleFrames);
+  // A player's browser keeps the sound off until the first touch (headless Chromium may allow it sooner).
+  const audioBefore = await audioState(page);
+  await tapByTouch(page, scene.firstBox);
+  const audioAfter = await audioState(page);
+  step(`sound: ${audioBefore} before the first touch, ${audioAfter} after it`);
+  if (audioAfter !== "running") fail("the sound is not playing after the first touch");
+  await tapByTouch(page, scene.secondBox);
+  await waitFrames(page, scene.settleFrames);
+  const beforeMerge = await canvasPicture(page, "before-merge");
+  await dragByTouch(page, scene.secondBox, scene.firstBox);
+  await waitFrames(page, scene.settleFrames);
+  // A first level-2 vehicle opens the new-vehicle panel over the board.
+  await tapByTouch(page, scene.closePanel);
+  await waitFrames(page, scene.settleFrames);
+  const merged = await canvasPicture(page, "merged");
+  await expectUnlike(page, "merge", merged, beforeMerge, scene.mergeRegion);
+  await waitSaved(page);
+  return merged;
+}
+
+// Hides the page for a while (the coins stand still), then shows it (they move again).
+async function checkPauseWhileHidden(page) {
+  step("hiding the page: the game pauses, and goes on when it shows again");
+  await setPageHidden(page, true);
+  const hiddenFrom = await canvasPicture(page, "hidden-from");
+  await page.waitForTimeout(scene.pauseCheckMs);
+  const hiddenTo = await canvasPicture(page, "hidden-to");
+  await expectLike(page, "coins while hidden", hiddenTo, hiddenFrom, 0, scene.coinsRegion);
+  await setPageHidden(page, false);
+  await page.waitForTimeout(scene.pauseCheckMs);
+  const shown = await canvasPicture(page, "shown");
+  await expectUnlike(page, "coins after showing", shown, hiddenTo, scene.coinsRegion);
+  await waitSaved(page);
+}
+
 async function run() {
   fs.mkdirSync(outputDir, { recursive: true });
   const server = await serveFolder(buildDir);
@@ -171,38 +212,8 @@ async function run() {
     await expectLike(page, "start vs desktop golden", start, fs.readFileSync(path.join(goldenDir, "start-desktop.png")),
       scene.desktopTolerance);
 
-    step("waiting for the two free boxes, opening them and merging their vehicles by touch");
-    await waitForChange(page, start, scene.boxRegion);
-    await waitFrames(page, scene.settleFrames);
-    // A player's browser keeps the sound off until the first touch (headless Chromium may allow it sooner).
-    const audioBefore = await audioState(page);
-    await tapByTouch(page, scene.firstBox);
-    const audioAfter = await audioState(page);
-    step(`sound: ${audioBefore} before the first touch, ${audioAfter} after it`);
-    if (audioAfter !== "running") fail("the sound is not playing after the first touch");
-    await tapByTouch(page, scene.secondBox);
-    await waitFrames(page, scene.settleFrames);
-    const beforeMerge = await canvasPicture(page, "before-merge");
-    await dragByTouch(page, scene.secondBox, scene.firstBox);
-    await waitFrames(page, scene.settleFrames);
-    // A first level-2 vehicle opens the new-vehicle panel over the board.
-    await tapByTouch(page, scene.closePanel);
-    await waitFrames(page, scene.settleFrames);
-    const merged = await canvasPicture(page, "merged");
-    await expectUnlike(page, "merge", merged, beforeMerge, scene.mergeRegion);
-    await waitSaved(page);
-
-    step("hiding the page: the game pauses, and goes on when it shows again");
-    await setPageHidden(page, true);
-    const hiddenFrom = await canvasPicture(page, "hidden-from");
-    await page.waitForTimeout(scene.pauseCheckMs);
-    const hiddenTo = await canvasPicture(page, "hidden-to");
-    await expectLike(page, "coins while hidden", hiddenTo, hiddenFrom, 0, scene.coinsRegion);
-    await setPageHidden(page, false);
-    await page.waitForTimeout(scene.pauseCheckMs);
-    const shown = await canvasPicture(page, "shown");
-    await expectUnlike(page, "coins after showing", shown, hiddenTo, scene.coinsRegion);
-    await waitSaved(page);
+    const merged = await mergeByTouch(page, start);
+    await checkPauseWhileHidden(page);
 
     step("reloading the page");
     await openGame(page, url);
