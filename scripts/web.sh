@@ -7,13 +7,14 @@
 # $XDG_CACHE_HOME/convoy-web, else ~/.cache/convoy-web); the machine itself is left as it is. The SDL, font,
 # picture, sound and SQLite libraries are built from this machine's Debian source packages, so the browser
 # runs the same library versions as the desktop build. Needs root (or sudo) for debootstrap and chroot.
+# $CONVOY_WEB_JOBS sets the compile jobs (default 3), $CONVOY_WEB_BUILD_DIR the build folder (build-web).
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cache=${CONVOY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/convoy-web}
 root=$cache/trixie
 prefix=/opt/convoy-web   # inside the chroot
-out=$repo/build-web
+out=$repo/${CONVOY_WEB_BUILD_DIR:-build-web}   # inside the repository, which the chroot sees
 
 mode=build
 case "${1:-}" in
@@ -143,8 +144,13 @@ build_game() {
   done
 }
 
+# One setup at a time per cache: a second build waits here instead of unpacking into the same folders.
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
 setup_toolchain
 build_libraries
+flock -u 9
 [ "$mode" = libs ] && exit 0
 build_game
 if [ "$mode" = serve ]; then

@@ -12,7 +12,9 @@ cache=${CONVOY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/convoy-web}
 playwright_version=1.60.0
 node_dir=$cache/node-playwright-$playwright_version
 
-command -v node >/dev/null || { echo "web test: node is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+for tool in node npm; do
+  command -v "$tool" >/dev/null || { echo "web test: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+done
 command -v chromium >/dev/null || [ -n "${CONVOY_CHROMIUM:-}" ] ||
   { echo "web test: chromium is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 
