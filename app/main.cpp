@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 #include "driver/autoplay/autoplay_report.h"
@@ -23,10 +25,14 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/profile.h"
+#include "platform/profile_lock.h"
 #include "platform/render/camera_rig.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/sdl/display_check.h"
+#include "platform/sdl/message_box.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/sdl_front_end.h"
+#include "platform/sdl/sdl_url_opener.h"
 #include "platform/sqlite/sqlite_preference_store.h"
 #include "platform/ui/touch_router.h"
 #include "platform/written_store_hook.h"
@@ -40,7 +46,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: convoy [--profile DIR] [--seed N]\n"
-    "              [--headless [--script FILE]]\n"
+    "              [--headless [--script FILE|-]]   (- or no script: the script comes on standard input)\n"
     "              [--autoplay HOURS [--report FILE]]   (headless: play HOURS of game time, report)\n"
     "              [--screenshot FILE [--frames N]]   (headless: start, run N frames, write the picture)\n"
     "              [--window --frames N [--screenshot FILE]]   (the window, closed after N frames)\n";
@@ -200,7 +206,13 @@ int RunHeadless(const Options& options) {
                                   "\nscreenshot " + *options.screenshot + "\nquit\n");
         return driver.run(script);
     }
-    if (!options.script) return driver.run(std::cin);
+    // "-" is standard input, as for most tools; no script at all reads it too.
+    if (!options.script || *options.script == "-") return driver.run(std::cin);
+    std::error_code notThere;
+    if (std::filesystem::is_directory(*options.script, notThere)) {
+        std::cerr << "convoy: the script " << *options.script << " is a directory, not a file\n";
+        return convoy::driver::kExitBadScript;
+    }
     std::ifstream script(*options.script);
     if (!script) {
         std::cerr << "convoy: cannot read the script " << *options.script << '\n';
@@ -220,6 +232,7 @@ class WindowGame {
           host_(*store_, clock_, options.seed, journal_),
           frameLimit_(options.frames) {
         host_.caches().add(frontEnd_.renderer());
+        host_.setOpenUrl([this](std::string_view url) { browser_.open(url); });
     }
     ~WindowGame() { host_.caches().remove(frontEnd_.renderer()); }
     WindowGame(const WindowGame&) = delete;
@@ -261,6 +274,8 @@ class WindowGame {
             if (const auto* touch = std::get_if<convoy::platform::TouchEvent>(&event)) {
                 if (auto* engine = host_.engine()) router_.route(*engine, *touch);
             } else if (std::get<convoy::platform::AppEvent>(event) == convoy::platform::AppEvent::Pause) {
+                // A finger on the window does not outlast the focus: the next touch is a new one.
+                router_ = {};
                 host_.pause();
             } else if (std::get<convoy::platform::AppEvent>(event) == convoy::platform::AppEvent::Resume) {
                 host_.resume();
@@ -288,6 +303,7 @@ class WindowGame {
     convoy::platform::SystemClock clock_;
     std::unique_ptr<convoy::platform::PreferenceStore> store_;
     convoy::PlayJournal journal_;
+    convoy::platform::sdl::SdlUrlOpener browser_;
     convoy::GameHost host_;
     convoy::platform::SceneRenderer scene_;
     convoy::platform::ScenePreparation preparation_;
@@ -344,6 +360,12 @@ int RunWindow(const Options& options) {
 #ifdef __EMSCRIPTEN__
     return RunInBrowser(options);
 #endif
+    if (!convoy::platform::sdl::DisplayNamed(convoy::platform::ProcessEnvironment)) {
+        std::cerr << "convoy: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                     "run headless instead: convoy --headless --script FILE (or - for standard input), or "
+                     "convoy --screenshot FILE\n";
+        return convoy::driver::kExitRuntimeFailure;
+    }
     auto frontEnd = convoy::platform::sdl::SdlFrontEnd::Open();
     if (!frontEnd) {
         std::cerr << "convoy: no window could be opened; run with --headless\n";
@@ -362,6 +384,24 @@ int RunWindow(const Options& options) {
     return 0;
 }
 
+// Holds the profile for the whole run, so a second copy cannot mix its saves into ours. The exit code when
+// another copy holds it; nothing when this run may go on (it holds the profile, keeps none, or the lock
+// cannot even be made, as in a read-only directory, where the store itself says that nothing is kept).
+std::optional<int> LockProfile(const Options& options, std::unique_ptr<convoy::platform::ProfileLock>& lock) {
+    // An autoplay run without --profile plays in memory and never touches the everyday save.
+    if (options.autoplayHours && options.profile.empty()) return std::nullopt;
+    const auto dir =
+        convoy::platform::ResolveProfileDir(options.profile, convoy::platform::ProcessEnvironment);
+    if (!dir) return std::nullopt;
+    auto outcome = convoy::platform::ProfileLock::Outcome::Held;
+    lock = convoy::platform::ProfileLock::Take(*dir, outcome);
+    if (outcome != convoy::platform::ProfileLock::Outcome::InUse) return std::nullopt;
+    const std::string message = convoy::platform::ProfileInUseMessage(*dir);
+    std::cerr << "convoy: " << message << '\n';
+    if (!options.headless) convoy::platform::sdl::ShowErrorBox("Convoy", message);
+    return convoy::driver::kExitProfileInUse;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -371,6 +411,8 @@ int main(int argc, char** argv) {
         return convoy::driver::kExitBadScript;
     }
     const auto& options = std::get<Options>(parsed);
+    std::unique_ptr<convoy::platform::ProfileLock> lock;
+    if (const auto refused = LockProfile(options, lock)) return *refused;
     try {
         return options.headless ? RunHeadless(options) : RunWindow(options);
     } catch (const std::exception& failure) {

@@ -3,12 +3,36 @@
 #include <utility>
 
 #include "ads/ad_networks_manager.h"
+#include "ads/interstitial_ad_unit.h"
 #include "platform/log.h"
 
 namespace convoy {
 
+void AdNetworksManagerScore::start() {
+    // A show counts once the SDK reports the ad on screen, not when it is asked for.
+    if (AdNetworksManager* manager = AdNetworksManager::InstanceAwake()) {
+        displayedToken_ = manager->OnAdDisplayed.Add([this](AdUnitType) { SubmitScore(1, true); });
+    }
+}
+
+void AdNetworksManagerScore::onDestroy() {
+    if (AdNetworksManager* manager = AdNetworksManager::Instance();
+        manager != nullptr && displayedToken_ != 0) {
+        manager->OnAdDisplayed.Remove(displayedToken_);
+    }
+    Singleton::onDestroy();
+}
+
+void AdNetworksManagerScore::SubmitScore(int score, bool isAds) {
+    ++scoresSubmitted_;
+    if (submitScore) submitScore(score, isAds);
+}
+
 void AdNetworksManagerScore::ShowInterstitial(std::string_view identifier) {
-    if (!AdNetworksManager::Current().IsInterstitialLoaded(identifier)) {
+    IAdnetworksManager* current = AdNetworksManager::Current();
+    InterstitialAdUnit* unit = current != nullptr ? current->GetInterstitial(identifier) : nullptr;
+    if (unit == nullptr) return;
+    if (!unit->IsLoaded() || !unit->IsShowAllowed()) {
         platform::LogDebug("### ADSC inter not ready");
         return;
     }
@@ -17,7 +41,8 @@ void AdNetworksManagerScore::ShowInterstitial(std::string_view identifier) {
 }
 
 void AdNetworksManagerScore::ShowRewardedVideo(IAdnetworksManager::RewardedCallback callback) {
-    if (!AdNetworksManager::Current().RewardedVideoLoaded("")) {
+    IAdnetworksManager* current = AdNetworksManager::Current();
+    if (current == nullptr || !current->RewardedVideoLoaded("")) {
         platform::LogDebug("### ADSC rewarded not ready");
         return;
     }
@@ -27,13 +52,15 @@ void AdNetworksManagerScore::ShowRewardedVideo(IAdnetworksManager::RewardedCallb
 
 platform::Routine AdNetworksManagerScore::ShowInterstitialNextFrame(std::string identifier) {
     co_await platform::NextFrame{};
-    AdNetworksManager::Current().ShowInterstitial(identifier);
+    if (IAdnetworksManager* current = AdNetworksManager::Current()) current->ShowInterstitial(identifier);
 }
 
 platform::Routine AdNetworksManagerScore::ShowRewardedVideoNextFrame(
     IAdnetworksManager::RewardedCallback callback) {
     co_await platform::NextFrame{};
-    AdNetworksManager::Current().ShowRewardedVideo(std::move(callback), "", false, "", {});
+    if (IAdnetworksManager* current = AdNetworksManager::Current()) {
+        current->ShowRewardedVideo(std::move(callback), "", false, "", {});
+    }
 }
 
 }  // namespace convoy

@@ -10,7 +10,8 @@ namespace convoy {
 
 void OfferRewardedVideo(IAdnetworksManager::RewardedCallback onAnswer) {
     AdNetworksManagerScore* ads = AdNetworksManagerScore::Instance();
-    if (ads == nullptr || !AdNetworksManager::Current().IsRewardedVideoReady("")) {
+    IAdnetworksManager* current = AdNetworksManager::Current();
+    if (ads == nullptr || current == nullptr || !current->IsRewardedVideoReady("")) {
         if (ApplicationManager* app = ApplicationManager::Instance()) app->AlertNoAdsAvailable();
         return;
     }

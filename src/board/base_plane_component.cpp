@@ -89,6 +89,7 @@ void BasePlaneComponent::SetDisable() {
 
 void BasePlaneComponent::SetIndex(int xColumn, int yRow) {
     IsIdleMinerGold = yRow != 0;
+    RefreshMining();
     RefreshIndexActiveWeapon(yRow);
     NodeComponent::SetIndex(xColumn, yRow);
 }
@@ -123,15 +124,24 @@ void BasePlaneComponent::IdleRegister() {
     IsIdleGold = true;
     if (GameIdleAction* idle = GameIdleAction::Instance())
         idle->RegisterIdle(*this, _ItemNodeData->PerCircleTime);
-    // The earnings manager refreshes the HUD's income line with every change of the sum.
-    if (EarningManager* earnings = EarningManager::Instance()) earnings->RegisterData(*_ItemNodeData);
+    RefreshMining();
 }
 
 void BasePlaneComponent::IdleUnRegister() {
     if (!IsIdleGold) return;
     IsIdleGold = false;
     if (GameIdleAction* idle = GameIdleAction::Instance()) idle->UnRegisterIdle(*this);
-    if (EarningManager* earnings = EarningManager::Instance()) earnings->UnRegisterData(*_ItemNodeData);
+    RefreshMining();
+}
+
+void BasePlaneComponent::RefreshMining() {
+    const ItemNodeData* mining = IsIdleGold && IsIdleMinerGold ? _ItemNodeData : nullptr;
+    if (mining == countedInProfit_) return;
+    // The earnings manager refreshes the HUD's income line with every change of the sum.
+    EarningManager* earnings = EarningManager::Instance();
+    if (earnings != nullptr && countedInProfit_ != nullptr) earnings->UnRegisterData(*countedInProfit_);
+    if (earnings != nullptr && mining != nullptr) earnings->RegisterData(*mining);
+    countedInProfit_ = mining;
 }
 
 }  // namespace convoy

@@ -10,7 +10,8 @@ namespace convoy {
 class WeaponBehaviour;
 
 // A vehicle on the board. In the front row it is a weapon; in any other row it mines coins every cycle.
-// Every enabled vehicle, gun or miner, runs an idle-earning routine and counts in the profit per second.
+// Every enabled vehicle, gun or miner, runs an idle-earning routine; only the miners count in the profit
+// per second, since a gun's cycle pays nothing.
 class BasePlaneComponent : public platform::ComponentOf<BasePlaneComponent, NodeComponent>, public IIdle {
   public:
     BasePlaneComponent() = default;
@@ -52,6 +53,8 @@ class BasePlaneComponent : public platform::ComponentOf<BasePlaneComponent, Node
 
   private:
     void PlayTapEffect();
+    // Counts the vehicle in the profit per second exactly while it is enabled and mining.
+    void RefreshMining();
 
     WeaponBehaviour* weapon_behaviour = nullptr;
     bool IsMinerGold = false;
@@ -60,6 +63,7 @@ class BasePlaneComponent : public platform::ComponentOf<BasePlaneComponent, Node
     bool IsIdleMinerGold = false;
     std::string picture_;
     bool isShown_ = false;
+    const ItemNodeData* countedInProfit_ = nullptr;  // the record registered with the earnings, if any
 };
 
 }  // namespace convoy

@@ -1,6 +1,7 @@
 #include "board/board_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace convoy {
 namespace {
@@ -35,6 +36,32 @@ bool BoardLayout::IsInside(int xColumn, int yRow) const {
 
 bool BoardLayout::IsUsable(int xColumn, int yRow) const {
     return IsInside(xColumn, yRow) && xColumn + yRow * columns <= usable - 1;
+}
+
+CellBox BoardLayout::CellBoxAt(int xColumn, int yRow) const {
+    return {CellCentre(xColumn, yRow), width / 2.0f, height / 2.0f};
+}
+
+BoardLayout BoardLayout::Scaled(float scale) const {
+    BoardLayout scaled = *this;
+    scaled.width *= scale;
+    scaled.height *= scale;
+    scaled.distance *= scale;
+    return scaled;
+}
+
+float FitScale(const BoardLayout& full, const std::function<bool(const CellBox&)>& isClear) {
+    const auto steps = static_cast<int>(std::lround((1.0f - kSmallestBoardScale) / kBoardScaleStep));
+    for (int step = 0; step < steps; ++step) {
+        const float scale = 1.0f - static_cast<float>(step) * kBoardScaleStep;
+        const BoardLayout layout = full.Scaled(scale);
+        bool clear = true;
+        for (int x = 0; x < layout.columns && clear; ++x) {
+            for (int y = 0; y < layout.rows && clear; ++y) clear = isClear(layout.CellBoxAt(x, y));
+        }
+        if (clear) return scale;
+    }
+    return kSmallestBoardScale;
 }
 
 int RowsForCells(int usable, int columns, int maxRow) {

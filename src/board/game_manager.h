@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "platform/object_ref.h"
 #include "platform/ui/touch_router.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/vector3.h"
 
 namespace convoy {
@@ -39,6 +40,7 @@ struct CellIndex {
 class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
                           public IBoard,
                           public IWaveBoard,
+                          public platform::ApplicationPauseListener,
                           public platform::WorldTouchListener {
   public:
     using Callback = std::function<void()>;
@@ -89,6 +91,15 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     platform::Vector3 ExpDisplay{0.0f, 7.5f, 0.0f};
     platform::Vector3 CoinDisplay{1.5f, 7.5f, 0.0f};
 
+    // Where the interface keeps the screen for its bars and buttons. The board shrinks, about its anchor,
+    // until no cell of the rows in use lies under one, so every cell can be seen and touched. Set before
+    // the board starts; none leaves the board at its full size.
+    void SetButtonAreas(std::vector<platform::ScreenRect> areas) { buttonAreas_ = std::move(areas); }
+    // The share of its full size the board is drawn at for the rows in use.
+    float BoardScale() const { return boardScale_; }
+    // Room kept between a cell and a button, in screen pixels.
+    static constexpr float ButtonGap = 4.0f;
+
     // Grid side.
     platform::Vector3 GetPositionWithIndex(int xColumn, int yRow) const;
     ScreenBounds ViewBounds() const override {
@@ -126,6 +137,12 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     // Board input on or off while a panel is open. Switching it off lets go of a held vehicle.
     void EnableTouch() override { _IsTouchReady = true; }
     void DisableTouch() override;
+    // Whether the player has anything left to do on the board: a free cell, a closed box to open, or two
+    // vehicles that merge.
+    bool HasMove() const;
+    // The delete house deletes once the first lesson is done, and before it whenever it is the only way
+    // out of a stuck board.
+    bool CanDelete() const;
 
     bool IsBaseActiveWeapon(int row) const { return row == 0; }
     bool IsOutSiteLeft(float x) const { return x < -XPosition_Range_Camera; }
@@ -139,7 +156,10 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     // Input side. Touches arrive in world units and are handled in the next update, in order.
     void OnWorldTouch(platform::TouchPhase phase, platform::Vector3 worldPoint);
     void RefreshStateShooter(bool state) override;
+    // Opens the new-vehicle panel for a level the merge's drop already recorded.
     void SetUnlockHighItem(int level);
+    // Experience from a merge's star, paid and taken off the pending sum together.
+    static void GainMergeExp(int exp);
 
     // Coins picked up at a position: flown to the coin display, which credits them as they land.
     void FxEarnCoin(double profit, int unit, platform::Vector3 position);
@@ -170,6 +190,7 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     bool IsDeleteHouseArmed() const { return is_enable_delete_house; }
     platform::Vector3 DeleteHousePosition() const { return position_delete_house; }
 
+    void onApplicationPause(bool paused) override;
     // Window touches that no part of the interface caught, as world points: queued like OnWorldTouch.
     void onTouchDown(platform::Vec2 world) override;
     void onTouchMove(platform::Vec2 world) override;
@@ -189,9 +210,14 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     };
 
     BoardLayout Layout() const;
+    BoardLayout FullLayout() const;
+    bool IsClearOfButtons(const CellBox& cell) const;
     void BuildCells();
     void MeasureScene();
     void BuildFreeList();
+    void RecordHighItem(int level);
+    // What a killed game still owed: the stars' experience, and the panel of an unpaid discovery.
+    void PayPendingRewards();
     const ItemNodeData* ItemWithLevel(int level) const;
     void PlaceBox(int item_level, BoxEnums::BoxId box, bool cellActive);
     void OnSetStateInteractGame(const EventPayload& payload);
@@ -209,11 +235,15 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     void ArmDeleteHouse();
     void DisarmDeleteHouse();
     void LetGo();
+    static bool IsWaveRoutineRunning();
+    // A cell came free: the HUD may drop a free box it held back for a full board.
+    static void RecheckFreeBox();
 
     // Looks: a node's picture and size in its cell, the vehicle under the finger over everything else, the
     // sunshine's size, and the delete house only where it can delete.
     float CellSpan() const;
     void DressNode(NodeComponent& node);
+    void SizeNode(NodeComponent& node) const;
     // Lifts the node over the board (none: puts the lifted one back among the others).
     void LiftNode(NodeComponent* node);
     void SizeSunshine(platform::SceneObject& sunshine) const;
@@ -221,7 +251,7 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
 
     void Merge(NodeComponent& held, NodeComponent& drop);
     void Swap(NodeComponent& held, NodeComponent& drop);
-    void CompleteMerge(NodeComponent& held, NodeComponent& drop);
+    void CompleteMerge(NodeComponent& held, NodeComponent& drop, bool discovered);
 
     // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
     const ItemNodeGroupData* _ItemNodeGroupData;
@@ -259,13 +289,14 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     float height_delete_house = 0.0f;
     float width_delete_house = 0.0f;
     platform::Vector3 position_delete_house;
-    bool Is_game_over_loading = false;
     // NOLINTEND(bugprone-reserved-identifier)
 
     platform::Vector3 deleteHouseScale_{1.0f, 1.0f, 1.0f};
     std::deque<PendingTouch> touches_;
     platform::ObjectRef<NodeComponent> liftedNode_;
     platform::Vector3 touchPoint_;
+    std::vector<platform::ScreenRect> buttonAreas_;
+    float boardScale_ = 1.0f;
 };
 
 }  // namespace convoy

@@ -122,4 +122,9 @@ void GameManager::FxShakeScale(platform::SceneObject& target) {
     engine().tweens().punchScale(target, Vector::Vector3PunchScale, Durations::DurationShakeScale, 10, 1.0f);
 }
 
+void GameManager::onApplicationPause(bool paused) {
+    // The finger that held a vehicle is gone with the focus: the vehicle goes back to its cell.
+    if (paused) LetGo();
+}
+
 }  // namespace convoy

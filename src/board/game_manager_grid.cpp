@@ -11,6 +11,7 @@
 #include "economy/game_data.h"
 #include "economy/player_data.h"
 #include "platform/log.h"
+#include "platform/render/camera_rig.h"
 #include "platform/services.h"
 
 namespace convoy {
@@ -43,6 +44,7 @@ void GameManager::start() {
     InstanceBase();
     BuildFreeList();
     LoadBase();
+    PayPendingRewards();
     // The offline earnings are reckoned here once that feature exists.
 
     SoundManagerExtension::PlayAudioMusic(this, AudioEnums::MusicId::Background, true, true);
@@ -106,11 +108,26 @@ void GameManager::MeasureScene() {
     }
     YPosition_Range_Camera = CameraHalfHeight;
     XPosition_Range_Camera = CameraHalfHeight * CameraAspect;
-    Is_game_over_loading = false;
 }
 
-BoardLayout GameManager::Layout() const {
+BoardLayout GameManager::FullLayout() const {
     return {_WidthOffset, _HeightOffset, _DistanceOffset, _DefaultPosition, Column, _Row, _MaxNodeActive};
+}
+
+BoardLayout GameManager::Layout() const { return FullLayout().Scaled(boardScale_); }
+
+bool GameManager::IsClearOfButtons(const CellBox& cell) const {
+    const platform::Camera2D camera = platform::MainCamera(engine());
+    // Screen y runs down: the cell's top left corner in the world is the rectangle's origin.
+    const platform::Vec2 topLeft =
+        camera.worldToScreen({cell.centre.x - cell.halfWidth, cell.centre.y + cell.halfHeight});
+    const platform::Vec2 bottomRight =
+        camera.worldToScreen({cell.centre.x + cell.halfWidth, cell.centre.y - cell.halfHeight});
+    const platform::ScreenRect kept{topLeft.x - ButtonGap, topLeft.y - ButtonGap,
+                                    bottomRight.x - topLeft.x + 2.0f * ButtonGap,
+                                    bottomRight.y - topLeft.y + 2.0f * ButtonGap};
+    return std::none_of(buttonAreas_.begin(), buttonAreas_.end(),
+                        [&kept](const platform::ScreenRect& area) { return area.overlaps(kept); });
 }
 
 platform::Vector3 GameManager::GetPositionWithIndex(int xColumn, int yRow) const {
@@ -184,6 +201,9 @@ void GameManager::InstanceBase() {
     _MaxNodeActive = std::max(maxItem, LevelData::MinMaxItem);
     Column = _MaxColumn;
     _Row = RowsForCells(_MaxNodeActive, Column, _MaxRow);
+    boardScale_ = buttonAreas_.empty() ? 1.0f : FitScale(FullLayout(), [this](const CellBox& cell) {
+        return IsClearOfButtons(cell);
+    });
     const BoardLayout layout = Layout();
     for (int x = 0; x < Column; ++x) {
         for (int y = 0; y < _Row; ++y) {
@@ -191,10 +211,15 @@ void GameManager::InstanceBase() {
             _INodeGrids[x][y]->Enable();
             // The rest of the last row shows what the next levels open.
             GetGridNode(x, y)->SetLocked(!layout.IsUsable(x, y));
-            // Centres move when rows are added, so everything already on the board moves with them.
+            // Centres move when rows are added, so everything already on the board moves with them, and
+            // shrinks with the board.
             const platform::Vector3 centre = layout.CellCentre(x, y);
-            if (NodeComponent* node = _ItemNode[x][y]) node->transform().setPosition(centre);
+            if (NodeComponent* node = _ItemNode[x][y]) {
+                node->transform().setPosition(centre);
+                SizeNode(*node);
+            }
             _GridNode[x][y]->transform().setPosition(centre);
+            _GridNode[x][y]->transform().setLocalScale({boardScale_, boardScale_, 1.0f});
         }
     }
 }

@@ -1,10 +1,11 @@
 #include <cmath>
 
 #include "board/game_manager.h"
+#include "combat/i_wave_routines.h"
 #include "core/durations.h"
+#include "core/seam.h"
 #include "core/sound_manager_extension.h"
 #include "economy/game_action_manager.h"
-#include "economy/player_data.h"
 
 namespace convoy {
 namespace {
@@ -19,7 +20,19 @@ void GameManager::OnWorldTouch(platform::TouchPhase phase, platform::Vector3 wor
     touches_.push_back({phase, Flat(worldPoint)});
 }
 
+bool GameManager::IsWaveRoutineRunning() {
+    const IWaveRoutines* waves = Seam<IWaveRoutines>::Instance();
+    return waves != nullptr && waves->IsGameOverLoading();
+}
+
 void GameManager::update() {
+    ShowDeleteHouse();
+    // While a wave ends under its banner the board is out of play: touches are dropped, not kept for later.
+    if (IsWaveRoutineRunning()) {
+        touches_.clear();
+        LetGo();
+        return;
+    }
     while (!touches_.empty()) {
         const PendingTouch touch = touches_.front();
         touches_.pop_front();
@@ -53,7 +66,7 @@ void GameManager::TouchDown(platform::Vector3 point) {
     // While an animation runs or a panel is open a touch only counts as a tap on the screen, which the
     // tutorial hears about once it exists.
     if (!IsReady || !_IsTouchReady) return;
-    if (_IsBeginDrag || Is_game_over_loading) return;
+    if (_IsBeginDrag) return;
     SetPosition = point;
     _PreviousIndex = {GetIndexXWithPositionX(point.x), GetIndexYWithPositionY(point.y)};
     // The bonus pick-up claims its own touches here once the bonus feature exists.
@@ -130,8 +143,7 @@ void GameManager::TouchUp(platform::Vector3 point) {
 
 void GameManager::DropOff(NodeComponent& held) {
     const CellIndex own{held.GetIndexX(), held.GetIndexY()};
-    if (is_enable_delete_house && IsOverDeleteHouse(held.GetPosition()) &&
-        PlayerData::IsTutorialCompleted(HowToPlayGame)) {
+    if (is_enable_delete_house && IsOverDeleteHouse(held.GetPosition()) && CanDelete()) {
         SetNodeInGrid(own.x, own.y, nullptr);
         SetFreeIndexGrid(own.x, own.y);
         LiftNode(nullptr);
@@ -141,7 +153,7 @@ void GameManager::DropOff(NodeComponent& held) {
         if (GameActionManager* effects = GameActionManager::Instance())
             effects->InstanceFxTapFlower(position_delete_house);
         SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::Backward);
-        // The HUD re-checks its free box here once it exists.
+        RecheckFreeBox();
         return;
     }
     if (!IsUsableCell(_LastIndex.x, _LastIndex.y) || IsExistsNodeInGrid(_LastIndex.x, _LastIndex.y)) {

@@ -4,7 +4,6 @@
 #include "board/board_sorting.h"
 #include "board/box_behaviour.h"
 #include "board/game_manager.h"
-#include "economy/player_data.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace convoy {
@@ -17,20 +16,25 @@ void ShiftSortingOrders(platform::SceneObject& object, int by) {
 
 }  // namespace
 
-float GameManager::CellSpan() const { return std::min(_WidthOffset, _HeightOffset); }
+float GameManager::CellSpan() const { return std::min(_WidthOffset, _HeightOffset) * boardScale_; }
 
 void GameManager::DressNode(NodeComponent& node) {
     // A vehicle that left the board while lifted comes back among the others.
     if (liftedNode_.get() == &node) LiftNode(nullptr);
     auto* sprite = node.getComponent<platform::SpriteRenderer>();
     if (sprite == nullptr) return;
-    float share = VehicleShare;
     if (const auto* box = dynamic_cast<const BoxBehaviour*>(&node)) {
         sprite->picture = box->Picture();
-        share = BoxShare;
     } else if (const auto* vehicle = dynamic_cast<const BasePlaneComponent*>(&node)) {
         sprite->picture = vehicle->Picture();
     }
+    SizeNode(node);
+}
+
+void GameManager::SizeNode(NodeComponent& node) const {
+    auto* sprite = node.getComponent<platform::SpriteRenderer>();
+    if (sprite == nullptr) return;
+    const float share = dynamic_cast<const BoxBehaviour*>(&node) != nullptr ? BoxShare : VehicleShare;
     sprite->size = {CellSpan() * share, CellSpan() * share};
 }
 
@@ -53,8 +57,8 @@ void GameManager::SizeSunshine(platform::SceneObject& sunshine) const {
 void GameManager::ShowDeleteHouse() const {
     if (_TransformDeleteHouse == nullptr) return;
     if (auto* sprite = _TransformDeleteHouse->getComponent<platform::SpriteRenderer>())
-        // Until the first lesson is done the delete house never deletes, so it does not show.
-        sprite->setEnabled(PlayerData::IsTutorialCompleted(HowToPlayGame));
+        // It shows only while it can delete.
+        sprite->setEnabled(CanDelete());
 }
 
 void GameManager::onTouchDown(platform::Vec2 world) {

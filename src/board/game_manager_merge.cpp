@@ -1,5 +1,6 @@
 #include "ads/ad_networks_manager_score.h"
 #include "board/game_manager.h"
+#include "board/pending_rewards.h"
 #include "board/unlock_manager.h"
 #include "core/durations.h"
 #include "core/seam.h"
@@ -8,27 +9,41 @@
 #include "economy/game_action_manager.h"
 #include "economy/i_player_hud.h"
 #include "economy/player_data.h"
+#include "platform/preference_store.h"
 #include "platform/services.h"
 
 namespace convoy {
 
 void GameManager::Merge(NodeComponent& held, NodeComponent& drop) {
-    SetNodeInGrid(_PreviousIndex.x, _PreviousIndex.y, nullptr);
+    const int next = drop.GetLevel() + 1;
+    const bool discovered = PlayerData::LastLevelUnlocked < next;
+    {
+        // The store takes the whole merge at the drop, while the animation has only begun: both cells,
+        // the experience the star will bring and a discovery's reward. A kill at any frame of the
+        // animation finds the new vehicle in place and the rewards pending.
+        const platform::PreferenceBatch batch(platform::Prefs());
+        SetNodeInGrid(_PreviousIndex.x, _PreviousIndex.y, nullptr);
+        PlayerData::SaveItemStatic(next, _LastIndex.x, _LastIndex.y);
+        PendingRewards::AddMergeExp(drop.GetExp());
+        if (discovered) RecordHighItem(next);
+    }
     SetFreeIndexGrid(_PreviousIndex.x, _PreviousIndex.y);
     IsReady = false;
     auto heldRef = held.sceneObject().refTo(held);
     auto dropRef = drop.sceneObject().refTo(drop);
-    FxMergeTwo(drop, held, GetPositionWithIndex(_LastIndex.x, _LastIndex.y), [this, heldRef, dropRef] {
-        NodeComponent* heldNode = heldRef.get();
-        NodeComponent* dropNode = dropRef.get();
-        if (heldNode != nullptr && dropNode != nullptr) CompleteMerge(*heldNode, *dropNode);
-    });
+    FxMergeTwo(drop, held, GetPositionWithIndex(_LastIndex.x, _LastIndex.y),
+               [this, heldRef, dropRef, discovered] {
+                   NodeComponent* heldNode = heldRef.get();
+                   NodeComponent* dropNode = dropRef.get();
+                   if (heldNode != nullptr && dropNode != nullptr)
+                       CompleteMerge(*heldNode, *dropNode, discovered);
+               });
     SetDisableNodeIconItem(_PreviousIndex.x, _PreviousIndex.y);
     // Merge progress for missions is posted here once missions exist.
     DisarmDeleteHouse();
 }
 
-void GameManager::CompleteMerge(NodeComponent& held, NodeComponent& drop) {
+void GameManager::CompleteMerge(NodeComponent& held, NodeComponent& drop, bool discovered) {
     const int level = drop.GetLevel();
     const int exp = drop.GetExp();
     LiftNode(nullptr);
@@ -46,25 +61,45 @@ void GameManager::CompleteMerge(NodeComponent& held, NodeComponent& drop) {
     const platform::Vector3 centre = GetPositionWithIndex(_LastIndex.x, _LastIndex.y);
     SetBaseItemGrid(ItemWithLevel(next), _LastIndex.x, _LastIndex.y, [this] { IsReady = true; });
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::MergeCompleted);
-    FxStarsExp(centre, ExpDisplay, [exp] {
-        if (GameActionManager* level_manager = GameActionManager::Instance()) level_manager->SetExp(exp);
-    });
-    if (PlayerData::LastLevelUnlocked < next) SetUnlockHighItem(next);
+    FxStarsExp(centre, ExpDisplay, [exp] { GainMergeExp(exp); });
+    if (discovered) SetUnlockHighItem(next);
 
     FXSunshine(centre);
     // The tutorial hears here that a merge happened, once it exists.
     if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxTapFlower(centre);
     if (platform::Dice().range(0.0f, 1.0f) < TalkChanceOnMerge)
         SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
-    // A merge frees a cell: a free box held back by a full board may drop now.
+    RecheckFreeBox();
+}
+
+void GameManager::RecheckFreeBox() {
     if (IPlayerHud* hud = Seam<IPlayerHud>::Instance()) hud->RefreshRandomRewardCondition();
 }
 
-void GameManager::SetUnlockHighItem(int level) {
+void GameManager::RecordHighItem(int level) {
     PlayerData::LastLevelUnlocked = level;
     PlayerData::SaveUnlockItemLevel();
+    PendingRewards::SetUnlockLevel(level);
+}
+
+void GameManager::SetUnlockHighItem(int level) {
     if (UnlockManager* unlock = UnlockManager::Instance()) unlock->UnlockItemLevel(level);
     if (ApplicationManager* application = ApplicationManager::Instance()) application->CheckUnlockLevelRate();
+}
+
+void GameManager::GainMergeExp(int exp) {
+    GameActionManager* levels = GameActionManager::Instance();
+    if (levels == nullptr) return;
+    const platform::PreferenceBatch batch(platform::Prefs());
+    levels->SetExp(exp);
+    PendingRewards::TakeMergeExp(exp);
+}
+
+void GameManager::PayPendingRewards() {
+    if (const int exp = PendingRewards::MergeExp(); exp > 0) GainMergeExp(exp);
+    if (const int level = PendingRewards::UnlockLevel(); level > 0) {
+        if (UnlockManager* unlock = UnlockManager::Instance()) unlock->UnlockItemLevel(level);
+    }
 }
 
 void GameManager::FxMergeTwo(NodeComponent& dropNode, NodeComponent& heldNode, platform::Vector3 centre,

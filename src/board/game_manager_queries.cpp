@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "board/game_manager.h"
 #include "core/vector.h"
+#include "economy/player_data.h"
 
 namespace convoy {
 
@@ -28,6 +31,29 @@ std::vector<platform::Vector3> GameManager::GetRandomFreeToUseItemNode() const {
         }
     }
     return {};
+}
+
+bool GameManager::HasMove() const {
+    if (IsFreeIndexGrid()) return true;
+    std::vector<int> levels;
+    for (int x = 0; x < Column; ++x) {
+        for (int y = 0; y < _Row; ++y) {
+            const NodeComponent* node = _ItemNode[x][y];
+            if (node == nullptr) continue;
+            // A closed box opens with a tap.
+            if (node->IsBusy()) return true;
+            if (node->GetLevel() > MaxMergeLevel) continue;
+            if (std::find(levels.begin(), levels.end(), node->GetLevel()) != levels.end()) return true;
+            levels.push_back(node->GetLevel());
+        }
+    }
+    return false;
+}
+
+bool GameManager::CanDelete() const {
+    // Before the first lesson the house stays out of the way of the lesson's moves, but a board with no
+    // move left would leave the player nothing to do at all.
+    return PlayerData::IsTutorialCompleted(HowToPlayGame) || !HasMove();
 }
 
 void GameManager::ForceUnlockAllBoxes() {

@@ -6,6 +6,7 @@
 #include "core/sound_manager_extension.h"
 #include "core/text_format.h"
 #include "economy/application_manager.h"
+#include "economy/earning_manager.h"
 #include "economy/game_action_manager.h"
 #include "platform/engine.h"
 #include "platform/ui/ui_layout.h"
@@ -19,7 +20,6 @@ using platform::layout::SetText;
 
 // The double-reward button promises this many times the reward.
 constexpr std::string_view kDoubleTimes = "2";
-constexpr std::string_view kLevelArgument = "0";
 
 }  // namespace
 
@@ -41,17 +41,18 @@ void UIUnlockManager::Init(std::string_view icon, float speed, float earning, fl
                            std::string_view name_item, const ItemNodeData& data) {
     if (is_running_unlocked) return;
     is_running_unlocked = true;
+    ShowButtons(false);
     if (parts_.picture) parts_.picture->picture = icon;
     SetFill(parts_.bar_earning, earning);
     SetFill(parts_.bar_speed, speed);
     SetFill(parts_.bar_damage, damage);
     SetText(parts_.text_name, name_item);
-    SetText(parts_.text_level, FormatText(ApplicationLanguage::Text_description_lv, kLevelArgument));
-    if (ApplicationManager* app = ApplicationManager::Instance()) {
-        SetText(parts_.text_earning,
-                FormatText(ApplicationLanguage::Text_description_earning_each_sec,
-                           app->AppendFromCashUnit(data.ProfitPerSec, data.ProfitPerSecUnit)));
-    }
+    SetText(parts_.text_level,
+            FormatText(ApplicationLanguage::Text_description_lv, std::to_string(data.Level)));
+    // The same rate text as the HUD's income line.
+    SetText(parts_.text_earning,
+            FormatText(ApplicationLanguage::Text_description_earning_each_sec,
+                       EarningManager::RateText(data.ProfitPerSec, data.ProfitPerSecUnit)));
     startRoutine(Reveal());
 }
 
@@ -66,13 +67,22 @@ platform::Routine UIUnlockManager::Reveal() {
             .scale(*picture, Vector3{1.0f, 1.0f, 1.0f} * RevealScale, RevealPopTime)
             .setEase(platform::Ease::OutBack);
     }
-    co_await platform::WaitForSeconds{RevealPopTime + RevealSettleTime};
+    co_await platform::WaitForSeconds{RevealPopTime};
     if (GameActionManager* effects = GameActionManager::Instance();
         effects != nullptr && picture != nullptr) {
         effects->InstanceFxTapFlower(picture->transform().position());
         effects->InstanceFxTapBox(picture->transform().position());
     }
     is_running_unlocked = false;
+    ShowButtons(true);
+}
+
+void UIUnlockManager::ShowButtons(bool shown) {
+    // Hidden while the buttons would ignore taps: a button on screen always answers.
+    for (platform::Button* button : {parts_.button_close.get(), parts_.button_double_reward.get()}) {
+        if (button == nullptr) continue;
+        button->sceneObject().setActive(shown);
+    }
 }
 
 void UIUnlockManager::SetRewardText(std::string_view text) { SetText(parts_.text_reward, text); }
@@ -89,6 +99,7 @@ void UIUnlockManager::Disable() {
 void UIUnlockManager::RefreshLanguage() {
     SetText(parts_.label_earning, ApplicationLanguage::Text_label_earning);
     SetText(parts_.label_speed, ApplicationLanguage::Text_label_speed);
+    SetText(parts_.label_damage, ApplicationLanguage::Text_label_damage);
     SetText(parts_.label_unlocked, ApplicationLanguage::Text_label_unlocked);
     SetText(parts_.label_double_reward,
             FormatText(ApplicationLanguage::Text_description_revenue_from_ads, kDoubleTimes));

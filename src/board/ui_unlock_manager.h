@@ -22,7 +22,7 @@ struct UnlockPanelParts {
     platform::ObjectRef<platform::Label> text_name;
     platform::ObjectRef<platform::Label> text_level;
     platform::ObjectRef<platform::Label> text_earning;
-    platform::ObjectRef<platform::Label> text_damage;
+    platform::ObjectRef<platform::Label> label_damage;  // names the third bar
     platform::ObjectRef<platform::Label> text_reward;
     platform::ObjectRef<platform::Label> label_unlocked;
     platform::ObjectRef<platform::Label> label_speed;
@@ -33,14 +33,13 @@ struct UnlockPanelParts {
     platform::ObjectRef<platform::Button> button_double_reward;  // "unlock.double"
 };
 
-// The new-vehicle panel: reveals the vehicle with its bars and earning, and hands its two buttons to the
-// unlock manager once the reveal has finished.
+// The new-vehicle panel: reveals the vehicle with its bars and earning, and shows its two buttons, which
+// answer the unlock manager, once the reveal has finished.
 class UIUnlockManager : public platform::ComponentOf<UIUnlockManager> {
   public:
     // The reveal: a pause, then the picture pops to this scale.
     static constexpr float RevealDelay = 0.5f;
     static constexpr float RevealPopTime = 0.2f;
-    static constexpr float RevealSettleTime = 0.2f;
     static constexpr float RevealScale = 1.2f;
 
     explicit UIUnlockManager(UnlockPanelParts parts) : parts_(std::move(parts)) {}
@@ -65,6 +64,7 @@ class UIUnlockManager : public platform::ComponentOf<UIUnlockManager> {
 
   private:
     platform::Routine Reveal();
+    void ShowButtons(bool shown);
 
     UnlockPanelParts parts_;
     bool is_running_unlocked = false;

@@ -4,15 +4,19 @@
 
 #include "ads/rewarded_offer.h"
 #include "board/game_manager.h"
+#include "board/pending_rewards.h"
 #include "board/ui_unlock_manager.h"
 #include "core/application_language.h"
 #include "economy/amount.h"
 #include "economy/application_manager.h"
 #include "economy/board_touch.h"
+#include "economy/game_action_manager.h"
 #include "economy/game_data.h"
 #include "economy/mission_manager_extension.h"
 #include "economy/wallet.h"
 #include "platform/log.h"
+#include "platform/preference_store.h"
+#include "platform/services.h"
 
 namespace convoy {
 
@@ -71,12 +75,17 @@ void UnlockManager::OnGetReward(int time) {
             ? Compact({data->ShareData.GetRewardValue(_Level) * time, data->ShareData.GetRewardUnit(_Level)})
             : Amount{};
     DisableHud();
-    if (GameManager* board = GameManager::Instance()) {
-        board->FxEarnCoin(reward.value, reward.unit, {});
-    } else {
-        // No board to fly the coins from: they go straight into the balance.
+    {
+        // Paid at once, in the one batch that also forgets the pending reward: coins still flying when
+        // the game is killed would be lost, with the panel never offered again.
+        const platform::PreferenceBatch batch(platform::Prefs());
         Wallet::Credit(CurrencyId::Cash, reward, SaveRule::AtOnce);
+        PendingRewards::ClearUnlock();
     }
+    GameActionManager* effects = GameActionManager::Instance();
+    ApplicationManager* app = ApplicationManager::Instance();
+    if (effects != nullptr && app != nullptr)
+        effects->FxDisplayGold({}, "+" + app->AppendFromUnit(reward.value, reward.unit));
 }
 
 }  // namespace convoy

@@ -11,6 +11,8 @@ class BossEnemy : public platform::ComponentOf<BossEnemy, EnemyBehaviour> {
     static constexpr float TargetReach = 0.1f;
     // How far above and below the middle point a target may lie.
     static constexpr float TargetRangeY = 3.0f;
+    // Room left between the boss's body and the front line.
+    static constexpr float FrontLineRoom = 0.2f;
 
     BossEnemy(const EnemyData& data, EnemyEnums::BossEnemyId variant)
         : ComponentOf(data), _BossEnemyId(variant) {}
@@ -29,6 +31,8 @@ class BossEnemy : public platform::ComponentOf<BossEnemy, EnemyBehaviour> {
 
   private:
     void PickTarget();
+    // Keeps a target's height where the whole boss stays above the front line and below the hit line.
+    float FieldHeight(float y) const;
 
     platform::Vector3 middle_position;
     platform::Vector3 target_position;

@@ -54,6 +54,8 @@ class EnemyManager : public Singleton<EnemyManager> {
     bool Ready() const { return IsReady; }
     int Size() const { return size; }
     int WaveLevel() const { return current_wave_level; }
+    // The wave levels of one round.
+    int LastWaveLevel() const { return waves_ != nullptr ? waves_->LastWaveLevel() : 0; }
     int WaveIndex() const { return current_wave_index; }
     int Destroyed() const { return current_number_enemy_destroyed; }
     int TotalInWave() const { return total_enemy_in_the_wave; }

@@ -3,6 +3,7 @@
 #include "combat/enemy_manager.h"
 #include "combat/wave_flow.h"
 #include "economy/player_data.h"
+#include "platform/saturating.h"
 
 namespace convoy {
 
@@ -50,7 +51,7 @@ void EnemyManager::CountDestroyed() {
     ++current_wave_level;
     if (current_wave_level > waves_->LastWaveLevel()) {
         current_wave_level = 1;
-        ++PlayerData::LevelRound;
+        PlayerData::LevelRound = platform::SaturatingAdd(PlayerData::LevelRound, 1);
         PlayerData::SaveLevelRound();
         PlayerData::SaveHighLevelRound();
         if (WaveFlow* flow = WaveFlow::Instance()) flow->EnableNextGame();

@@ -38,6 +38,8 @@ constexpr float kValueFontSize = 15.0f;
 constexpr float kBossValueFontSize = 22.0f;
 constexpr float kValueGap = 0.05f;
 
+float RadiusOf(EnemyId kind) { return kind == EnemyId::Boss ? kBossRadius : kEnemyRadius; }
+
 // "enemy_virus_3": the kind in lower case and the variant from 1.
 std::string PictureOf(EnemyId kind, int variant) {
     std::string name = "enemy_";
@@ -76,7 +78,7 @@ platform::SceneObject& MakeEnemy(platform::Engine& engine) {
         engine.createTemplate(std::string(EnemyEnums::GetKey(Kind)) + "_" + std::to_string(Variant + 1));
     made.setTag(std::string(TagEnums::GetKey(TagEnums::TagId::Enemy)));
     made.addComponent<platform::Rigidbody2D>();
-    const float radius = Kind == EnemyId::Boss ? kBossRadius : kEnemyRadius;
+    const float radius = RadiusOf(Kind);
     made.addComponent<platform::CircleCollider2D>(radius);
     Dress(engine, made, Kind, Variant, radius);
     const EnemyData tuning = TuningOf(Kind, Variant);
@@ -120,5 +122,7 @@ const auto kEnemyRecipes =
 }  // namespace
 
 std::span<const PoolRecipe> EnemyPoolRecipes() { return kEnemyRecipes; }
+
+float EnemyHalfSpan(EnemyId kind) { return RadiusOf(kind) * kPictureOverCollider; }
 
 }  // namespace convoy

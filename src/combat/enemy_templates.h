@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/pool_recipe.h"
+#include "economy/enemy_enums.h"
 
 namespace convoy {
 
@@ -10,5 +11,8 @@ namespace convoy {
 // the collider, the kind's behaviour with the variant's tuning from GameData (which must be in the scene
 // first), and the hit points written over the picture.
 std::span<const PoolRecipe> EnemyPoolRecipes();
+
+// How far an enemy of the kind reaches from its centre: half its picture's side.
+float EnemyHalfSpan(EnemyEnums::EnemyId kind);
 
 }  // namespace convoy

@@ -20,7 +20,11 @@
 namespace convoy {
 
 void WaveFlow::start() {
-    if (const IWaveBoard* board = Seam<IWaveBoard>::Instance()) bounds = board->ViewBounds();
+    if (const IWaveBoard* board = Seam<IWaveBoard>::Instance()) {
+        bounds = board->ViewBounds();
+        bounds.XRange_Field = std::min(bounds.XPosition_Range_Camera, fieldHalfWidth);
+        bounds.YHitLine = std::min(bounds.YPosition_Range_Camera, hitLine);
+    }
     // Whichever of the two starts first, the enemies test the view this flow sees.
     if (EnemyManager* enemies = EnemyManager::InstanceAwake()) enemies->bounds = bounds;
     if (platform::TriggerCollider* box = trigger_collider_box_death.get()) {
@@ -39,7 +43,14 @@ void WaveFlow::FollowFrontRow() {
     if (board == nullptr || box == nullptr) return;
     platform::Transform& place = box->sceneObject().transform();
     const platform::Vector3 at = place.position();
-    place.setPosition({at.x, board->FrontRowPosition().y - DeathBoxBelowFrontRow, at.z});
+    const float y = board->FrontRowPosition().y - DeathBoxBelowFrontRow;
+    place.setPosition({at.x, y, at.z});
+    // What roams the field stays clear of the box's top edge.
+    float top = y;
+    if (const auto* shape = box->sceneObject().getComponent<platform::BoxCollider2D>())
+        top += shape->size().y * place.lossyScale().y / 2.0f;
+    bounds.YFrontLine = top;
+    if (EnemyManager* enemies = EnemyManager::Instance()) enemies->bounds.YFrontLine = top;
 }
 
 void WaveFlow::onDestroy() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "combat/i_wave_banner.h"
+#include "combat/i_wave_routines.h"
 #include "combat/screen_bounds.h"
 #include "core/singleton.h"
 #include "economy/amount.h"
@@ -14,7 +15,7 @@ namespace convoy {
 // The board's side of the wave loop: the death box at the bottom of the field, the lost-wave and
 // next-wave routines that pause the guns, show the banners and start the level round again, and the view's
 // bounds the enemies test. Only one of the two routines runs at a time.
-class WaveFlow : public Singleton<WaveFlow> {
+class WaveFlow : public Singleton<WaveFlow, IWaveRoutines>, public IWaveRoutines {
   public:
     // The share of the coin balance a lost wave costs, in per cent.
     static constexpr int PenaltyPercent = 2;
@@ -25,6 +26,11 @@ class WaveFlow : public Singleton<WaveFlow> {
     // Scene settings.
     platform::ObjectRef<platform::TriggerCollider> trigger_collider_box_death;
     ScreenBounds bounds;
+    // The field the fight keeps to, in world units, within the view: how far from the middle an enemy's
+    // centre may go (the road, less an enemy's body), and the line below which the interface along the
+    // top no longer covers it.
+    float fieldHalfWidth = ScreenBounds::DefaultHalfHeight;
+    float hitLine = ScreenBounds::DefaultHalfHeight;
 
     // Who pauses (0) and releases (1) the front-row guns instead of the board's controller.
     void SetShooterState(std::function<void(int state)> shooterState) {
@@ -37,7 +43,7 @@ class WaveFlow : public Singleton<WaveFlow> {
     void EnableGameOver();
     void EnableNextGame();
     void RefreshStateShooter(int state);
-    bool IsGameOverLoading() const { return Is_game_over_loading; }
+    bool IsGameOverLoading() const override { return Is_game_over_loading; }
 
     // Takes the lost wave's share of the coin balance and saves it; returns what was taken.
     static Amount TakeWavePenalty();

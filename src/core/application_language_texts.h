@@ -10,6 +10,7 @@
     X(Text_description_earning_each_sec)               \
     X(Text_description_damage_each_hit)                \
     X(Text_label_language)                             \
+    X(Text_label_ad_break)                             \
     X(Text_label_music)                                \
     X(Text_label_settings)                             \
     X(Text_label_sound)                                \
@@ -30,6 +31,7 @@
     X(Text_label_speed)                                \
     X(Text_label_unlocked)                             \
     X(Text_label_earning)                              \
+    X(Text_label_damage)                               \
     X(Text_label_bonus_reward)                         \
     X(Text_description_add_seconds)                    \
     X(Text_description_speed_in)                       \
@@ -140,4 +142,6 @@
     X(Text_description_update_android)                 \
     X(Text_description_equip_crit_amount)              \
     X(Text_description_equip_crit_rate)                \
-    X(Text_description_equip_increase_damage)
+    X(Text_description_equip_increase_damage)          \
+    X(Text_label_more_cash)                            \
+    X(Text_description_more_cash_fill)

@@ -31,9 +31,17 @@ nlohmann::json ParseFile(const std::filesystem::path& file) {
 
 // Bounds as a table editor writes them: 1, 0.5, 30.
 std::string Bound(double bound) {
+    // Whole bounds read as whole numbers, however large: "at most 1000000", not "1e+06".
+    if (bound == std::floor(bound) && std::abs(bound) < 1e15)
+        return std::to_string(static_cast<long long>(bound));
     std::ostringstream text;
     text << bound;
     return text.str();
+}
+
+template <typename Number>
+std::string AtMost(Number high) {
+    return high == std::numeric_limits<Number>::max() ? std::string() : " and at most " + Bound(high);
 }
 
 }  // namespace
@@ -117,21 +125,21 @@ int DataEntry::IntWithin(std::string_view field, int low, int high) const {
     return value;
 }
 
-int DataEntry::IntAtLeast(std::string_view field, int low) const {
+int DataEntry::IntAtLeast(std::string_view field, int low, int high) const {
     const int value = Int(field);
-    if (value < low) FailRange(field, ">= " + Bound(low));
+    if (value < low || value > high) FailRange(field, ">= " + Bound(low) + AtMost(high));
     return value;
 }
 
-float DataEntry::FloatAbove(std::string_view field, float bound) const {
+float DataEntry::FloatAbove(std::string_view field, float bound, float high) const {
     const float value = Float(field);
-    if (!(value > bound)) FailRange(field, "> " + Bound(bound));
+    if (!(value > bound) || value > high) FailRange(field, "> " + Bound(bound) + AtMost(high));
     return value;
 }
 
-float DataEntry::FloatAtLeast(std::string_view field, float low) const {
+float DataEntry::FloatAtLeast(std::string_view field, float low, float high) const {
     const float value = Float(field);
-    if (value < low) FailRange(field, ">= " + Bound(low));
+    if (value < low || value > high) FailRange(field, ">= " + Bound(low) + AtMost(high));
     return value;
 }
 
@@ -141,9 +149,9 @@ float DataEntry::FloatWithin(std::string_view field, float low, float high) cons
     return value;
 }
 
-double DataEntry::DoubleAtLeast(std::string_view field, double low) const {
+double DataEntry::DoubleAtLeast(std::string_view field, double low, double high) const {
     const double value = Double(field);
-    if (value < low) FailRange(field, ">= " + Bound(low));
+    if (value < low || value > high) FailRange(field, ">= " + Bound(low) + AtMost(high));
     return value;
 }
 

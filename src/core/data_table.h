@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <stdexcept>
@@ -34,13 +35,18 @@ class DataEntry {
     bool Bool(std::string_view field) const;
     std::string NonEmptyText(std::string_view field) const;
 
-    // Range-checked reads: "<field> must be within 1..30, got 31", "must be > 0, got 0", "must be >= 1".
+    // Range-checked reads: "<field> must be within 1..30, got 31", "must be > 0, got 0", "must be >= 1",
+    // "must be > 0 and at most 60, got 3000000000". Every tuning field has an upper bound too: a value
+    // far past anything playable (a volley every 95 years) is a typo, not a design.
     int IntWithin(std::string_view field, int low, int high) const;
-    int IntAtLeast(std::string_view field, int low) const;
-    float FloatAbove(std::string_view field, float bound) const;
-    float FloatAtLeast(std::string_view field, float low) const;
+    int IntAtLeast(std::string_view field, int low, int high = std::numeric_limits<int>::max()) const;
+    float FloatAbove(std::string_view field, float bound,
+                     float high = std::numeric_limits<float>::max()) const;
+    float FloatAtLeast(std::string_view field, float low,
+                       float high = std::numeric_limits<float>::max()) const;
     float FloatWithin(std::string_view field, float low, float high) const;
-    double DoubleAtLeast(std::string_view field, double low) const;
+    double DoubleAtLeast(std::string_view field, double low,
+                         double high = std::numeric_limits<double>::max()) const;
 
     // A text that must be one of `names`; returns its position there.
     std::size_t Choice(std::string_view field, std::span<const std::string_view> names) const;
@@ -61,6 +67,11 @@ class DataEntry {
     std::size_t index_;
     const nlohmann::json& entry_;
 };
+
+// Upper bounds shared by many tables: the largest mantissa of an amount with its unit beside it, and the
+// largest growth factor of anything per level, upgrade or round.
+inline constexpr double kTableMaxMantissa = 1'000'000.0;
+inline constexpr float kTableMaxCoefficient = 100.0F;
 
 // Reads a table file holding a non-empty JSON list of objects and hands each entry to read_entry in order.
 // A missing file, malformed JSON, an empty list or a non-object entry throws DataTableError.

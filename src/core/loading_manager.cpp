@@ -39,7 +39,9 @@ void LoadingManager::ShowScreen(bool show) {
 
 void LoadingManager::Execute(std::string_view sceneLoad, bool isFade, bool isUseSplashScreen,
                              std::string_view message) {
+    // A load still held back by the routine being replaced would block this one for good.
     stopRoutine(loading_);
+    load_.cancel();
     ShowScreen(true);
     if (UILoadingInformation) UILoadingInformation->setText(message);
     if (_CanvasGroup) _CanvasGroup->setAlpha(0.0f);
@@ -68,6 +70,7 @@ platform::Routine LoadingManager::Loading(std::string scene, bool isFade, bool i
 
     auto load = engine().scenes().loadSceneAsync(scene);
     load.setAllowSceneActivation(false);
+    load_ = load;
     const double loadStarted = time.time();
     while (load.progress() < 0.9f) co_await platform::NextFrame{};
 

@@ -6,6 +6,7 @@
 
 #include "core/singleton.h"
 #include "platform/object_ref.h"
+#include "platform/scene_manager.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 
@@ -44,6 +45,8 @@ class LoadingManager : public Singleton<LoadingManager> {
     Callback _OnEndLoading;
     // NOLINTEND(bugprone-reserved-identifier)
     platform::RoutineHandle loading_;
+    // The background load of the routine above; a newer request cancels it.
+    platform::SceneLoadOperation load_;
 };
 
 }  // namespace convoy

@@ -40,7 +40,12 @@ platform::ClipId PickClip(const std::unordered_map<Id, std::vector<platform::Cli
 
 void SoundManager::awake() {
     Singleton::awake();
-    if (Instance() != this) return;
+    if (Instance() == this) HasChannels();
+}
+
+bool SoundManager::HasChannels() {
+    if (_MusicAudioSource) return true;
+    if (Instance() != this) return false;
     platform::AudioOutput& output = Output();
     _MusicAudioSource.emplace(output, platform::AudioChannel::Music, sceneObject());
     _SoundAudioSource.emplace(output, platform::AudioChannel::Effects, sceneObject());
@@ -56,6 +61,7 @@ void SoundManager::awake() {
     } else {
         DisableMusic(false);
     }
+    return true;
 }
 
 void SoundManager::onDestroy() {
@@ -90,11 +96,13 @@ void SoundManager::RemoveMusic(AudioEnums::MusicId musicId, platform::ClipId cli
 }
 
 void SoundManager::PlaySound(AudioEnums::SoundId soundId) {
+    if (!HasChannels()) return;
     const platform::ClipId clip = PickClip(_SoundDictionary, soundId);
     if (clip != 0) _SoundAudioSource->output().playEffect(clip, 1.0f);
 }
 
 void SoundManager::PlayMusic(AudioEnums::MusicId musicId, bool IsLoop, bool IsReset) {
+    if (!HasChannels()) return;
     SoundChannel& music = *_MusicAudioSource;
     music.FinishFades();
     const platform::ClipId clip = PickClip(_MusicDictionary, musicId);
@@ -108,6 +116,7 @@ void SoundManager::PlayMusic(AudioEnums::MusicId musicId, bool IsLoop, bool IsRe
 }
 
 void SoundManager::StopMusic() {
+    if (!HasChannels()) return;
     SoundChannel& music = *_MusicAudioSource;
     music.FinishFades();
     music.FadeTo(0.0f, kFadeSeconds, false).onComplete([&music] { music.output().stopMusic(); });
@@ -139,15 +148,20 @@ void SoundManager::Disable(SoundChannel& channel, bool IsUseAnimation) {
 }
 
 void SoundManager::EnableSound(bool IsUseAnimation) {
-    Enable(*_SoundAudioSource, kSoundVolume, IsUseAnimation);
+    if (HasChannels()) Enable(*_SoundAudioSource, kSoundVolume, IsUseAnimation);
 }
-void SoundManager::DisableSound(bool IsUseAnimation) { Disable(*_SoundAudioSource, IsUseAnimation); }
+void SoundManager::DisableSound(bool IsUseAnimation) {
+    if (HasChannels()) Disable(*_SoundAudioSource, IsUseAnimation);
+}
 void SoundManager::EnableMusic(bool IsUseAnimation) {
-    Enable(*_MusicAudioSource, kMusicVolume, IsUseAnimation);
+    if (HasChannels()) Enable(*_MusicAudioSource, kMusicVolume, IsUseAnimation);
 }
-void SoundManager::DisableMusic(bool IsUseAnimation) { Disable(*_MusicAudioSource, IsUseAnimation); }
+void SoundManager::DisableMusic(bool IsUseAnimation) {
+    if (HasChannels()) Disable(*_MusicAudioSource, IsUseAnimation);
+}
 
 void SoundManager::SetStateSound(bool isEnable) {
+    if (!HasChannels()) return;
     if (isEnable) {
         EnableSound(true);
     } else {
@@ -156,6 +170,7 @@ void SoundManager::SetStateSound(bool isEnable) {
 }
 
 void SoundManager::SetStateMusic(bool isEnable) {
+    if (!HasChannels()) return;
     if (isEnable) {
         EnableMusic(true);
     } else {
@@ -164,6 +179,7 @@ void SoundManager::SetStateMusic(bool isEnable) {
 }
 
 void SoundManager::PauseStateSound(bool pauseStatus) {
+    if (!HasChannels()) return;
     if (pauseStatus) {
         DisableMusic(true);
         DisableSound(true);

@@ -54,6 +54,9 @@ class SoundManager : public Singleton<SoundManager>, public platform::Applicatio
     void Enable(SoundChannel& channel, float fullVolume, bool IsUseAnimation);
     void Disable(SoundChannel& channel, bool IsUseAnimation);
     platform::AudioOutput& Output();
+    // Makes the two channels the first time anything needs them, waking or not: a sound asked of the
+    // manager before its awake plays instead of meeting no channel. False for a duplicate, which has none.
+    bool HasChannels();
 
     // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
     std::optional<SoundChannel> _MusicAudioSource;

@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
+#include <string>
 
 #include "board/game_manager.h"
 #include "core/data_table.h"
+#include "driver/ads_command.h"
 #include "driver/alert_command.h"
 #include "driver/heard_sounds.h"
 #include "driver/state_json.h"
@@ -84,14 +86,33 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         printButtons();
         return std::nullopt;
     }
+    if (name == "opened") {
+        printOpened();
+        return std::nullopt;
+    }
 
     if (!host_ || !host_->isRunning()) return needsGame(command);
     if (name == "advance") {
         if (command.number(0) < 0)
             return Stop{kExitBadScript, "advance needs a non-negative number of seconds"};
+        if (command.number(0) > LongestAdvanceSeconds) {
+            return Stop{kExitBadScript, "advance runs at most a year of game time (" +
+                                            std::to_string(static_cast<long>(LongestAdvanceSeconds)) +
+                                            " s) in one command"};
+        }
+        if (command.number(0) / FrameSeconds > static_cast<double>(LongestFrameRun)) {
+            return Stop{kExitBadScript,
+                        "advance runs at most " + std::to_string(LongestFrameRun) + " frames (" +
+                            std::to_string(static_cast<long>(LongestFrameRun * FrameSeconds)) +
+                            " s) in one command"};
+        }
         advance(command.number(0));
     } else if (name == "frames") {
         if (command.integer(0) < 0) return Stop{kExitBadScript, "frames needs a non-negative count"};
+        if (command.integer(0) > LongestFrameRun) {
+            return Stop{kExitBadScript,
+                        "frames runs at most " + std::to_string(LongestFrameRun) + " frames in one command"};
+        }
         runFrames(command.integer(0));
     } else if (name == "press") {
         return press(command);
@@ -106,6 +127,8 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
     } else if (name == "screenshot") {
         return screenshot(command);
     } else if (name == "pause") {
+        // A finger on the screen does not outlast the focus: the next touch is a new one.
+        router_ = {};
         host_->pause();
     } else if (name == "resume") {
         host_->resume();
@@ -114,6 +137,9 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         return startGame(command);
     } else if (name == "crash") {
         endGame(false);
+    } else if (name == "ads") {
+        if (auto problem = RunAdsCommand(host_->ads(), command.args[0]))
+            return Stop{kExitRuntimeFailure, *problem};
     }
     return std::nullopt;
 }
@@ -143,6 +169,10 @@ HeadlessDriver::Outcome HeadlessDriver::prefs(const ScriptCommand& command) {
 
 HeadlessDriver::Outcome HeadlessDriver::clock(const ScriptCommand& command) {
     if (command.name == "clock add") {
+        // Ticks count in 64 bits: a century either way is far inside, and far more than a test needs.
+        constexpr double kLongestJump = 100.0 * LongestAdvanceSeconds;
+        if (std::abs(command.number(0)) > kLongestJump)
+            return Stop{kExitBadScript, "clock add moves the clock by at most a century"};
         clock_.addUtcSeconds(command.number(0));
         return std::nullopt;
     }
@@ -158,6 +188,7 @@ HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) 
     if (host_ && host_->isRunning()) return Stop{kExitBadScript, "the game is already running"};
     try {
         host_ = std::make_unique<GameHost>(*store_, clock_, seed_, journal_);
+        host_->setOpenUrl([this](std::string_view url) { urls_.open(url); });
         if (renderer_) host_->caches().add(*renderer_);
         host_->start();
     } catch (const DataTableError& broken) {
@@ -263,6 +294,10 @@ void HeadlessDriver::printButtons() {
             names.push_back(button->name());
     }
     out_ << nlohmann::ordered_json{{"buttons", names}}.dump() << '\n';
+}
+
+void HeadlessDriver::printOpened() {
+    out_ << nlohmann::ordered_json{{"opened", urls_.take()}}.dump() << '\n';
 }
 
 void HeadlessDriver::runFrames(long frames) {

@@ -18,6 +18,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/ui/touch_router.h"
+#include "platform/url_opener.h"
 
 namespace convoy::driver {
 
@@ -25,6 +26,8 @@ namespace convoy::driver {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitRuntimeFailure = 1;
 inline constexpr int kExitBadScript = 2;
+// Another copy of the game holds the profile.
+inline constexpr int kExitProfileInUse = 3;
 
 // Runs the game without a window from a script of commands, one a line. Output (dump, prefs get,
 // buttons) goes to `out`, one JSON object a line; problems go to `errors`, naming the line. The clock is
@@ -43,6 +46,9 @@ class HeadlessDriver {
     static constexpr int StartFrameLimit = 600;
     // A drag-cell moves the finger over this many frames between touching down and lifting.
     static constexpr int DragSteps = 6;
+    // The most one `advance` or `frames` may run: past these a typo would keep the machine busy for hours.
+    static constexpr double LongestAdvanceSeconds = 365.0 * 24.0 * 3600.0;
+    static constexpr long LongestFrameRun = 10'000'000;
 
     HeadlessDriver(StoreOpener openStore, std::uint64_t seed, platform::UtcTime startUtc, std::ostream& out,
                    std::ostream& errors);
@@ -78,6 +84,8 @@ class HeadlessDriver {
     // open language: the panels that no screen of the game opens yet.
     Outcome open(const ScriptCommand& command);
     void printButtons();
+    // opened: the web addresses the game asked the desktop to open since the last time.
+    void printOpened();
     void runFrames(long frames);
     void advance(double seconds);
     void endGame(bool clean);
@@ -95,6 +103,8 @@ class HeadlessDriver {
     // Lent to every game the driver starts; what they play reaches the dumps through the journal.
     platform::RecordingAudioOutput speakers_;
     platform::AudioServiceScope speakersInstalled_{speakers_};
+    // Lent to every game too: no browser here, the addresses are kept for the script.
+    platform::RecordingUrlOpener urls_;
     // Before the host, so the host's caches never outlive it.
     RendererOpener openRenderer_;
     std::unique_ptr<platform::Renderer> renderer_;

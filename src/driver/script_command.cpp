@@ -5,6 +5,8 @@
 
 #include "economy/decimal_text.h"
 
+#include "driver/ads_command.h"
+
 namespace convoy::driver {
 namespace {
 
@@ -16,7 +18,7 @@ struct Shape {
 };
 
 // Longest names first so that "prefs set" wins over a bare "prefs".
-const std::array<Shape, 23> kShapes{{
+const std::array<Shape, 25> kShapes{{
     {"prefs set", {Arg::Word, Arg::PrefType, Arg::Rest}},
     {"prefs get", {Arg::Word}},
     {"prefs del", {Arg::Word}},
@@ -34,12 +36,15 @@ const std::array<Shape, 23> kShapes{{
     {"alert", {Arg::Rest}},
     {"open", {Arg::Word}},
     {"buttons", {}},
+    {"opened", {}},
     {"pause", {}},
     {"resume", {}},
     {"restart", {}},
     {"crash", {}},
     {"dump", {}},
     {"quit", {}},
+    // The ad layer's simulated network and the showing test ad.
+    {"ads", {Arg::Rest}},
 }};
 const Shape kScreenshot{"screenshot", {Arg::Rest}};
 
@@ -115,6 +120,7 @@ std::optional<std::string> CheckValues(const ScriptCommand& command) {
         const bool toCell = target.size() == 2 && IsInteger(target[0]) && IsInteger(target[1]);
         if (!toDelete && !toCell) return "drop target must be 'C2 R2' or 'delete'";
     }
+    if (command.name == "ads") return AdsCommandProblem(command.args[0]);
     return std::nullopt;
 }
 

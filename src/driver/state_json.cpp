@@ -9,11 +9,15 @@
 #include "combat/enemy_manager.h"
 #include "core/application_language.h"
 #include "core/i_dialog.h"
+#include "driver/ads_command.h"
 #include "economy/application_manager.h"
 #include "economy/decimal_text.h"
 #include "economy/earning_manager.h"
 #include "economy/player_data.h"
 #include "economy/wallet.h"
+#include "features/more_cash_manager.h"
+#include "features/offline_manager.h"
+#include "features/speed_up_manager.h"
 #include "platform/date_time.h"
 #include "platform/ui/text_label.h"
 #include "ui/ui_game_manager.h"
@@ -126,6 +130,25 @@ ordered_json Hud() {
     };
 }
 
+// The seconds each timed boost has left.
+ordered_json Boosts() {
+    const SpeedUpManager* speedUp = SpeedUpManager::Instance();
+    const MoreCashManager* moreCash = MoreCashManager::Instance();
+    return {
+        {"speedUp", speedUp != nullptr ? speedUp->SecondsLeft() : 0},
+        {"moreCash", moreCash != nullptr ? moreCash->SecondsLeft() : 0},
+        {"multiReward", moreCash != nullptr ? moreCash->RewardCoinsSecondsLeft() : 0},
+    };
+}
+
+// The welcome-back offer waiting to be collected, and the time away it pays for.
+ordered_json Offline() {
+    const OfflineManager* offline = OfflineManager::Instance();
+    if (offline == nullptr || !offline->Offer()) return {{"offered", nullptr}, {"seconds", 0}};
+    const OfflineOffer& offer = *offline->Offer();
+    return {{"offered", {offer.sum.value, offer.sum.unit}}, {"seconds", offer.awaySeconds}};
+}
+
 }  // namespace
 
 ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> utc, PlayJournal& journal) {
@@ -154,6 +177,10 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["hud"] = inGame(Hud);
     state["wave"] = inGame(Wave);
     state["bullets"] = inGame(Bullets);
+    // The ad layer: its units, the interstitial interval, the daily cap counters and the ad on screen.
+    state["ads"] = engine != nullptr ? AdsState(host->ads()) : ordered_json(nullptr);
+    state["boosts"] = inGame(Boosts);
+    state["offline"] = inGame(Offline);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

@@ -29,7 +29,10 @@ void ApplicationManager::awake() {
     InitConfig();
     LoadLevelParameter();
     startRoutine(CleanUpMemory());
-    // The banner request at start belongs to the ad layer, which hooks in here once it exists.
+}
+
+void ApplicationManager::start() {
+    if (outlets_.showBanner) outlets_.showBanner(true);
 }
 
 void ApplicationManager::onDestroy() {
@@ -78,7 +81,7 @@ void ApplicationManager::SetDialog(IDialog* iDialog) {
     if (_IDialog != nullptr) _IDialog->DisableHud();
     IsDialogEnable = true;
     _IDialog = iDialog;
-    // The ad layer shows the banner here once it exists.
+    if (outlets_.showBanner) outlets_.showBanner(false);
 }
 
 void ApplicationManager::UnSetDialog(IDialog* dialog) {
@@ -87,13 +90,14 @@ void ApplicationManager::UnSetDialog(IDialog* dialog) {
 }
 
 void ApplicationManager::onApplicationPause(bool paused) {
-    // Retention notifications and the banner join these steps when their managers exist.
+    // Retention notifications join these steps when their manager exists.
     if (paused) {
         PlayerData::_LastTimeOnline = Helper::GetUtcTimeString();
         PlayerData::SaveLastTimeOnline();
         engine().time().setTimeScale(0.0f);
     } else {
         engine().time().setTimeScale(1.0f);
+        if (outlets_.showBanner) outlets_.showBanner(false);
     }
 }
 

@@ -74,6 +74,7 @@ class ApplicationManager : public Singleton<ApplicationManager>, public platform
 
   protected:
     void awake() override;
+    void start() override;
     void onDestroy() override;
 
   private:

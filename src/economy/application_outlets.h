@@ -30,6 +30,8 @@ struct ApplicationOutlets {
     platform::DeviceSettings* device = nullptr;
     std::string storeUrl;
     std::function<void(std::string_view url)> openUrl;
+    // Asks the ad layer for the banner: forced at start, not forced on resume and when a dialog opens.
+    std::function<void(bool isForced)> showBanner;
 };
 
 // The store page of the game: $CONVOY_STORE_URL when set and not empty, else the shipped link.

@@ -7,11 +7,16 @@
 
 #include "core/data_table.h"
 #include "core/level_table_lookup.h"
+#include "economy/helper.h"
 #include "economy/item_node_data.h"
 #include "economy/level_sequence.h"
 
 namespace convoy {
 namespace {
+
+// World units per second and world units: the board is a few units across.
+constexpr float kMaxBulletSpeed = 1000.0F;
+constexpr float kMaxBulletReach = 20.0F;
 
 constexpr std::array<std::string_view, 2> kKinds{"Normal", "Rocket"};
 
@@ -37,17 +42,18 @@ BulletDataGroup BulletDataGroup::Load(const std::filesystem::path& file) {
         }
         row.BulletId = static_cast<PoolEnums::PoolId>(pool);
         row.Kind = static_cast<BulletKind>(entry.Choice("Kind", kKinds));
-        row.Damage = entry.FloatAbove("Damage", 0.0F);
-        row.DamageUnit = entry.IntAtLeast("DamageUnit", 0);
-        row.SpeedMoving = entry.FloatAbove("SpeedMoving", 0.0F);
+        row.Damage = entry.FloatAbove("Damage", 0.0F, kTableMaxMantissa);
+        row.DamageUnit = entry.IntWithin("DamageUnit", 0, Helper::MaxUnit);
+        row.SpeedMoving = entry.FloatAbove("SpeedMoving", 0.0F, kMaxBulletSpeed);
         row.CritChange = entry.FloatWithin("CritChange", 0.0F, 1.0F);
-        row.CritAmount = entry.FloatAtLeast("CritAmount", 1.0F);
+        row.CritAmount = entry.FloatAtLeast("CritAmount", 1.0F, kTableMaxCoefficient);
         row.DamageMissRange = entry.FloatWithin("DamageMissRange", 0.0F, 1.0F);
-        row.DamageCoefficient = entry.FloatAtLeast("DamageCoefficient", 1.0F);
-        row.BoxCastWidth = entry.FloatAbove("BoxCastWidth", 0.0F);
-        row.BoxCastHeight = entry.FloatAbove("BoxCastHeight", 0.0F);
-        row.ExplodeRadius = row.Kind == BulletKind::Rocket ? entry.FloatAbove("ExplodeRadius", 0.0F)
-                                                           : entry.FloatAtLeast("ExplodeRadius", 0.0F);
+        row.DamageCoefficient = entry.FloatAtLeast("DamageCoefficient", 1.0F, kTableMaxCoefficient);
+        row.BoxCastWidth = entry.FloatAbove("BoxCastWidth", 0.0F, kMaxBulletReach);
+        row.BoxCastHeight = entry.FloatAbove("BoxCastHeight", 0.0F, kMaxBulletReach);
+        row.ExplodeRadius = row.Kind == BulletKind::Rocket
+                                ? entry.FloatAbove("ExplodeRadius", 0.0F, kMaxBulletReach)
+                                : entry.FloatAtLeast("ExplodeRadius", 0.0F, kMaxBulletReach);
         rows.push_back(row);
     });
     levels.ExpectComplete(file);

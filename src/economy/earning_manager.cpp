@@ -92,10 +92,12 @@ void EarningManager::OnUpdateEarningCoins() {
     RefreshRealProfit();
 }
 
-std::string EarningManager::GetProfitPerSec() const {
+std::string EarningManager::GetProfitPerSec() const { return RateText(_RealProfitPerSec, _RealProfitUnit); }
+
+std::string EarningManager::RateText(double value, int unit) {
     ApplicationManager* application = ApplicationManager::InstanceAwake();
     if (application == nullptr) return {};
-    return application->AppendFromCashRate({_RealProfitPerSec, _RealProfitUnit});
+    return application->AppendFromCashRate({value, unit});
 }
 
 }  // namespace convoy

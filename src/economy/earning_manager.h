@@ -23,6 +23,8 @@ class EarningManager : public Singleton<EarningManager> {
     void GetRealEarning(double& value, int& unit) const;
     // The real profit per second as rate text ("$12.5K"), in the same form however the sum was made.
     std::string GetProfitPerSec() const;
+    // Any rate of coins per second as the income line writes it, so that every screen reads the same.
+    static std::string RateText(double value, int unit);
 
     double ProfitPerSec() const { return _RealProfitPerSec; }
     int ProfitUnit() const { return _RealProfitUnit; }

@@ -7,6 +7,12 @@
 #include "economy/helper.h"
 
 namespace convoy {
+namespace {
+
+// World units per second: a faster enemy crosses the screen in a frame.
+constexpr float kMaxEnemySpeed = 100.0F;
+
+}  // namespace
 
 using EnemyId = EnemyEnums::EnemyId;
 
@@ -24,13 +30,13 @@ EnemyDataGroup EnemyDataGroup::Load(const std::filesystem::path& file) {
             entry.Fail(std::string(EnemyEnums::GetKey(row.Data.EnemyId)) + " variant " +
                        std::to_string(row.Variant + 1) + " is listed twice");
         }
-        row.Data.Hp = entry.FloatAbove("Hp", 0.0f);
+        row.Data.Hp = entry.FloatAbove("Hp", 0.0f, kTableMaxMantissa);
         row.Data.HpUnit = entry.IntWithin("HpUnit", 0, Helper::MaxUnit);
-        row.Data.HpCoefficient = entry.FloatAbove("HpCoefficient", 0.0f);
-        row.Data.GoldDrop = entry.FloatAtLeast("GoldDrop", 0.0f);
+        row.Data.HpCoefficient = entry.FloatAbove("HpCoefficient", 0.0f, kTableMaxCoefficient);
+        row.Data.GoldDrop = entry.FloatAtLeast("GoldDrop", 0.0f, kTableMaxMantissa);
         row.Data.GoldDropUnit = entry.IntWithin("GoldDropUnit", 0, Helper::MaxUnit);
-        row.Data.GoldCoefficient = entry.FloatAbove("GoldCoefficient", 0.0f);
-        row.Data.SpeedMoving = entry.FloatAbove("SpeedMoving", 0.0f);
+        row.Data.GoldCoefficient = entry.FloatAbove("GoldCoefficient", 0.0f, kTableMaxCoefficient);
+        row.Data.SpeedMoving = entry.FloatAbove("SpeedMoving", 0.0f, kMaxEnemySpeed);
         rows.push_back(row);
     });
     for (std::size_t k = 0; k < EnemyEnums::KindKeys().size(); ++k) {

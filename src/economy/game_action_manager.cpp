@@ -11,6 +11,7 @@
 #include "core/seam.h"
 #include "core/sound_manager_extension.h"
 #include "economy/amount.h"
+#include "economy/boost_record.h"
 #include "economy/game_data.h"
 #include "economy/helper.h"
 #include "economy/i_board.h"
@@ -22,6 +23,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/saturating.h"
 #include "platform/services.h"
 #include "platform/ui/label.h"
 
@@ -61,7 +63,7 @@ void ReloadExpNeedReach() {
 
 void GameActionManager::SetExp(int exp) {
     if (PlayerData::Level >= GameConfig::_MaxLevel) return;
-    PlayerData::Exp += exp;
+    PlayerData::Exp = platform::SaturatingAdd(PlayerData::Exp, exp);
     // Without a known need (no level table) the experience only accumulates.
     if (Contains::ExpNeedReach > 0 && PlayerData::Exp >= Contains::ExpNeedReach) {
         PlayerData::Exp -= Contains::ExpNeedReach;
@@ -87,19 +89,21 @@ void GameActionManager::LevelUp() {
 }
 
 void GameActionManager::SetMultiRewardCoins(int time) {
-    const int recorded = PlayerData::TotalTimeMultiRewardCoins;
-    if (recorded <= 0) {
-        PlayerData::_LastTimeMultiRewardCoins = Helper::GetUtcTimeString();
-        PlayerData::SaveLastTimeMultiRewardCoins();
-    }
-    PlayerData::TotalTimeMultiRewardCoins =
-        std::clamp(time + std::max(recorded, 0), 0, GameConfig::MaxTimeMultiRewardCoins);
-    PlayerData::SaveTotalTimeMultiRewardCoins();
-    // The equipment upgrades that raise this bonus are not in the catalogue yet, so it is the base bonus.
-    Contains::MultiRewardFromLuckyWheel =
-        PlayerData::TotalTimeMultiRewardCoins >= 1 ? kMultiRewardBase : 0.0f;
+    // What is left of a running boost is counted from its own stamp first, so a prize never lands on
+    // seconds that ran out long ago, nor loses itself against an old stamp.
+    const BoostRecord record = BoostRecord::RewardCoins();
+    const platform::UtcTime now = platform::UtcNow();
+    record.Store(record.LeftAt(now) + std::max(time, 0), now);
+    Contains::MultiRewardFromLuckyWheel = MultiRewardFactor(PlayerData::TotalTimeMultiRewardCoins);
     ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::RefreshUIEquipments,
                                             std::string(kMultiRewardAbility));
+    // The income text shows the multiplied rate at once.
+    ActionManagerExtension::PostActionEvent(this, ActionEnums::ActionID::UpdateEarningCoins);
+}
+
+float GameActionManager::MultiRewardFactor(int secondsLeft) {
+    // The equipment upgrades that raise this bonus are not in the catalogue yet, so it is the base bonus.
+    return secondsLeft >= 1 ? kMultiRewardBase : 0.0f;
 }
 
 void GameActionManager::InstanceFxDiamonds(Vector3 start, Vector3 end, int diamonds) {
@@ -131,23 +135,34 @@ void GameActionManager::FlyCoins(Vector3 start, Vector3 end, Amount coins) {
     }
 }
 
+int GameActionManager::CoinPieces(Amount coins) {
+    return coins.unit == 0 && coins.value < MaxCoinPieces
+               ? std::min(MaxCoinPieces, static_cast<int>(std::trunc(coins.value)))
+               : MaxCoinPieces;
+}
+
 void GameActionManager::InstanceFxCoins(Vector3 start, Vector3 end, double coins, int unit) {
-    const int pieces = unit == 0 && coins < MaxCoinPieces
-                           ? std::min(MaxCoinPieces, static_cast<int>(std::trunc(coins)))
-                           : MaxCoinPieces;
+    const int pieces = CoinPieces({coins, unit});
     if (pieces < 1) return;
     LaunchPieces(Reward::Coins, start, end, pieces, Expanded({coins / pieces, unit}));
 }
 
-void GameActionManager::LaunchPieces(Reward reward, Vector3 start, Vector3 end, int count, Amount worth) {
-    auto flight = std::make_shared<Flight>(Flight{reward, worth, count});
-    flights_.push_back(flight);
+void GameActionManager::InstanceFxCoinsCredited(Vector3 start, Vector3 end, Amount coins) {
+    const int pieces = CoinPieces(coins);
+    if (pieces < 1) return;
+    LaunchPieces(Reward::Coins, start, end, pieces, {}, false);
+}
+
+void GameActionManager::LaunchPieces(Reward reward, Vector3 start, Vector3 end, int count, Amount worth,
+                                     bool counts) {
+    auto flight = std::make_shared<Flight>(Flight{reward, worth, counts ? count : 0});
+    if (counts) flights_.push_back(flight);
     const PieceMotion& motion = reward == Reward::Diamonds ? kDiamondMotion : kCoinMotion;
     for (int i = 0; i < count; ++i) {
         platform::SceneObject* piece = PoolExtension::GetPool(motion.poolID, false);
         if (piece == nullptr) {
             // Nothing to show, but the reward is still the player's.
-            CountPieces(*flight, 1, false);
+            if (counts) CountPieces(*flight, 1, false);
             continue;
         }
         platform::Random& dice = platform::Dice();

@@ -24,14 +24,19 @@ class GameActionManager : public Singleton<GameActionManager>, public platform::
     // Adds experience; reaching the level's need raises the level by one and keeps the excess.
     void SetExp(int exp);
     void LevelUp();
-    // Adds seconds to the multiplied-coin reward, at most GameConfig::MaxTimeMultiRewardCoins in all.
+    // Adds seconds to what is left of the multiplied-coin reward, at most
+    // GameConfig::MaxTimeMultiRewardCoins in all, restamped now; posts the equipment and earnings refresh.
     void SetMultiRewardCoins(int time);
+    // The coin multiplier of that boost while it has seconds left, else 0.
+    static float MultiRewardFactor(int secondsLeft);
 
     // Flies the diamonds from start to end and adds them as the pieces land.
     void InstanceFxDiamonds(platform::Vector3 start, platform::Vector3 end, int diamonds);
     // Flies the coins (value, unit) from start to end and adds them as the pieces land; less than one
     // coin flies nothing and adds nothing.
     void InstanceFxCoins(platform::Vector3 start, platform::Vector3 end, double coins, int unit);
+    // Flies pieces of coins the wallet has already credited: they only show the sum arriving.
+    void InstanceFxCoinsCredited(platform::Vector3 start, platform::Vector3 end, Amount coins);
     // The same, or straight into the wallet (saved at once) when there is no effects manager to fly them.
     static void FlyDiamonds(platform::Vector3 start, platform::Vector3 end, int diamonds);
     static void FlyCoins(platform::Vector3 start, platform::Vector3 end, Amount coins);
@@ -68,7 +73,10 @@ class GameActionManager : public Singleton<GameActionManager>, public platform::
     };
 
     void InstanceFx(PoolEnums::PoolId poolID, platform::Vector3 position);
-    void LaunchPieces(Reward reward, platform::Vector3 start, platform::Vector3 end, int count, Amount worth);
+    static int CoinPieces(Amount coins);
+    // `counts` false: the pieces carry nothing (the reward was credited before they took off).
+    void LaunchPieces(Reward reward, platform::Vector3 start, platform::Vector3 end, int count, Amount worth,
+                      bool counts = true);
     platform::Routine FlyPiece(std::shared_ptr<Flight> flight,
                                platform::ObjectRef<platform::SceneObject> piece, platform::Vector3 end,
                                int index);

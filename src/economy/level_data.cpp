@@ -7,6 +7,13 @@
 #include "economy/level_sequence.h"
 
 namespace convoy {
+namespace {
+
+// Experience stays far from the int's end however many stars land, and no board has more cells.
+constexpr int kMostLevelUpExp = 1'000'000'000;
+constexpr int kMostBoardCells = 100;
+
+}  // namespace
 
 LevelData LevelData::Load(const std::filesystem::path& file) {
     std::vector<LevelProperty> rows;
@@ -14,9 +21,9 @@ LevelData LevelData::Load(const std::filesystem::path& file) {
     ReadDataTable(file, [&](const DataEntry& entry) {
         LevelProperty row;
         row.Level = levels.Next(entry);
-        row.LevelUpExp = entry.IntAtLeast("LevelUpExp", 0);
+        row.LevelUpExp = entry.IntWithin("LevelUpExp", 0, kMostLevelUpExp);
         const int fewest = rows.empty() ? MinMaxItem : std::max(MinMaxItem, rows.back().MaxItem);
-        row.MaxItem = entry.IntAtLeast("MaxItem", fewest);
+        row.MaxItem = entry.IntWithin("MaxItem", fewest, kMostBoardCells);
         // Zero experience to leave a level would level the player up on every merge; only the top level,
         // which is never left, may have it.
         if (!rows.empty() && rows.back().LevelUpExp == 0) {

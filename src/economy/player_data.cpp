@@ -1,6 +1,7 @@
 #include "economy/player_data.h"
 
 #include "economy/player_data_lists.h"
+#include "economy/stored_values.h"
 #include "platform/date_time.h"
 #include "platform/preference_store.h"
 #include "platform/services.h"
@@ -55,7 +56,11 @@ void PlayerData::SaveItemStatic(int item_level, int xColumn, int yRow) {
     Prefs().setInt(CellKey(xColumn, yRow), item_level);
 }
 int PlayerData::LoadLevelItemStatic(int xColumn, int yRow) {
-    return Prefs().getInt(CellKey(xColumn, yRow), -1);
+    const std::string key = CellKey(xColumn, yRow);
+    const int level = ReadStoredInt(key, -1, -1, kTotalItem);
+    if (level != 0) return level;
+    SetAsideStored(key, 0, -1, "holds 0, which is no vehicle level");
+    return -1;
 }
 
 // Shop lists are indexed by item level − 1.

@@ -56,8 +56,13 @@ class PlayerData : public PlayerDataKeys {
     static inline int length_unlock_grid = 0;
     // NOLINTEND(bugprone-reserved-identifier)
 
-    // Replaces every field with what the current store holds (defaults for missing keys).
+    // Replaces every field with what the current store holds (defaults for missing keys). A value out of
+    // its range is set aside and the nearest sound value loaded, with one log line each.
     static void Load();
+    // Brings a stored level past the level table's last row (lastLevel) back to it, the same way.
+    static void FitLevelToTable(int lastLevel);
+    // When Load last ran: the moment the player came back, before the game scene loaded.
+    static inline platform::UtcTime LoadedAt{};
 
     static void SaveLevel();
     static void SaveExp();

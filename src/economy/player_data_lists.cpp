@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "economy/stored_values.h"
 #include "platform/log.h"
 #include "platform/services.h"
 
@@ -30,10 +31,10 @@ void IdList::set(int id, int value) const {
 }
 
 void IdList::load() const {
-    const platform::PreferenceStore& prefs = platform::Prefs();
     values.assign(static_cast<std::size_t>(size), 0);
+    // Counts, levels and flags alike are never negative.
     for (int id = 0; id < size; ++id)
-        values[static_cast<std::size_t>(id)] = prefs.getInt(IndexedKey(keyPrefix, id));
+        values[static_cast<std::size_t>(id)] = ReadStoredInt(IndexedKey(keyPrefix, id), 0);
 }
 
 }  // namespace convoy

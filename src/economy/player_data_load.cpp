@@ -2,9 +2,11 @@
 #include <string>
 
 #include "economy/decimal_text.h"
+#include "economy/helper.h"
 #include "economy/player_data.h"
 #include "economy/player_data_lists.h"
 #include "economy/player_prefs_manager_cached.h"
+#include "economy/stored_values.h"
 #include "economy/wallet.h"
 #include "platform/date_time.h"
 #include "platform/log.h"
@@ -20,20 +22,6 @@ using platform::Prefs;
 // a damaged save, and honouring it would stall start-up on millions of reads.
 constexpr int kMaxUnlockGridEntries = 1024;
 
-// Moves an unreadable value to key + "_unreadable" and puts `replacement` in its place, so the player's
-// data is kept for a look later and every later run reads a sound value.
-void SetAside(std::string_view key, platform::PrefValue unreadable, std::string_view replacement) {
-    const std::string backupKey = std::string(key) + std::string(kUnreadableSuffix);
-    platform::PreferenceStore& prefs = Prefs();
-    {
-        const platform::PreferenceBatch batch(prefs);
-        prefs.set(backupKey, std::move(unreadable));
-        prefs.setString(key, replacement);
-    }
-    platform::LogWarning("PlayerData: \"" + std::string(key) + "\" could not be read; kept it under \"" +
-                         backupKey + "\" and loaded \"" + std::string(replacement) + "\"");
-}
-
 // The text under `key`, `fallback` when missing; a value that is not readable text is set aside.
 template <typename IsReadable>
 std::string ReadCheckedText(std::string_view key, std::string_view fallback, IsReadable isReadable) {
@@ -41,15 +29,22 @@ std::string ReadCheckedText(std::string_view key, std::string_view fallback, IsR
     if (stored == nullptr) return std::string(fallback);
     const auto* text = std::get_if<std::string>(stored);
     if (text != nullptr && isReadable(*text)) return *text;
-    SetAside(key, *stored, fallback);
+    SetAsideStored(key, *stored, std::string(fallback), "could not be read");
     return std::string(fallback);
 }
 
+// A balance's mantissa: readable text of a number that is not negative.
 double ReadMantissa(std::string_view key) {
     const std::string text =
         ReadCheckedText(key, "0", [](std::string_view t) { return ParseDecimal(t).has_value(); });
-    return ParseDecimal(text).value_or(0.0);
+    const double value = ParseDecimal(text).value_or(0.0);
+    if (value >= 0.0) return value;
+    SetAsideStored(key, text, std::string("0"), "holds " + text + ", below 0");
+    return 0.0;
 }
+
+// A balance's unit: a power of 1000 that the amounts can hold.
+int ReadUnit(std::string_view key) { return ReadStoredInt(key, 0, 0, Helper::MaxUnit); }
 
 std::string ReadStamp(std::string_view key, std::string_view fallback) {
     return ReadCheckedText(key, fallback,
@@ -71,20 +66,23 @@ int ReadUnlockGridLength() {
 
 void PlayerData::Load() {
     const platform::PreferenceStore& prefs = Prefs();
+    LoadedAt = platform::UtcNow();
 
-    const Amount coins{ReadMantissa(KeyCoins), prefs.getInt(KeyCoinsUnit)};
+    // Every value is brought into its range here, so no feature ever meets one that cannot happen in
+    // play. The player level's upper bound is the level table's, applied by FitLevelToTable.
+    const Amount coins{ReadMantissa(KeyCoins), ReadUnit(KeyCoinsUnit)};
     Food = ReadMantissa(KeyFood);
-    FoodUnit = prefs.getInt(KeyFoodUnit);
-    LastLevelUnlocked = prefs.getInt(KeyLevelUnlocked, 1);
-    const int diamonds = prefs.getInt(KeyDiamonds);
-    const Amount coca{ReadMantissa(KeyCoca), prefs.getInt(KeyCocaUnit)};
-    Level = prefs.getInt(KeyLevel, 1);
-    LevelRound = prefs.getInt(KeyLevelRound, 1);
-    HighLevelRound = prefs.getInt(KeyHighLevelRound, 1);
-    TotalTimeSpeedUp = prefs.getInt(KeyTotalTimeSpeedUp);
-    TotalTimeMoreCash = prefs.getInt(KeyTotalTimeMoreCash);
-    TotalTimeMultiRewardCoins = prefs.getInt(KeyTotalTimeMultiRewardCoins);
-    Exp = prefs.getInt(KeyExp);
+    FoodUnit = ReadUnit(KeyFoodUnit);
+    LastLevelUnlocked = ReadStoredInt(KeyLevelUnlocked, 1, 1, kTotalItem);
+    const int diamonds = ReadStoredInt(KeyDiamonds, 0);
+    const Amount coca{ReadMantissa(KeyCoca), ReadUnit(KeyCocaUnit)};
+    Level = ReadStoredInt(KeyLevel, 1, 1);
+    LevelRound = ReadStoredInt(KeyLevelRound, 1, 1);
+    HighLevelRound = ReadStoredInt(KeyHighLevelRound, 1, 1);
+    TotalTimeSpeedUp = ReadStoredInt(KeyTotalTimeSpeedUp, 0);
+    TotalTimeMoreCash = ReadStoredInt(KeyTotalTimeMoreCash, 0);
+    TotalTimeMultiRewardCoins = ReadStoredInt(KeyTotalTimeMultiRewardCoins, 0);
+    Exp = ReadStoredInt(KeyExp, 0);
 
     IdList::ShopBuy().load();
     IdList::ShopUpgrade().load();
@@ -96,7 +94,7 @@ void PlayerData::Load() {
 
     _LastTimeOnline = ReadStamp(KeyTimeOnline, platform::FormatStoredTime(platform::UtcNow()));
     _LastTimeSpinLucky = ReadStamp(KeyTimeSpin);
-    _LastNumberTurnSpin = prefs.getInt(KeyNumberTurnSpin, 3);
+    _LastNumberTurnSpin = ReadStoredInt(KeyNumberTurnSpin, 3);
     _LastTimeWatchAdsForFreeDiamonds = ReadStamp(KeyTimeWatchAdsFreeDiamonds);
     _LastTimeAppearBonusReward = ReadStamp(KeyAppearBonus);
     _LastTimeMultiRewardCoins = ReadStamp(KeyMultiRewardCoins);
@@ -121,6 +119,11 @@ void PlayerData::Load() {
 
     // A fresh context starts from the store alone; nothing the ad layer remembered may outlive it.
     PlayerPrefsManagerCached::ForgetCachedValues();
+}
+
+void PlayerData::FitLevelToTable(int lastLevel) {
+    if (lastLevel < 1 || Level <= lastLevel) return;
+    Level = ReadStoredInt(KeyLevel, 1, 1, lastLevel);
 }
 
 }  // namespace convoy

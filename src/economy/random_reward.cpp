@@ -12,6 +12,9 @@
 namespace convoy {
 namespace {
 
+// A draw weight; a list of them still sums far inside an int.
+constexpr int kMostPercent = 1'000'000;
+
 int Draw(const std::vector<RandomReward::RandomRewardDetails>& details) {
     std::int64_t total = 0;
     for (const auto& detail : details) total += detail.Percent;
@@ -37,7 +40,7 @@ RandomReward RandomReward::Load(const std::filesystem::path& file) {
         std::int64_t total = 0;
         entry.Entries("Details", [&](const DataEntry& detail) {
             const RandomRewardDetails read{detail.IntWithin("ItemLevel", 1, MaxItemLevel),
-                                           detail.IntAtLeast("Percent", 0)};
+                                           detail.IntWithin("Percent", 0, kMostPercent)};
             total += read.Percent;
             row.Details.push_back(read);
         });

@@ -5,6 +5,11 @@
 #include "economy/level_sequence.h"
 
 namespace convoy {
+namespace {
+
+constexpr int kMostRewardDiamonds = 1'000'000;
+
+}  // namespace
 
 RewardLevelup RewardLevelup::Load(const std::filesystem::path& file) {
     std::vector<RewardLevelUpProperty> rows;
@@ -12,8 +17,8 @@ RewardLevelup RewardLevelup::Load(const std::filesystem::path& file) {
     ReadDataTable(file, [&](const DataEntry& entry) {
         RewardLevelUpProperty row;
         row.Level = levels.Next(entry);
-        row.diamond_reward = entry.IntAtLeast("diamond_reward", 0);
-        row.coins_reward = entry.FloatAtLeast("coins_reward", 0.0F);
+        row.diamond_reward = entry.IntWithin("diamond_reward", 0, kMostRewardDiamonds);
+        row.coins_reward = entry.FloatAtLeast("coins_reward", 0.0F, kTableMaxMantissa);
         row.coins_unit_reward = entry.IntWithin("coins_unit_reward", 0, Helper::MaxUnit);
         rows.push_back(row);
     });

@@ -13,7 +13,7 @@ ShareData ShareData::Load(const std::filesystem::path& file) {
     ReadDataTable(file, [&](const DataEntry& entry) {
         ShareProperty row;
         row.ItemLevel = levels.Next(entry);
-        row.ValueReward = entry.DoubleAtLeast("ValueReward", 0.0);
+        row.ValueReward = entry.DoubleAtLeast("ValueReward", 0.0, kTableMaxMantissa);
         row.UnitReward = entry.IntWithin("UnitReward", 0, Helper::MaxUnit);
         rows.push_back(row);
     });

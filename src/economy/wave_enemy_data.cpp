@@ -11,6 +11,9 @@
 namespace convoy {
 namespace {
 
+constexpr int kMostEnemiesOnScreen = 100;
+constexpr int kMostEnemiesInAWave = 1000;
+
 using EnemyId = EnemyEnums::EnemyId;
 
 std::string KindName(EnemyId kind) { return std::string(EnemyEnums::GetKey(kind)); }
@@ -45,13 +48,13 @@ WaveEnemyDataGroup WaveEnemyDataGroup::Load(const std::filesystem::path& file) {
     ReadDataTable(file, [&](const DataEntry& entry) {
         WaveEnemyData level;
         level.WaveLevel = level_numbers.Next(entry);
-        level.MaxEnemyOnScreen = entry.IntAtLeast("MaxEnemyOnScreen", 1);
+        level.MaxEnemyOnScreen = entry.IntWithin("MaxEnemyOnScreen", 1, kMostEnemiesOnScreen);
         LevelSequence indices("WaveIndex", 1, LevelSequence::Open);
         entry.Entries("Waves", [&](const DataEntry& wave) {
             WaveProperty property;
             property.WaveIndex = indices.Next(wave);
             property.EnemyId = static_cast<EnemyId>(wave.Choice("EnemyId", EnemyEnums::KindKeys()));
-            property.EnemyAmount = wave.IntAtLeast("EnemyAmount", 1);
+            property.EnemyAmount = wave.IntWithin("EnemyAmount", 1, kMostEnemiesInAWave);
             property.IsIncreaseEachLevelRound = wave.Bool("IsIncreaseEachLevelRound");
             if (!level.wave_properties.empty()) {
                 const EnemyId kind = level.wave_properties.front().EnemyId;

@@ -8,6 +8,15 @@
 #include "economy/level_sequence.h"
 
 namespace convoy {
+namespace {
+
+// Seconds between volleys: from twenty a second to one a minute.
+constexpr float kShortestVolleyInterval = 0.05F;
+constexpr float kLongestVolleyInterval = 60.0F;
+constexpr int kMostBulletsPerVolley = 50;
+constexpr int kMostMuzzles = 10;
+
+}  // namespace
 
 WeaponData WeaponData::Load(const std::filesystem::path& file) {
     std::vector<WeaponProperty> rows;
@@ -15,9 +24,9 @@ WeaponData WeaponData::Load(const std::filesystem::path& file) {
     ReadDataTable(file, [&](const DataEntry& entry) {
         WeaponProperty row;
         row.Level = levels.Next(entry);
-        row.FireRate = entry.FloatAbove("FireRate", 0.0F);
-        row.NumberBullets = entry.IntAtLeast("NumberBullets", 0);
-        row.Muzzles = entry.IntAtLeast("Muzzles", 1);
+        row.FireRate = entry.FloatWithin("FireRate", kShortestVolleyInterval, kLongestVolleyInterval);
+        row.NumberBullets = entry.IntWithin("NumberBullets", 0, kMostBulletsPerVolley);
+        row.Muzzles = entry.IntWithin("Muzzles", 1, kMostMuzzles);
         rows.push_back(row);
     });
     levels.ExpectComplete(file);

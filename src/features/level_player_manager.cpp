@@ -14,6 +14,7 @@
 #include "economy/game_data.h"
 #include "platform/engine.h"
 #include "platform/ui/ui_layout.h"
+#include "ui/ui_game_manager.h"
 
 namespace convoy {
 namespace {
@@ -24,8 +25,6 @@ using platform::Vector3;
 constexpr Vector3 kZero{0.0f, 0.0f, 0.0f};
 constexpr Vector3 kOne{1.0f, 1.0f, 1.0f};
 constexpr float kPopTime = 0.2f;
-constexpr float kBoardSettle = 0.5f;
-constexpr float kLevelTextScale = 2.5f;
 constexpr float kRotationTurn = 360.0f;
 // The double-reward button promises this many times the reward.
 constexpr std::string_view kDoubleTimes = "2";
@@ -73,8 +72,11 @@ platform::Routine LevelPlayerManager::OpenWhenNoDialog(int level) {
     while (ApplicationManager::Instance() != nullptr && ApplicationManager::Instance()->IsDialogEnable) {
         co_await platform::NextFrame{};
     }
+    // The panel announces the level just reached, right from its first frame.
+    SetText(parts_.text_level, std::to_string(level));
+    if (parts_.text_level) parts_.text_level->transform().setLocalScale(kZero);
     EnableHud();
-    co_await AnimationLevelUp(level);
+    animation_ = startRoutine(AnimationLevelUp());
 }
 
 void LevelPlayerManager::EnableHud() {
@@ -89,23 +91,17 @@ void LevelPlayerManager::EnableHud() {
             FormatText(ApplicationLanguage::Text_description_revenue_from_ads, kDoubleTimes));
 }
 
-platform::Routine LevelPlayerManager::AnimationLevelUp(int level) {
+platform::Routine LevelPlayerManager::AnimationLevelUp() {
+    // The buttons sit on the board and pop in with it: they take taps from the moment they are drawn.
     auto& tweens = engine().tweens();
-    SetScale(parts_.board, kZero);
-    if (parts_.button_double_reward) parts_.button_double_reward->transform().setLocalScale(kZero);
-    if (parts_.button_close) parts_.button_close->transform().setLocalScale(kZero);
-    if (platform::SceneObject* board = parts_.board.get()) tweens.scale(*board, kOne, kPopTime);
-    co_await platform::WaitForSeconds{kBoardSettle};
-
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::PlayerLevelUp);
-    SetText(parts_.text_level, std::to_string(level - 1));
-    platform::SceneObject* text = parts_.text_level ? &parts_.text_level->sceneObject() : nullptr;
-    if (text != nullptr) {
-        text->transform().setLocalScale(kZero);
-        tweens.scale(*text, kOne * kLevelTextScale, kPopTime).setEase(Ease::OutBack);
-    }
+    SetScale(parts_.board, kZero);
+    if (platform::SceneObject* board = parts_.board.get()) tweens.scale(*board, kOne, kPopTime);
     co_await platform::WaitForSeconds{kPopTime};
 
+    // The level pops onto its star while the burst behind it turns once.
+    if (platform::SceneObject* text = parts_.text_level ? &parts_.text_level->sceneObject() : nullptr)
+        tweens.scale(*text, kOne, kPopTime).setEase(Ease::OutBack);
     if (platform::SceneObject* rotation = parts_.rotation_level.get()) {
         rotation->setActive(true);
         rotation->transform().setLocalRotation(0.0f);
@@ -117,32 +113,23 @@ platform::Routine LevelPlayerManager::AnimationLevelUp(int level) {
     }
     co_await platform::WaitForSeconds{RotationClipLength};
 
+    if (GameActionManager* effects = GameActionManager::Instance(); effects != nullptr && parts_.text_level)
+        effects->InstanceFxTapFlower(parts_.text_level->transform().position());
+    EndAnimation();
+}
+
+void LevelPlayerManager::EndAnimation() {
     if (parts_.rotation_level) parts_.rotation_level->setActive(false);
-    if (text != nullptr) {
-        text->transform().setLocalRotation(0.0f);
-        tweens.scale(*text, kOne, kPopTime).setEase(Ease::InBack).onComplete([at = parts_.text_level] {
-            GameActionManager* effects = GameActionManager::Instance();
-            if (effects != nullptr && at) effects->InstanceFxTapFlower(at->transform().position());
-        });
-    }
-    SetText(parts_.text_level, std::to_string(level));
+    if (parts_.text_level) parts_.text_level->transform().setLocalScale(kOne);
     is_animation_level = false;
-    if (parts_.button_double_reward) {
-        tweens.scale(parts_.button_double_reward->sceneObject(), kOne, kPopTime).setEase(Ease::OutBack);
-    }
-    if (parts_.button_close)
-        tweens.scale(parts_.button_close->sceneObject(), kOne, kPopTime).setEase(Ease::OutBack);
 }
 
 void LevelPlayerManager::InteractClose() {
-    if (is_animation_level) return;
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
     OnGetReward(1);
 }
 
 void LevelPlayerManager::InteractDoubleReward() {
-    // The button only shows once the level has turned over.
-    if (is_animation_level) return;
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
     // The answer may come late; it pays only the opening that asked for it.
     OfferRewardedVideo([self = sceneObject().refTo(*this), asked = opening_](bool watched) {
@@ -155,6 +142,11 @@ void LevelPlayerManager::OnGetReward(int times) {
     rewardPending_ = false;
     const Amount coins =
         Compact({static_cast<double>(reward_.coins_reward) * times, reward_.coins_unit_reward});
+    // The HUD's hubs where the camera shows them now; the fixed points only serve a scene without a HUD.
+    if (const UIGameManager* hud = UIGameManager::Instance()) {
+        DiamondDisplay = hud->GetPositionHubDiamonds();
+        CoinDisplay = hud->GetPositionHubCoins();
+    }
     GameActionManager::FlyDiamonds(kZero, DiamondDisplay, reward_.diamond_reward * times);
     GameActionManager::FlyCoins(kZero, CoinDisplay, coins);
     GameActionManager* effects = GameActionManager::Instance();
@@ -165,6 +157,9 @@ void LevelPlayerManager::OnGetReward(int times) {
 }
 
 void LevelPlayerManager::DisableHud() {
+    // Closed before the level has finished popping in: the rest of the show is skipped.
+    stopRoutine(animation_);
+    if (is_animation_level) EndAnimation();
     SetBoardTouchReady(true);
     if (parts_.transform_hub) parts_.transform_hub->setActive(false);
     if (ApplicationManager* app = ApplicationManager::Instance()) {

@@ -37,7 +37,7 @@ class LevelPlayerManager final : public Singleton<LevelPlayerManager, ILevelUpPa
 
     explicit LevelPlayerManager(LevelUpPanelParts parts) : parts_(std::move(parts)) {}
 
-    // Where the rewards fly to: the HUD's diamond and coin displays.
+    // Where the rewards fly to when there is no HUD; with one, its diamond and coin hubs at payment.
     platform::Vector3 DiamondDisplay{-1.5f, 7.5f, 0.0f};
     platform::Vector3 CoinDisplay{1.5f, 7.5f, 0.0f};
 
@@ -59,10 +59,12 @@ class LevelPlayerManager final : public Singleton<LevelPlayerManager, ILevelUpPa
 
   private:
     platform::Routine OpenWhenNoDialog(int level);
-    platform::Routine AnimationLevelUp(int level);
+    platform::Routine AnimationLevelUp();
+    void EndAnimation();
 
     LevelUpPanelParts parts_;
     bool is_animation_level = false;
+    platform::RoutineHandle animation_{};
     RewardLevelup::RewardLevelUpProperty reward_{};
     // Each opening pays once, whatever the buttons and a late video answer do.
     int opening_ = 0;

@@ -1,7 +1,12 @@
 #include "game/game_host.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "ads/ad_networks_manager.h"
+#include "board/game_manager.h"
+#include "combat/wave_flow.h"
 #include "core/action_event_dispatcher.h"
 #include "core/application_language.h"
 #include "core/data_table.h"
@@ -20,14 +25,17 @@
 #include "economy/wallet_saver.h"
 #include "game/board_scene.h"
 #include "game/combat_scene.h"
+#include "game/feature_scene.h"
 #include "game/level_scene.h"
 #include "game/pool_recipes.h"
 #include "game/wave_scene.h"
 #include "platform/application_events.h"
 #include "platform/log.h"
 #include "platform/profile.h"
+#include "platform/render/camera_rig.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
+#include "platform/ui/touch_areas.h"
 #include "ui/hud_layout.h"
 #include "ui/language_picker_layout.h"
 #include "ui/message_manager.h"
@@ -35,6 +43,22 @@
 #include "ui/ui_game_manager.h"
 
 namespace convoy {
+namespace {
+
+// The interface covers the field along the top and the bottom. The board shrinks until none of its cells
+// lies under a button or a bar, and enemies take hits only once they are out from under the top bar.
+void FitFieldToHud(const platform::Engine& engine, const platform::SceneObject& hud, GameManager& board,
+                   WaveFlow& flow) {
+    std::vector<platform::ScreenRect> areas = platform::TouchCatchingAreas(hud);
+    float topBand = 0.0f;
+    for (const platform::ScreenRect& area : areas) {
+        if (area.top <= 0.0f) topBand = std::max(topBand, area.top + area.height);
+    }
+    flow.hitLine = platform::MainCamera(engine).screenToWorld({0.0f, topBand}).y;
+    board.SetButtonAreas(std::move(areas));
+}
+
+}  // namespace
 
 GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std::uint64_t seed,
                    PlayJournal& journal)
@@ -45,7 +69,9 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       journal_(journal),
       units_(Unit::LoadShipped()),
       catalogue_(LoadCatalogue(DataDirectory())),
-      storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)) {}
+      features_(LoadFeatureTables(DataDirectory())),
+      storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)),
+      ads_(clock, seed) {}
 
 GameHost::~GameHost() { crash(); }
 
@@ -59,6 +85,8 @@ void GameHost::start() {
     registerScenes();
     // Nothing may read the player's save before it is loaded.
     PlayerData::Load();
+    PlayerData::FitLevelToTable(levels_.GetMaxLevel ? levels_.GetMaxLevel()
+                                                    : catalogue_.LevelData.GetMaxLevel());
     engine_->scenes().loadScene(SceneEnums::SceneString(StartScene));
 }
 
@@ -101,6 +129,9 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     outlets.device = &device_;
     outlets.storeUrl = storeUrl_;
     outlets.openUrl = openUrl_;
+    outlets.showBanner = [](bool isForced) {
+        if (IAdnetworksManager* ads = AdNetworksManager::Current()) ads->ShowBanner("", "", isForced);
+    };
     engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
@@ -112,13 +143,17 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     engine.createObject("PoolManager").addComponent<PoolManager>();
     AddCombat(engine);
     AddPoolRegister(engine.createObject("Pools"), GamePoolRecipes());
-    AddBoard(engine);
-    BuildWaveScene(engine);
+    GameManager& board = AddBoard(engine);
+    WaveFlow& flow = BuildWaveScene(engine);
     SceneLooks::AddCamera(engine);
     SceneLooks::AddRoad(engine);
-    BuildHud(engine).SetBoard(HudBoard::OfScene());
+    UIGameManager& hud = BuildHud(engine);
+    hud.SetBoard(HudBoard::OfScene());
+    FitFieldToHud(engine, hud.sceneObject(), board, flow);
     AddLevelAndRewards(engine);
+    AddAds(engine, ads_, [] { return ApplicationLanguage::Text_label_ad_break; });
     BuildLanguagePicker(engine);
+    AddProgressionFeatures(engine, features_);
     // The interface draws in the order its roots were made: the messages go last, over every screen.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));
 }

@@ -4,11 +4,13 @@
 #include <memory>
 #include <optional>
 
+#include "ads/ads_scene.h"
 #include "core/play_journal.h"
 #include "core/scene_enums.h"
 #include "economy/application_outlets.h"
 #include "economy/catalogue.h"
 #include "economy/unit.h"
+#include "features/feature_tables.h"
 #include "platform/asset_caches.h"
 #include "platform/clock.h"
 #include "platform/device_settings.h"
@@ -65,6 +67,9 @@ class GameHost {
     ApplicationManager* application() const;
 
     platform::AssetCaches& caches() { return caches_; }
+    // The mediation SDK and remote values of the ad layer; they outlive every game the host starts.
+    AdsServices& ads() { return ads_; }
+    const AdsServices& ads() const { return ads_; }
     const platform::DeviceSettings& device() const { return device_; }
 
   private:
@@ -80,9 +85,11 @@ class GameHost {
     PlayJournal& journal_;
     Unit units_;
     Catalogue catalogue_;
+    FeatureTables features_;
     std::string storeUrl_;
     PlayerLevelTable levels_;
     std::function<void(std::string_view)> openUrl_;
+    AdsServices ads_;
     platform::AssetCaches caches_;
     platform::DeviceSettings device_;
     std::unique_ptr<platform::Engine> engine_;

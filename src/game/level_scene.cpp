@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ads/ad_networks_manager_score.h"
 #include "board/ui_unlock_manager.h"
 #include "board/unlock_manager.h"
 #include "core/panel_layout.h"
@@ -26,10 +25,6 @@ constexpr Vec2 kPanelSize{420.0f, 600.0f};
 constexpr Vec2 kWideButton{260.0f, 72.0f};
 constexpr Vec2 kCloseButton{56.0f, 56.0f};
 constexpr Vec2 kRewardIcon{44.0f, 44.0f};
-
-// Where the level-up rewards land: the HUD's diamond and coin icons, in the world.
-constexpr platform::Vector3 kHudDiamonds{2.57f, 7.47f, 0.0f};
-constexpr platform::Vector3 kHudCoins{-3.93f, 7.43f, 0.0f};
 
 // A modal panel's root: a shade over the whole screen that keeps touches off the board behind it.
 SceneObject& Shade(SceneObject& parent, std::string name) {
@@ -113,10 +108,8 @@ LevelPlayerManager& AddLevelUpPanel(platform::Engine& engine) {
     parts.button_close =
         AddButton(board, "levelup.close", "button_close", kTopRight, {-20.0f, -20.0f}, kCloseButton);
     rotation.setActive(false);
-    auto& manager = root.addComponent<LevelPlayerManager>(std::move(parts));
-    manager.DiamondDisplay = kHudDiamonds;
-    manager.CoinDisplay = kHudCoins;
-    return manager;
+    // The rewards fly to the HUD's hubs, asked for as they are paid.
+    return root.addComponent<LevelPlayerManager>(std::move(parts));
 }
 
 UnlockManager& AddUnlockPanel(platform::Engine& engine) {
@@ -139,7 +132,7 @@ UnlockManager& AddUnlockPanel(platform::Engine& engine) {
     parts.text_earning = AddText(window, "Earning", kTop, {0.0f, -292.0f}, {360.0f, 32.0f}, 24.0f, kSlate);
     parts.label_earning = AddBar(window, "BarEarning", "coin", -334.0f, parts.bar_earning);
     parts.label_speed = AddBar(window, "BarSpeed", "icon_speed_up", -368.0f, parts.bar_speed);
-    parts.text_damage = AddBar(window, "BarDamage", "fx_hit", -402.0f, parts.bar_damage);
+    parts.label_damage = AddBar(window, "BarDamage", "fx_hit", -402.0f, parts.bar_damage);
     parts.text_reward = AddAmount(window, "Reward", "coin", {0.0f, -452.0f});
     parts.button_double_reward = AddDoubleButton(window, "unlock.double", parts.label_double_reward);
     parts.button_close =
@@ -150,7 +143,6 @@ UnlockManager& AddUnlockPanel(platform::Engine& engine) {
 
 void AddLevelAndRewards(platform::Engine& engine) {
     engine.createObject("GameActionManager").addComponent<GameActionManager>();
-    engine.createObject("AdNetworksManagerScore").addComponent<AdNetworksManagerScore>();
     AddLevelUpPanel(engine);
     AddUnlockPanel(engine);
 }

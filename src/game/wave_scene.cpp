@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/enemy_manager.h"
+#include "combat/enemy_templates.h"
 #include "combat/wave_flow.h"
 #include "core/tag_enums.h"
 #include "platform/physics/collider_2d.h"
@@ -11,9 +12,16 @@
 
 namespace convoy {
 
-void BuildWaveScene(platform::Engine& engine) {
+float WaveLayout::SpawnWidth() { return 2.0f * (RoadHalfWidth - EnemyHalfSpan(EnemyEnums::EnemyId::Boss)); }
+
+float WaveLayout::FieldHalfWidth() {
+    return RoadHalfWidth - EnemyHalfSpan(EnemyEnums::EnemyId::Virus) - TurnRoom;
+}
+
+WaveFlow& BuildWaveScene(platform::Engine& engine) {
     platform::SceneObject& flow_object = engine.createObject("WaveFlow");
     WaveFlow& flow = flow_object.addComponent<WaveFlow>();
+    flow.fieldHalfWidth = WaveLayout::FieldHalfWidth();
 
     platform::SceneObject& death_box = engine.createObject("DeathBox");
     death_box.setTag(std::string(TagEnums::GetKey(TagEnums::TagId::DeathBox)));
@@ -32,9 +40,10 @@ void BuildWaveScene(platform::Engine& engine) {
     EnemyManager& enemies = manager_object.addComponent<EnemyManager>();
     enemies.transform_start_instance_enemy = spawn.ref();
     enemies.transform_middle_position_enemy = middle.ref();
-    enemies.max_range_x_instance_enemy_position = WaveLayout::SpawnWidth;
+    enemies.max_range_x_instance_enemy_position = WaveLayout::SpawnWidth();
     enemies.max_range_y_instance_enemy_position = WaveLayout::SpawnHeight;
     enemies.range_x_position_change_direction = WaveLayout::BossStripNarrowing;
+    return flow;
 }
 
 }  // namespace convoy

@@ -11,6 +11,12 @@ using PrefValue = std::variant<int, float, std::string>;
 
 // Key-value store of everything the player keeps between runs. Typed reads of a key that holds another
 // type answer the fallback, as a missing key does.
+//
+// Rule for everything the game pays out over time (a discovery reward behind an open panel, experience
+// on a flying star, offline sums, wheel prizes, mission claims): after a kill at any instant the reward
+// is either paid or still pending in the store, never neither. Record the pending reward in the same
+// batch that takes away what earned it (the merged vehicles, the spin, the claim), clear it in the same
+// batch that writes the balance it pays into, and at the next start pay or offer whatever is pending.
 class PreferenceStore {
   public:
     virtual ~PreferenceStore() = default;

@@ -66,6 +66,10 @@ SceneLoadOperation SceneManager::loadSceneAsync(std::string_view name) {
 void SceneManager::processPendingLoads() {
     while (!pending_.empty()) {
         const std::shared_ptr<SceneLoadOperation::State> operation = pending_.front();
+        if (operation->cancelled) {
+            pending_.pop_front();
+            continue;
+        }
         if (operation->progress < kLoadedProgress) operation->progress = kLoadedProgress;
         // Held back: later requests wait behind it, as they were asked for after it.
         if (!operation->allowActivation) return;

@@ -28,6 +28,10 @@ class SceneLoadOperation {
     void setAllowSceneActivation(bool allow) {
         if (state_ != nullptr) state_->allowActivation = allow;
     }
+    // Drops a load that has not switched yet, so one held back never blocks the loads asked after it.
+    void cancel() {
+        if (state_ != nullptr && !state_->done) state_->cancelled = state_->done = true;
+    }
 
   private:
     friend class SceneManager;
@@ -36,6 +40,7 @@ class SceneLoadOperation {
         float progress = 0.0f;
         bool allowActivation = true;
         bool done = false;
+        bool cancelled = false;
     };
     explicit SceneLoadOperation(std::shared_ptr<State> state) : state_(std::move(state)) {}
 

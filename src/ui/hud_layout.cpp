@@ -25,6 +25,7 @@ constexpr Color kBadge{232, 56, 64, 255};
 constexpr Color kBanner{12, 16, 26, 215};
 constexpr Color kLostBanner{58, 14, 22, 230};
 constexpr Color kMist{206, 212, 222, 255};
+constexpr Color kWaveFill{200, 64, 56, 200};
 
 // The board's delete house sits in the bottom-left corner; the bottom bar's buttons start right of it.
 constexpr float kDeleteHouseRoom = 108.0f;
@@ -107,6 +108,18 @@ void BuildTopBar(SceneObject& hud, HudParts& parts) {
     Picture(star, "star");
     SceneObject& level = Cover(star, "Level");
     parts._TextLevel = level.refTo(Text(level, 22.0f, kStarInk, true));
+}
+
+// The round under the middle of the top bar, over a bar that fills as its waves are beaten.
+void BuildWaveProgress(SceneObject& hud, HudParts& parts) {
+    SceneObject& chip =
+        Element(hud, "WaveProgress", kTop, kTop, {0.0f, -(kTopBarHeight + 4.0f)}, {150.0f, 28.0f});
+    Plain(chip, kChip, false);
+    SceneObject& fill = Cover(chip, "Fill", 2.0f);
+    parts.bar_wave_progress = fill.refTo(Plain(fill, kWaveFill, false));
+    parts.bar_wave_progress->setFillAmount(0.0f);
+    SceneObject& text = Cover(chip, "Round");
+    parts.text_wave = text.refTo(Text(text, 20.0f, platform::kWhite, true));
 }
 
 void BuildBuyButton(SceneObject& bar, SceneObject& hud, HudParts& parts) {
@@ -193,6 +206,7 @@ UIGameManager& BuildHud(platform::Engine& engine, SceneObject* parent) {
     hud.addComponent<platform::UiRect>().stretchToParent();
     HudParts parts;
     BuildTopBar(hud, parts);
+    BuildWaveProgress(hud, parts);
     BuildBottomBar(hud, parts);
     BuildSideButtons(hud, parts);
     BuildBanners(hud, parts);

@@ -75,6 +75,8 @@ void MessageManager::RunCloseForceMessage() {
 
 void MessageManager::ShowRate(bool is_force_open) {
     if ((PlayerData::IsOpenRate() && !is_force_open) || _IsCheckEnableRate) return;
+    // A prompt on screen is not asked for again.
+    if (const auto* view = View(); view != nullptr && view->IsShown(MessageOverlay::Rate)) return;
     _IsCheckEnableRate = true;
     if (auto* view = View())
         view->SetRateTexts(ApplicationLanguage::Text_description_rate_me,
@@ -89,7 +91,7 @@ platform::Routine MessageManager::ShowRateWhenNoDialog() {
         if (application == nullptr || !application->IsDialogEnable) break;
         co_await platform::NextFrame{};
     }
-    if (auto* view = View()) view->PopIn(MessageOverlay::Rate);
+    if (auto* view = View()) view->EnableHud();
     Note(ApplicationLanguage::Text_description_rate_me);
     _IsCheckEnableRate = false;
 }

@@ -69,6 +69,7 @@ void UIGameManager::start() {
         board->ExpDisplay = GetPositionHubExp();
         board->CoinDisplay = GetPositionHubCoins();
     }
+    UpdateWaveProgress();
 }
 
 void UIGameManager::onDestroy() {
@@ -119,8 +120,12 @@ void UIGameManager::OnRefreshUICoca(const EventPayload& payload) {
 }
 
 void UIGameManager::OnRefreshUIDiamonds(const EventPayload& payload) {
+    // Diamonds that arrive shake their icon; diamonds spent only change the number.
     const int* posted = std::get_if<int>(&payload);
-    ShowDiamonds(posted != nullptr ? *posted : Wallet::Diamonds());
+    const int diamonds = posted != nullptr ? *posted : Wallet::Diamonds();
+    const bool arrived = diamonds > diamondsShown_;
+    ShowDiamonds(diamonds);
+    if (arrived) FxShakeDiamonds();
 }
 
 void UIGameManager::ShowCoca(Amount coca) {
@@ -128,7 +133,10 @@ void UIGameManager::ShowCoca(Amount coca) {
         SetText(parts_._TextCoca, application->GetPlayerCocaText(coca.value, coca.unit));
 }
 
-void UIGameManager::ShowDiamonds(int diamonds) { SetText(parts_._TextDiamonds, std::to_string(diamonds)); }
+void UIGameManager::ShowDiamonds(int diamonds) {
+    diamondsShown_ = diamonds;
+    SetText(parts_._TextDiamonds, std::to_string(diamonds));
+}
 
 void UIGameManager::UpdateTextLevel() { SetText(parts_._TextLevel, std::to_string(PlayerData::Level)); }
 
@@ -143,7 +151,14 @@ void UIGameManager::UpdateTextExp() {
     if (bar != nullptr) {
         expBarTween_.complete();
         const float fill = static_cast<float>(PlayerData::Exp) / static_cast<float>(Contains::ExpNeedReach);
-        expBarTween_ = platform::Fill(*bar, fill, Durations::DurationFillAmount);
+        // Experience only grows within a level: a lower fill is a new level, or the first showing, and
+        // gliding down to it would read as experience lost.
+        if (!expShown_ || fill < bar->fillAmount()) {
+            bar->setFillAmount(fill);
+        } else {
+            expBarTween_ = platform::Fill(*bar, fill, Durations::DurationFillAmount);
+        }
+        expShown_ = true;
     }
     SetText(parts_._TextExp, std::to_string(PlayerData::Exp) + "/" + std::to_string(Contains::ExpNeedReach));
 }

@@ -82,6 +82,8 @@ struct HudParts {
     platform::ObjectRef<platform::TextLabel> text_new_wave;
     platform::ObjectRef<platform::TextLabel> text_description_tips_game;
     platform::ObjectRef<platform::TextLabel> text_description_tips_game_rest;  // a long tip's second line
+    platform::ObjectRef<platform::TextLabel> text_wave;                        // the round being fought
+    platform::ObjectRef<platform::UiImage> bar_wave_progress;  // how far through the round the waves are
     // NOLINTEND(bugprone-reserved-identifier)
 };
 
@@ -159,6 +161,8 @@ class UIGameManager final : public Singleton<UIGameManager, IPlayerHud>,
     float CurrentProcessTimeGetReward() const { return _CurrentProcessTimeGetReward; }
     bool IsMaxTimeTouch() const { return is_max_time_touch; }
     bool IsInteractReady() const { return _IsInteractReady; }
+    // Where the buy button's tap effect spawns: its price label, in the world as the camera now sees it.
+    platform::Vector3 PositionBox() const;
     const HudParts& Parts() const { return parts_; }
 
   protected:
@@ -187,6 +191,7 @@ class UIGameManager final : public Singleton<UIGameManager, IPlayerHud>,
     void ShowCoins(Amount coins);
     void ShowCoca(Amount coca);
     void ShowDiamonds(int diamonds);
+    void UpdateWaveProgress();
 
     // Tap sound, level gate, then the panel or the coming-soon toast; false while the buttons are locked.
     bool OpenPanel(HudPanel panel);
@@ -200,6 +205,8 @@ class UIGameManager final : public Singleton<UIGameManager, IPlayerHud>,
     std::vector<Subscription> subscriptions_;
     platform::Tween expBarTween_;
     Amount coinsShown_;  // the balance last shown, to tell coins arriving from coins spent
+    int diamondsShown_ = 0;
+    bool expShown_ = false;  // the bar has been filled once: later changes may glide
 
     // The design's field names, leading underscores included.
     // NOLINTBEGIN(bugprone-reserved-identifier)

@@ -2,11 +2,13 @@
 
 #include "core/sound_manager_extension.h"
 #include "economy/application_manager.h"
+#include "economy/game_action_manager.h"
 #include "economy/game_data.h"
 #include "economy/helper.h"
 #include "economy/mission_manager_extension.h"
 #include "economy/player_data.h"
 #include "platform/engine.h"
+#include "platform/saturating.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_layout.h"
@@ -64,6 +66,7 @@ bool UIGameManager::IsBoardFree() const { return board_.IsFreeIndexGrid && board
 
 void UIGameManager::InteractBuyItems() {
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnCraft);
+    if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxTap(PositionBox());
     FxShakeBox();
     ApplicationManager* application = ApplicationManager::Instance();
     if (application == nullptr) return;
@@ -75,7 +78,7 @@ void UIGameManager::InteractBuyItems() {
         application->AlertNotEnoughCurrency(CurrencyEnums::CurrencyId::Cash);
         return;
     }
-    number_buy_times += 1;
+    number_buy_times = platform::SaturatingAdd(number_buy_times, 1);
     price *= price_buy_coefficient;
     Helper::FixUnit(price, price_unit);
     PlayerData::SaveItemProfitCoefficient(level_buying, number_buy_times);
@@ -85,6 +88,7 @@ void UIGameManager::InteractBuyItems() {
 }
 
 void UIGameManager::OnUpdateTime() {
+    UpdateWaveProgress();
     if (is_max_time_touch) return;
     _CurrentProcessTimeGetReward -= engine().time().deltaTime();
     if (_CurrentProcessTimeGetReward >= FreeBoxDropAt) return;

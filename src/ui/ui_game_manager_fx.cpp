@@ -1,19 +1,27 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "combat/enemy_manager.h"
+#include "combat/wave_texts.h"
 #include "core/application_language.h"
 #include "core/contains.h"
 #include "core/durations.h"
 #include "core/vector.h"
+#include "economy/player_data.h"
 #include "platform/engine.h"
 #include "platform/render/camera_rig.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_rect.h"
 #include "ui/ui_game_manager.h"
 
 namespace convoy {
 namespace {
+
+using platform::layout::SetFill;
+using platform::layout::SetText;
 
 // How long each banner stays up once it has popped in.
 constexpr double kNewWaveSeconds = 2.0;
@@ -118,6 +126,20 @@ platform::Routine UIGameManager::EnableGameOver(std::string title, std::string d
     SetActive(parts_.transform_game_over, false);
 }
 
+void UIGameManager::UpdateWaveProgress() {
+    const EnemyManager* enemies = EnemyManager::Instance();
+    if (enemies == nullptr) return;
+    SetText(parts_.text_wave, WaveTexts::NewWave(PlayerData::LevelRound));
+    // The round's share done: the wave levels behind, and the kills of the one being fought.
+    const int levels = std::max(1, enemies->LastWaveLevel());
+    const float ofLevel = enemies->TotalInWave() > 0 ? static_cast<float>(enemies->Destroyed()) /
+                                                           static_cast<float>(enemies->TotalInWave())
+                                                     : 0.0f;
+    const float done =
+        (static_cast<float>(enemies->WaveLevel() - 1) + std::min(ofLevel, 1.0f)) / static_cast<float>(levels);
+    SetFill(parts_.bar_wave_progress, std::clamp(done, 0.0f, 1.0f));
+}
+
 void UIGameManager::EnableLuckyWheel() {
     platform::SceneObject* icon = parts_.transform_icon_lucky_wheel.get();
     if (icon == nullptr) return;
@@ -171,6 +193,10 @@ platform::Vector3 UIGameManager::WorldPositionOf(const platform::SceneObject* el
     if (rect == nullptr) return element->transform().position();
     const platform::Vec2 world = platform::MainCamera(engine()).screenToWorld(rect->screenRect().centre());
     return {world.x, world.y, 0.0f};
+}
+
+platform::Vector3 UIGameManager::PositionBox() const {
+    return WorldPositionOf(ObjectOf(parts_.item_price_buy));
 }
 
 platform::Vector3 UIGameManager::GetPositionSpeedUpButton() const {

@@ -85,9 +85,20 @@ void UIMessageManager::CloseForceMessage() {
     if (auto* messages = MessageManager::InstanceAwake()) messages->RunCloseForceMessage();
 }
 
+void UIMessageManager::EnableHud() {
+    if (auto* application = ApplicationManager::InstanceAwake()) application->SetDialog(this);
+    PopIn(MessageOverlay::Rate);
+}
+
+void UIMessageManager::DisableHud() {
+    if (!IsShown(MessageOverlay::Rate)) return;
+    Hide(MessageOverlay::Rate);
+    if (auto* application = ApplicationManager::InstanceAwake()) application->UnSetDialog(this);
+}
+
 void UIMessageManager::AcceptRate() {
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
-    Hide(MessageOverlay::Rate);
+    DisableHud();
     if (auto* application = ApplicationManager::InstanceAwake()) application->OpenUrlStore();
     PlayerData::SetIsOpenRate(true);
 }
@@ -95,7 +106,7 @@ void UIMessageManager::AcceptRate() {
 void UIMessageManager::CloseRate() {
     // Nothing is stored, so the prompt comes back at the next trigger.
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
-    Hide(MessageOverlay::Rate);
+    DisableHud();
 }
 
 }  // namespace convoy

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/i_dialog.h"
 #include "platform/component.h"
 #include "platform/object_ref.h"
 
@@ -37,8 +38,9 @@ struct MessageOverlayParts {
 };
 
 // The message layer's view: it shows and hides the overlays, fills their texts and holds the button
-// handlers. The message manager decides when.
-class UIMessageManager : public platform::ComponentOf<UIMessageManager> {
+// handlers. The message manager decides when. As a dialog it is the rate prompt: while the prompt is up it
+// is the one open dialog, so no panel opens over it and it never opens over a panel.
+class UIMessageManager : public platform::ComponentOf<UIMessageManager>, public IDialog {
   public:
     explicit UIMessageManager(MessageOverlayParts parts) : parts_(std::move(parts)) {}
 
@@ -57,6 +59,10 @@ class UIMessageManager : public platform::ComponentOf<UIMessageManager> {
 
     // The picture the notice shows now.
     std::string_view NoticeIcon() const { return noticeIcon_; }
+
+    // Pops the rate prompt in as the open dialog; hides it and lets go of the dialog.
+    void EnableHud() override;
+    void DisableHud() override;
 
     // Button handlers.
     void AcceptMessage();

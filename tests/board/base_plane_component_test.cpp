@@ -85,6 +85,7 @@ TEST_F(ArmedBoard, TheRowDecidesBetweenMiningAndFiring) {
     RunSeconds(6.0);
     EXPECT_GT(Wallet::Coins().value, start) << "a miner behind the front row pays every cycle";
     EXPECT_EQ(fired, 0);
+    EXPECT_DOUBLE_EQ(earnings().ProfitPerSec(), Record(1).ProfitPerSec) << "and counts in the income";
 
     scene.DragCell(0, 1, 0, 0);
     scene.Settle();
@@ -92,6 +93,8 @@ TEST_F(ArmedBoard, TheRowDecidesBetweenMiningAndFiring) {
     RunSeconds(6.0);
     EXPECT_EQ(Wallet::Coins().value, asGun) << "in the front row its cycles pay nothing";
     EXPECT_GE(fired, 4) << "and its weapon fires";
+    EXPECT_EQ(earnings().ProfitPerSec(), 0.0) << "so the income line leaves it out";
+    EXPECT_EQ(earnings().CountInMining(1), 0);
 
     scene.DragCell(0, 0, 0, 1);
     scene.Settle();
@@ -100,6 +103,7 @@ TEST_F(ArmedBoard, TheRowDecidesBetweenMiningAndFiring) {
     RunSeconds(6.0);
     EXPECT_EQ(fired, firedBefore) << "moved back, its weapon pauses";
     EXPECT_GT(Wallet::Coins().value, asMiner) << "and it mines again";
+    EXPECT_EQ(earnings().CountInMining(1), 1);
     EXPECT_EQ(idle().Count(), 1) << "one routine all along";
 }
 
@@ -143,25 +147,28 @@ TEST_F(ArmedBoard, ACyclePaysItsProfitWithTheBoosts) {
 }
 
 TEST_F(ArmedBoard, MergingTakesOutBothVehiclesOnceAndPutsInTheNewOne) {
-    // A third vehicle of the level shows a vehicle taken out twice: it would lose its entry too.
+    // A third vehicle of the level shows a vehicle taken out twice: it would lose its entry too. Only the
+    // miners behind the front row count in the income.
+    scene.prefs().setInt("PlayerLevel", 5);
     scene.SaveCell(0, 1, 5);
-    scene.SaveCell(1, 0, 5);
+    scene.SaveCell(1, 1, 5);
+    scene.SaveCell(2, 1, 5);
     scene.SaveCell(3, 0, 5);
     Start();
-    ASSERT_EQ(idle().Count(), 3);
+    ASSERT_EQ(idle().Count(), 4);
     ASSERT_EQ(earnings().CountInMining(5), 3);
 
-    scene.DragCell(0, 1, 1, 0);
+    scene.DragCell(0, 1, 1, 1);
     scene.Settle();
 
-    EXPECT_EQ(idle().Count(), 2);
+    EXPECT_EQ(idle().Count(), 3);
     EXPECT_EQ(earnings().CountInMining(5), 1);
     EXPECT_EQ(earnings().CountInMining(6), 1);
     Amount want{Record(5).ProfitPerSec, Record(5).ProfitPerSecUnit};
     Helper::AddValue(want.value, want.unit, Record(6).ProfitPerSec, Record(6).ProfitPerSecUnit);
     EXPECT_NEAR(earnings().ProfitPerSec(), want.value, want.value * 1e-6);
     EXPECT_EQ(earnings().ProfitUnit(), want.unit);
-    EXPECT_EQ(VehicleAt(1, 0).Weapon()->WeaponProperty.Level, 6) << "the new vehicle carries its own gun";
+    EXPECT_EQ(VehicleAt(1, 1).Weapon()->WeaponProperty.Level, 6) << "the new vehicle carries its own gun";
 }
 
 TEST_F(ArmedBoard, TheIncomeComesBackToNothingOnceEveryVehicleHasLeft) {

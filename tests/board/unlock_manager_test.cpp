@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "board/ui_unlock_manager.h"
+#include "core/application_language.h"
+#include "economy/earning_manager.h"
 #include "game/level_scene.h"
 #include "support/reward_panel_test.h"
+#include "support/scoped_texts.h"
 #include "support/wallet_balances.h"
 
 namespace convoy {
 namespace {
 
-// Past the half-second pause, the pop and the settle of the reveal.
-constexpr double kRevealed = 1.0;
+// Past the half-second pause and the pop of the reveal.
+constexpr double kRevealed = 0.8;
 
 class UnlockManagerTest : public testing::RewardPanelTest {
   protected:
@@ -22,6 +25,10 @@ class UnlockManagerTest : public testing::RewardPanelTest {
 };
 
 TEST_F(UnlockManagerTest, ShowsTheVehicleWithItsBarsEarningAndReward) {
+    const testing::ScopedTexts texts;
+    ApplicationLanguage::Text_description_lv = "Lv. {0}";
+    ApplicationLanguage::Text_description_earning_each_sec = "{0}/sec";
+    ApplicationLanguage::Text_label_damage = "Damage";
     unlock->UnlockItemLevel(7);
     EXPECT_TRUE(Panel().IsOpen());
     EXPECT_EQ(scene.app->OpenDialog(), unlock);
@@ -29,6 +36,11 @@ TEST_F(UnlockManagerTest, ShowsTheVehicleWithItsBarsEarningAndReward) {
     EXPECT_FLOAT_EQ(Panel().Parts().bar_earning->fillAmount(), 0.25f);
     EXPECT_FLOAT_EQ(Panel().Parts().bar_speed->fillAmount(), 0.5f);
     EXPECT_FLOAT_EQ(Panel().Parts().bar_damage->fillAmount(), 0.75f);
+    EXPECT_EQ(Panel().Parts().text_level->text(), "Lv. 7");
+    EXPECT_EQ(Panel().Parts().label_damage->text(), "Damage") << "every bar is named";
+    // The income line's own rate text, decimals and all.
+    EXPECT_EQ(Panel().Parts().text_earning->text(), EarningManager::RateText(12.5, 0) + "/sec");
+    EXPECT_EQ(Panel().Parts().text_earning->text(), "$12.5/sec");
     EXPECT_EQ(Panel().Parts().text_reward->text(), "500");
     EXPECT_TRUE(Panel().IsRunningUnlocked());
     scene.Run(kRevealed);
@@ -36,14 +48,14 @@ TEST_F(UnlockManagerTest, ShowsTheVehicleWithItsBarsEarningAndReward) {
     EXPECT_FLOAT_EQ(Panel().Parts().picture->transform().localScale().x, UIUnlockManager::RevealScale);
 }
 
-TEST_F(UnlockManagerTest, CloseDuringTheRevealDoesNothing) {
+TEST_F(UnlockManagerTest, TheButtonsShowWhenTheRevealEndsAndAnswerAtOnce) {
     unlock->UnlockItemLevel(7);
-    scene.Run(0.5);
-    EXPECT_TRUE(Press("unlock.close"));
+    scene.Run(0.65);
+    EXPECT_FALSE(Press("unlock.close")) << "no button on screen during the reveal";
     EXPECT_TRUE(Panel().IsOpen());
     EXPECT_EQ(Coins(), 0.0);
-    scene.Run(kRevealed);
-    Press("unlock.close");
+    scene.Run(0.1);
+    EXPECT_TRUE(Press("unlock.close")) << "0.7 s after opening the buttons show and answer";
     EXPECT_FALSE(Panel().IsOpen());
     EXPECT_EQ(scene.app->OpenDialog(), nullptr);
     EXPECT_EQ(Coins(), 500.0);

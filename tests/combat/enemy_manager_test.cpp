@@ -50,7 +50,7 @@ TEST(EnemyManager, SpawnsInsideTheSpawnAreaAndOnlyWhileReady) {
     field.spawnUntil(5);
     for (IEnemy* live : field.manager().LiveEnemies()) {
         const auto at = dynamic_cast<EnemyBehaviour*>(live)->Position();
-        EXPECT_LE(std::abs(at.x), WaveLayout::SpawnWidth / 2.0f + 0.5f);
+        EXPECT_LE(std::abs(at.x), WaveLayout::SpawnWidth() / 2.0f + 0.5f);
         EXPECT_GT(at.y, WaveLayout::SpawnCentreY - 3.0f) << "spawned near the top, then moved a little";
     }
 }

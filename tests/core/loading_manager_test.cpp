@@ -80,6 +80,25 @@ TEST_F(LoadingTest, AFastLoadStillKeepsTheScreenOpaqueForAFullSecond) {
     EXPECT_EQ(LoadingManager::InstanceAwake(), &loading) << "kept across the load";
 }
 
+// A second load asked while the first waits behind the opaque screen replaces it: the first is dropped,
+// never built, and the second is not left waiting behind it.
+TEST_F(LoadingTest, ASecondLoadWhileTheFirstIsHeldReplacesIt) {
+    tester.engine.scenes().registerScene("Scene-Other",
+                                         [this](platform::Engine&) { journal.push_back("other"); });
+    auto& loading = AddLoadingManager();
+    tester.engine.step(kFrame);
+    LoadingManagerExtension::ExecuteLoading(nullptr, "Scene-Dev", [] {});
+    for (int frame = 0; frame < 60 && loading.Opacity() < 1.0f; ++frame) tester.engine.step(kFrame);
+    tester.engine.step(kFrame);
+    ASSERT_EQ(tester.engine.scenes().activeSceneName(), "Scene-Init") << "the first load is held";
+
+    LoadingManagerExtension::ExecuteLoading(nullptr, "Scene-Other", [] {});
+    for (int frame = 0; frame < 600 && loading.IsLoading(); ++frame) tester.engine.step(kFrame);
+    EXPECT_FALSE(loading.IsLoading());
+    EXPECT_EQ(tester.engine.scenes().activeSceneName(), "Scene-Other");
+    EXPECT_EQ(journal, (std::vector<std::string>{"other"}));
+}
+
 TEST_F(LoadingTest, TheBeginCallbackRunsOnceTheScreenIsOpaque) {
     auto& loading = AddLoadingManager();
     tester.engine.step(kFrame);

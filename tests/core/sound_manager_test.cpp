@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/player_data_keys.h"
+#include "core/sound_manager_extension.h"
 #include "platform/application_events.h"
 #include "platform/audio_service.h"
 #include "support/test_engine.h"
@@ -78,6 +79,22 @@ const FlagCase kFlags[] = {
     {1, 0, false, true, "music switched off"},
     {2, 1, true, false, "only a stored 1 means on"},
 };
+
+// Inside a scene build nothing is awake yet: a sound asked for there still plays, at the stored flags.
+TEST_F(SoundManagerTest, ASoundAskedForBeforeTheManagerWakesPlays) {
+    storeFlags(0, std::nullopt);
+    world.engine.scenes().registerScene("Scene-Sound", [](platform::Engine& engine) {
+        auto& early = engine.createObject("sound").addComponent<SoundManager>();
+        early.RegisterSound(Sound::Coins, 101);
+        SoundManagerExtension::PlayAudioSound(nullptr, Sound::Coins);
+        SoundManagerExtension::PlayAudioMusic(nullptr, Music::Background, true, false);
+    });
+    ASSERT_TRUE(world.engine.scenes().loadScene("Scene-Sound"));
+    wait(0.6);
+    ASSERT_FALSE(audio.played().empty());
+    EXPECT_EQ(audio.played().front().clip, 101u);
+    EXPECT_TRUE(audio.played().front().muted) << "the sound flag was off";
+}
 
 TEST_F(SoundManagerTest, CreationFollowsTheStoredFlags) {
     for (const auto& c : kFlags) {

@@ -59,6 +59,13 @@ const StopCase kStops[] = {
     {"start\nscreenshot shot.png\n", false, kExitRuntimeFailure, "no renderer", "no renderer was given"},
     {"start\nscreenshot /nonexistent-dir/shot.png\n", true, kExitRuntimeFailure,
      "cannot write the screenshot", "the file cannot be written"},
+    {"start\nadvance 1e9\n", false, kExitBadScript, "at most a year of game time", "a billion seconds"},
+    {"start\nadvance 1.6e17\n", false, kExitBadScript, "at most a year of game time",
+     "more seconds than a frame count can hold"},
+    {"start\nadvance 4e6\n", false, kExitBadScript, "at most 10000000 frames", "46 days of frames"},
+    {"clock add 1.6e17\n", false, kExitBadScript, "at most a century", "a jump past the clock's range"},
+    {"start\nframes 2147483647\n", false, kExitBadScript, "at most 10000000 frames", "the largest count"},
+    {"start\nframes 10000001\n", false, kExitBadScript, "at most 10000000 frames", "one past the bound"},
     {"start\ntouch down 0 0\ntouch move 0.5 0\ntouch up 1 0\n", true, kExitOk, "",
      "touches on the board go through without a board to hear them"},
 };

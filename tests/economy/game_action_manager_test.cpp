@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "core/pool_component.h"
 #include "core/pool_extension.h"
 #include "economy/helper.h"
+#include "platform/date_time.h"
 #include "platform/engine.h"
+#include "platform/services.h"
 #include "platform/ui/label.h"
 #include "support/reward_scene.h"
 #include "support/wallet_balances.h"
@@ -190,6 +193,14 @@ TEST(GameActionManagerExp, SetExpRaisesAtMostOneLevelAndSaves) {
     }
 }
 
+TEST(GameActionManagerExp, ExperienceAtTheLargestIntStaysThere) {
+    testing::RewardScene scene;
+    Contains::ExpNeedReach = -1;
+    PlayerData::Exp = std::numeric_limits<int>::max();
+    scene.effects->SetExp(5);
+    EXPECT_EQ(PlayerData::Exp, std::numeric_limits<int>::max());
+}
+
 TEST(GameActionManagerExp, AnUnknownNeedNeverLevelsUp) {
     testing::RewardScene scene;
     Contains::ExpNeedReach = -1;
@@ -199,30 +210,36 @@ TEST(GameActionManagerExp, AnUnknownNeedNeverLevelsUp) {
 }
 
 struct MultiRewardCase {
-    int recorded;
+    int recorded;  // seconds left as of the stamp
+    int stampAge;  // seconds between the stamp and now
     int add;
     int wantTotal;
-    bool restamped;
     float wantFactor;
     const char* why;
 };
 const MultiRewardCase kMultiRewardCases[] = {
-    {0, 60, 60, true, 1.0f, "a fresh boost starts its clock now"},
-    {30, 60, 90, false, 1.0f, "a running boost keeps its clock"},
-    {100, 60, 120, false, 1.0f, "at most two minutes"},
-    {0, 0, 0, true, 0.0f, "nothing left switches the bonus off"},
+    {0, 0, 60, 60, 1.0f, "a fresh boost starts with the prize"},
+    {30, 0, 60, 90, 1.0f, "a running boost keeps its seconds"},
+    {60, 20, 60, 100, 1.0f, "what ran out since the stamp is taken off once"},
+    {100, 0, 60, 120, 1.0f, "at most two minutes"},
+    {60, 86400, 60, 60, 1.0f, "stale seconds under an old stamp never swallow a new prize"},
+    {30, -3600, 0, 30, 1.0f, "a stamp in the future takes nothing off"},
+    {0, 0, 0, 0, 0.0f, "nothing left switches the bonus off"},
 };
 
-TEST(GameActionManagerMultiReward, AddsSecondsUpToTheCapAndSetsTheBonus) {
+TEST(GameActionManagerMultiReward, AddsSecondsToWhatIsLeftUpToTheCapAndRestamps) {
     for (const MultiRewardCase& c : kMultiRewardCases) {
         SCOPED_TRACE(c.why);
         testing::RewardScene scene;
-        const std::string oldStamp = PlayerData::_LastTimeMultiRewardCoins;
+        const platform::UtcTime now = platform::UtcNow();
         PlayerData::TotalTimeMultiRewardCoins = c.recorded;
+        PlayerData::_LastTimeMultiRewardCoins =
+            platform::FormatStoredTime(now - platform::SecondsToTicks(c.stampAge));
         scene.effects->SetMultiRewardCoins(c.add);
         EXPECT_EQ(PlayerData::TotalTimeMultiRewardCoins, c.wantTotal);
         EXPECT_EQ(scene.services.prefs.getInt(PlayerData::KeyTotalTimeMultiRewardCoins, -1), c.wantTotal);
-        EXPECT_EQ(PlayerData::_LastTimeMultiRewardCoins != oldStamp, c.restamped);
+        EXPECT_EQ(scene.services.prefs.getString(PlayerData::KeyMultiRewardCoins),
+                  platform::FormatStoredTime(now));
         EXPECT_EQ(Contains::MultiRewardFromLuckyWheel, c.wantFactor);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "economy/player_data.h"
 #include "economy/player_prefs_manager_cached.h"
+#include "economy/wallet.h"
 #include "support/player_data_snapshot.h"
 #include "support/test_services.h"
 #include "support/wallet_balances.h"
@@ -203,6 +204,77 @@ TEST(PlayerDataLoad, UnreadableStampFallsBackToItsDefaultAndIsSetAside) {
         EXPECT_EQ(services.prefs.getString(c.key), c.want);
         EXPECT_TRUE(log.contains("\"" + std::string(c.key) + "\""));
     }
+}
+
+// A value no play can produce is brought to the nearest sound one and written back, with the stored
+// value kept aside and one line each; the next run loads it quietly.
+TEST(PlayerDataLoad, OutOfRangeValuesAreClampedOnLoad) {
+    const struct {
+        std::string_view key;
+        platform::PrefValue stored;
+        int (*field)();
+        int want;
+        platform::PrefValue written;
+    } cases[] = {
+        {PlayerData::KeyLevel, 0, [] { return PlayerData::Level; }, 1, 1},
+        {PlayerData::KeyLevel, -1, [] { return PlayerData::Level; }, 1, 1},
+        {PlayerData::KeyLevelUnlocked, 0, [] { return PlayerData::LastLevelUnlocked; }, 1, 1},
+        {PlayerData::KeyLevelUnlocked, 31, [] { return PlayerData::LastLevelUnlocked; }, 30, 30},
+        {PlayerData::KeyDiamonds, -5, [] { return Wallet::Diamonds(); }, 0, 0},
+        {PlayerData::KeyCoinsUnit, INT_MAX, [] { return Wallet::Coins().unit; }, 100, 100},
+        {PlayerData::KeyCoinsUnit, -2, [] { return Wallet::Coins().unit; }, 0, 0},
+        {PlayerData::KeyCoinsUnit, std::string("3"), [] { return Wallet::Coins().unit; }, 0, 0},
+        {PlayerData::KeyCocaUnit, 101, [] { return Wallet::Coca().unit; }, 100, 100},
+        {PlayerData::KeyCoins, std::string("-7.5"), [] { return static_cast<int>(Wallet::Coins().value); }, 0,
+         std::string("0")},
+        {PlayerData::KeyExp, -3, [] { return PlayerData::Exp; }, 0, 0},
+        {PlayerData::KeyLevelRound, 0, [] { return PlayerData::LevelRound; }, 1, 1},
+        {PlayerData::KeyTotalTimeSpeedUp, -60, [] { return PlayerData::TotalTimeSpeedUp; }, 0, 0},
+        {PlayerData::KeyNumberTurnSpin, -1, [] { return PlayerData::_LastNumberTurnSpin; }, 0, 0},
+        {"ShopBuyTimeItem-4", -9, [] { return PlayerData::GetNumberBuyItemProfitCoefficient(5); }, 0, 0},
+        {"MissionId-2", INT_MIN, [] { return PlayerData::GetMissionValue(2); }, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key));
+        testing::TestServices services;
+        testing::LogCapture log;
+        services.prefs.set(c.key, c.stored);
+        PlayerData::Load();
+        EXPECT_EQ(c.field(), c.want);
+        EXPECT_EQ(*services.prefs.find(c.key), c.written);
+        EXPECT_EQ(*services.prefs.find(std::string(c.key) + "_unreadable"), c.stored);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_TRUE(log.contains("\"" + std::string(c.key) + "\""));
+
+        log.lines.clear();
+        PlayerData::Load();
+        EXPECT_TRUE(log.lines.empty());
+    }
+}
+
+TEST(PlayerDataLoad, ALevelPastTheTablesLastRowComesBackToIt) {
+    testing::TestServices services;
+    testing::LogCapture log;
+    services.prefs.setInt(PlayerData::KeyLevel, INT_MAX);
+    PlayerData::Load();
+    PlayerData::FitLevelToTable(30);
+    EXPECT_EQ(PlayerData::Level, 30);
+    EXPECT_EQ(services.prefs.getInt(PlayerData::KeyLevel), 30);
+    EXPECT_EQ(log.lines.size(), 1u);
+    PlayerData::FitLevelToTable(30);
+    EXPECT_EQ(log.lines.size(), 1u) << "a level inside the table says nothing";
+}
+
+TEST(PlayerDataLoad, AStoredCellOutsideTheVehicleLevelsIsBroughtIn) {
+    testing::TestServices services;
+    testing::LogCapture log;
+    services.prefs.setInt("ItemStatic-0-0", 0);
+    services.prefs.setInt("ItemStatic-1-0", 45);
+    services.prefs.setInt("ItemStatic-2-0", -7);
+    EXPECT_EQ(PlayerData::LoadLevelItemStatic(0, 0), -1);
+    EXPECT_EQ(PlayerData::LoadLevelItemStatic(1, 0), 30);
+    EXPECT_EQ(PlayerData::LoadLevelItemStatic(2, 0), -1);
+    EXPECT_EQ(log.lines.size(), 3u);
 }
 
 TEST(PlayerDataLoad, ForgetsTheFlagsTheAdLayerRemembered) {

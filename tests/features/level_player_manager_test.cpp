@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/i_dialog.h"
 #include "game/level_scene.h"
 #include "support/reward_panel_test.h"
@@ -10,7 +12,7 @@
 namespace convoy {
 namespace {
 
-// Board, level pop, the turn and the buttons' pop.
+// Board pop, level pop and the turn.
 constexpr double kAnimated = 2.2;
 // Every diamond and coin of the reward has landed.
 constexpr double kLanded = 2.5;
@@ -28,34 +30,40 @@ class LevelPlayerManagerTest : public testing::RewardPanelTest {
     LevelPlayerManager* panel = nullptr;
 };
 
-TEST_F(LevelPlayerManagerTest, ALevelUpOpensThePanelThatTurnsTheLevelOver) {
+TEST_F(LevelPlayerManagerTest, ALevelUpOpensThePanelOnTheNewLevelAtItsOwnSize) {
     PlayerData::Exp = 8;
     scene.effects->SetExp(2);
     EXPECT_TRUE(panel->IsOpen());
     EXPECT_EQ(scene.app->OpenDialog(), panel);
     EXPECT_EQ(panel->Parts().text_diamond_reward->text(), "5");
-    scene.Run(0.6);
-    EXPECT_EQ(panel->Parts().text_level->text(), "1");
-    scene.Run(kAnimated);
+    // From the first frame on, the panel names the level reached and never blows it up past its star.
+    const platform::SceneObject& level = panel->Parts().text_level->sceneObject();
+    float largest = 0.0f;
+    for (double at = 0.0; at < kAnimated; at += 1.0 / 60.0) {
+        EXPECT_EQ(panel->Parts().text_level->text(), "2");
+        largest = std::max(largest, level.transform().localScale().x);
+        scene.Run(1.0 / 60.0);
+    }
+    EXPECT_LE(largest, 1.2f);
     EXPECT_FALSE(panel->IsAnimationLevel());
-    EXPECT_EQ(panel->Parts().text_level->text(), "2");
-    EXPECT_FLOAT_EQ(panel->Parts().button_close->transform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(level.transform().localScale().x, 1.0f);
 }
 
-TEST_F(LevelPlayerManagerTest, CloseWaitsForTheAnimationAndPaysTheRowOnce) {
+TEST_F(LevelPlayerManagerTest, TheButtonsTakeTapsAsSoonAsTheyAreDrawnAndPayTheRowOnce) {
     panel->Init(2);
-    scene.Run(0.5);
-    EXPECT_TRUE(Press("levelup.close"));
-    EXPECT_TRUE(panel->IsOpen()) << "ignored while the level turns over";
-    scene.Run(kAnimated);
-    Press("levelup.close");
+    scene.Run(0.1);
+    EXPECT_TRUE(Press("levelup.close")) << "the buttons pop in with the board";
     EXPECT_FALSE(panel->IsOpen());
+    EXPECT_FALSE(panel->IsAnimationLevel()) << "closing skips the rest of the show";
     EXPECT_EQ(scene.app->OpenDialog(), nullptr);
     panel->OnGetReward(1);  // a second payment for the same opening
     scene.Run(kLanded);
     EXPECT_EQ(Wallet::Diamonds(), 5);
     EXPECT_NEAR(Coins(), 100.0, 1e-9);
     EXPECT_EQ(scene.StoredInt(PlayerData::KeyDiamonds), 5);
+
+    panel->Init(3);
+    EXPECT_TRUE(panel->IsOpen()) << "the next level-up opens the panel again";
 }
 
 struct VideoCase {

@@ -16,7 +16,13 @@ namespace convoy::testing {
 // videos end when the test answers them.
 class FakeAdNetworks : public platform::ComponentOf<FakeAdNetworks>, public IAdnetworksManager {
   public:
+    platform::SceneObject& ManagerObject() override { return sceneObject(); }
+    void HideBanner() override {}
+    void ShowBanner(std::string_view, std::string_view, bool) override {}
     void ShowInterstitial(std::string_view name) override { interstitialsShown.emplace_back(name); }
+    void ShowInterstitial(std::function<void()>, std::string_view name) override {
+        interstitialsShown.emplace_back(name);
+    }
     void ShowRewardedVideo(RewardedCallback onRewardVideoWatched, std::string_view, bool, std::string_view,
                            std::function<void()>) override {
         pendingVideos.push_back(std::move(onRewardVideoWatched));
@@ -24,6 +30,9 @@ class FakeAdNetworks : public platform::ComponentOf<FakeAdNetworks>, public IAdn
     bool IsInterstitialLoaded(std::string_view) override { return interstitialLoaded; }
     bool IsRewardedVideoReady(std::string_view) override { return rewardedLoaded; }
     bool RewardedVideoLoaded(std::string_view) override { return rewardedLoaded; }
+    BannerAdUnit* GetBanner(std::string_view) override { return nullptr; }
+    InterstitialAdUnit* GetInterstitial(std::string_view) override { return nullptr; }
+    RewardedAdUnit* GetRewardedVideo(std::string_view) override { return nullptr; }
 
     // Ends the oldest video still showing.
     void Answer(bool watched) {

@@ -115,6 +115,7 @@ const std::map<std::string, std::set<std::string>> kFormatTexts = {
     {"Text_description_lv", {"{0}"}},
     {"Text_label_get", {"{0}"}},
     {"Text_label_get_x_profit", {"{0}"}},
+    {"Text_description_more_cash_fill", {"{0}"}},
     {"Text_description_mission_merge", {"{0}"}},
     {"Text_description_mission_get_bonus", {"{0}"}},
     {"Text_description_mission_upgrade_item", {"{0}"}},

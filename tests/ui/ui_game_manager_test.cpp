@@ -334,6 +334,47 @@ TEST_F(HudTest, ExperienceShowsProgressOrMaxAtTheTopLevel) {
     EXPECT_FLOAT_EQ(hud->Parts()._LevelProcess->fillAmount(), 1.0f);
 }
 
+TEST_F(HudTest, TheExperienceBarIsRightFromTheFirstFrameAndAcrossALevelUp) {
+    // The bar starts full; the first experience shown puts it in place at once.
+    Contains::ExpNeedReach = 6;
+    PlayerData::Exp = 0;
+    hud->UpdateTextExp();
+    Run(kFrame);
+    EXPECT_FLOAT_EQ(hud->Parts()._LevelProcess->fillAmount(), 0.0f) << "0/6 shows as empty";
+
+    PlayerData::Exp = 5;
+    hud->UpdateTextExp();
+    Run(0.25);
+    ASSERT_NEAR(hud->Parts()._LevelProcess->fillAmount(), 5.0f / 6.0f, 1e-6);
+    // A level-up starts the bar again from its new share at once, never gliding back through the old one.
+    Contains::ExpNeedReach = 8;
+    PlayerData::Exp = 0;
+    hud->UpdateTextExp();
+    EXPECT_EQ(Shown(hud->Parts()._TextExp), "0/8");
+    EXPECT_FLOAT_EQ(hud->Parts()._LevelProcess->fillAmount(), 0.0f);
+}
+
+TEST_F(HudTest, TheDiamondIconShakesOnlyWhenDiamondsArrive) {
+    struct Case {
+        const char* why;
+        int diamonds;
+        bool wantShake;
+    };
+    const Case cases[] = {
+        {"diamonds arrive", 30, true}, {"diamonds are spent", 10, false}, {"no change", 10, false}};
+    platform::SceneObject& icon = *hud->Parts().transform_diamonds.get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        testing::HoldDiamonds(c.diamonds);
+        ActionManagerExtension::PostActionEvent(hud, ActionID::RefreshUIDiamonds);
+        EXPECT_EQ(Shown(hud->Parts()._TextDiamonds), std::to_string(c.diamonds));
+        Run(kFrame * 2);
+        EXPECT_EQ(icon.transform().localScale().x != 1.0f, c.wantShake);
+        Run(0.5);
+        EXPECT_FLOAT_EQ(icon.transform().localScale().x, 1.0f);
+    }
+}
+
 TEST_F(HudTest, TheNewWaveBannerShowsForItsTimeThenHides) {
     platform::SceneObject* banner = hud->Parts().transform_new_wave.get();
     scene->engine.startRoutine(hud->EnableNewWave("Wave 3"));

@@ -44,10 +44,10 @@ Situation GameObserver::Look(double seconds) const {
     situation.seconds = seconds;
     situation.highestLevel = PlayerData::LastLevelUnlocked;
     situation.canBuy = CanAffordBuy();
-    situation.canDelete = PlayerData::IsTutorialCompleted(GameManager::HowToPlayGame);
     situation.closeButton = CloseButton();
     const GameManager* board = GameManager::Instance();
     if (board == nullptr) return situation;
+    situation.canDelete = board->CanDelete();
     situation.freeCells = board->FreeCount();
     situation.frontCells = board->Columns();
     for (int column = 0; column < board->Columns(); ++column) {

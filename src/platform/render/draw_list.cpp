@@ -40,4 +40,9 @@ float OpacityOf(const DrawShape& shape) {
     return std::visit([](const auto& item) { return item.opacity; }, shape);
 }
 
+float FitShare(float width, float maxWidth) {
+    if (maxWidth <= 0.0f || width <= maxWidth) return 1.0f;
+    return maxWidth / width;
+}
+
 }  // namespace convoy::platform

@@ -33,7 +33,12 @@ struct TextItem {
     Color color = kWhite;
     float opacity = 1.0f;
     bool bold = false;
+    // The width of the text's box: a longer line is drawn smaller, whole, inside it. 0 leaves it unbounded.
+    float maxWidth = 0.0f;
 };
+
+// The share of its size a line `width` wide is drawn at to fit `maxWidth` (0: any width): 1 when it fits.
+float FitShare(float width, float maxWidth);
 
 // Horizontal fills grow from the left edge, vertical fills from the bottom edge.
 enum class FillDirection { Horizontal, Vertical };

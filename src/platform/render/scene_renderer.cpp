@@ -61,7 +61,9 @@ TextItem ScreenTextOf(const TextLabel& label) {
     Vec2 position = area.centre();
     if (label.align == TextAlign::Left) position.x = area.left;
     if (label.align == TextAlign::Right) position.x = area.left + area.width;
-    return TextOf(label, position, scale);
+    TextItem item = TextOf(label, position, scale);
+    item.maxWidth = area.width;
+    return item;
 }
 
 FilledImageItem ImageOf(const UiImage& image, const ScreenRect& area) {

@@ -117,8 +117,11 @@ void DrawListPainter::paintText(const TextItem& text) {
     const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelScale_)));
     const TextTexture line = texts_.line(text.text, pixelSize, text.bold);
     if (!line.texture) return;
-    const float width = static_cast<float>(line.width) / pixelScale_;
-    const float height = static_cast<float>(line.height) / pixelScale_;
+    // A line too long for its box shrinks as a whole rather than running over its neighbours.
+    const float natural = static_cast<float>(line.width) / pixelScale_;
+    const float share = FitShare(natural, text.maxWidth);
+    const float width = natural * share;
+    const float height = static_cast<float>(line.height) / pixelScale_ * share;
     float left = text.position.x;
     if (text.align == TextAlign::Centre) left -= width * 0.5f;
     if (text.align == TextAlign::Right) left -= width;

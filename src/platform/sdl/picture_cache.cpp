@@ -158,16 +158,17 @@ PictureCache::Picture& PictureCache::picture(std::string_view name) {
 }
 
 PictureCache::Raster* PictureCache::nearest(Picture& picture, PixelSize size) {
+    // The smallest raster that covers the size; failing that, the largest one there is.
+    const auto better = [size](const Raster& candidate, const Raster& best) {
+        const bool candidateCovers = Covers(candidate.size, size);
+        if (candidateCovers != Covers(best.size, size)) return candidateCovers;
+        return candidateCovers ? candidate.size.width < best.size.width
+                               : candidate.size.width > best.size.width;
+    };
     Raster* best = nullptr;
     for (Raster& raster : picture.rasters) {
         if (raster.size == size) return &raster;
-        if (best == nullptr) {
-            best = &raster;
-        } else if (Covers(raster.size, size)) {
-            if (!Covers(best->size, size) || raster.size.width < best->size.width) best = &raster;
-        } else if (!Covers(best->size, size) && raster.size.width > best->size.width) {
-            best = &raster;
-        }
+        if (best == nullptr || better(raster, *best)) best = &raster;
     }
     return best;
 }

@@ -3,6 +3,8 @@
 #include <SDL2/SDL_image.h>
 
 #include "platform/log.h"
+#include "platform/profile.h"
+#include "platform/sdl/display_check.h"
 
 namespace convoy::platform::sdl {
 namespace {
@@ -35,6 +37,12 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(const FrontEndSettings& settings)
     frontEnd->videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!frontEnd->videoStarted_) {
         LogError(std::string("no video: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Every real driver failed and SDL fell back to one that shows nothing: a window nobody could see.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && IsInvisibleDriver(driver) && !ProcessEnvironment("SDL_VIDEODRIVER")) {
+        LogError(std::string("no display: SDL could only start its '") + driver + "' video driver");
         return nullptr;
     }
     frontEnd->window_.reset(SDL_CreateWindow(

@@ -3,37 +3,21 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/sqlite/prefs_checks.h"
 
 namespace convoy::platform {
 namespace {
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT "
-    "ROWID";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
 constexpr const char* kUpsert =
     "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
-
-bool IsDamage(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-OpenFailure FailureOf(int code, sqlite3* db) {
-    return {IsDamage(code), db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
-}
-
-std::string_view ColumnText(sqlite3_stmt* row, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    if (!text) return {};
-    return {text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))};
-}
 
 // SQLite binds a null pointer as NULL, which an empty key or text must not become.
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -77,33 +61,39 @@ std::optional<PrefValue> DecodeValue(std::string_view type, sqlite3_stmt* row) {
     return {};
 }
 
-std::optional<OpenFailure> QuickCheck(sqlite3* db) {
-    sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr);
-    const Statement check(raw);
-    if (code != SQLITE_OK) return FailureOf(code, db);
-    code = sqlite3_step(check.get());
-    if (code != SQLITE_ROW) return FailureOf(code, db);
-    const std::string_view verdict = ColumnText(check.get(), 0);
-    if (verdict != "ok") return OpenFailure{true, "quick_check: " + std::string(verdict)};
+// A table this store cannot read or write is as good as a damaged one: every later run would fail
+// the same way.
+OpenFailure StatementFailure(int code, sqlite3* db) {
+    OpenFailure failure = FailureOf(code, db);
+    if ((code & 0xff) == SQLITE_ERROR) failure.damaged = true;
+    return failure;
+}
+
+std::optional<OpenFailure> ReadValues(sqlite3* db, const std::filesystem::path& file, PrefMap& values) {
+    int code = SQLITE_OK;
+    const Statement rows = Prepare(db, kSelectAll, code);
+    if (code != SQLITE_OK) return StatementFailure(code, db);
+    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const std::string_view key = ColumnText(rows.get(), 0);
+        if (key == kStoreIdKey) continue;
+        if (auto value = DecodeValue(ColumnText(rows.get(), 1), rows.get())) {
+            values.insert_or_assign(std::string(key), std::move(*value));
+        } else {
+            LogWarning("Preferences file " + file.string() + ": key \"" + std::string(key) +
+                       "\" holds a value of no known type; it reads as missing");
+        }
+    }
+    if (code != SQLITE_DONE) return FailureOf(code, db);
     return {};
 }
 
 }  // namespace
 
-void StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-
 OpenedPrefs PrefsDatabase::open(const std::filesystem::path& file) {
     OpenedPrefs opened;
-    sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(
-        file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    // The handle needs closing even when opening failed.
-    std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));
-    if (code != SQLITE_OK) {
-        opened.failure = FailureOf(code, raw);
-        return opened;
-    }
+    Connection connection = OpenConnection(file, OpenMode::ReadWrite, opened.failure);
+    if (!connection) return opened;
+    std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(std::move(connection)));
     opened.failure = db->prepare(file, opened.values);
     if (opened.failure) {
         opened.values.clear();
@@ -113,58 +103,79 @@ OpenedPrefs PrefsDatabase::open(const std::filesystem::path& file) {
     return opened;
 }
 
+OpenedPrefs PrefsDatabase::read(const std::filesystem::path& file) {
+    OpenedPrefs opened;
+    // Through the log when it can be read; else the main file alone, as it was last checkpointed.
+    for (const OpenMode mode : {OpenMode::ReadOnly, OpenMode::Immutable}) {
+        opened.failure.reset();
+        opened.values.clear();
+        const Connection db = OpenConnection(file, mode, opened.failure);
+        if (!db) continue;
+        opened.failure = CheckStore(db.get(), ReadHeaderStoreId(file));
+        if (!opened.failure) opened.failure = ReadValues(db.get(), file, opened.values);
+        if (!opened.failure || opened.failure->damaged) break;
+    }
+    if (opened.failure) opened.values.clear();
+    return opened;
+}
+
+std::optional<OpenFailure> PrefsDatabase::check(const std::filesystem::path& file) {
+    std::optional<OpenFailure> failure;
+    const Connection db = OpenConnection(file, OpenMode::ReadWrite, failure);
+    if (!db) return failure;
+    return CheckStore(db.get(), ReadHeaderStoreId(file));
+}
+
 PrefsDatabase::~PrefsDatabase() {
     upsert_.reset();
     remove_.reset();
-    sqlite3_close_v2(db_);
 }
 
 std::optional<OpenFailure> PrefsDatabase::prepare(const std::filesystem::path& file, PrefMap& values) {
-    sqlite3_extended_result_codes(db_, 1);
-    // Until the file has passed its checks, closing must not write to it: a damaged file is kept as found.
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (auto failure = QuickCheck(db_)) return failure;
+    sqlite3* db = db_.get();
+    const std::int32_t headerId = ReadHeaderStoreId(file);
+    if (auto failure = CheckStore(db, headerId)) return failure;
+    const bool fresh = QueryInteger(db, "PRAGMA page_count").value_or(0) == 0;
+    // A new file gets its id and table before it turns to a log, so the main file always holds both.
+    if (fresh) {
+        if (auto failure = stampNewStore()) return failure;
+    }
 
     // In WAL mode a commit is complete once its frames are in the log file, written with write() before
     // the call returns, so a write that has returned survives a killed process. synchronous=NORMAL leaves
     // out the fsync of every commit (only a power cut can cost the last few) and syncs at checkpoints,
     // which keeps a single write in the tens of microseconds.
-    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") || !exec(kCreateTable)) {
-        return FailureOf(sqlite3_extended_errcode(db_), db_);
+    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL")) {
+        return FailureOf(sqlite3_extended_errcode(db), db);
     }
-    if (auto failure = readValues(file, values)) return failure;
+    // A store from before ids gets one, checkpointed at once so that the main file carries it. When that
+    // cannot be written now, the next start tries again.
+    if (!fresh && headerId == 0 && !stampNewStore()) exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    if (auto failure = ReadValues(db, file, values)) return failure;
 
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
-        return FailureOf(sqlite3_extended_errcode(db_), db_);
-    }
+    int code = sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     upsert_.reset(raw);
-    if (sqlite3_prepare_v3(db_, kDelete, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
-        return FailureOf(sqlite3_extended_errcode(db_), db_);
-    }
+    if (code != SQLITE_OK) return StatementFailure(code, db);
+    code = sqlite3_prepare_v3(db, kDelete, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     remove_.reset(raw);
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (code != SQLITE_OK) return StatementFailure(code, db);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return {};
 }
 
-std::optional<OpenFailure> PrefsDatabase::readValues(const std::filesystem::path& file, PrefMap& values) {
-    sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(db_, kSelectAll, -1, &raw, nullptr);
-    const Statement rows(raw);
-    // A table this store cannot read is as good as a damaged one.
-    if ((code & 0xff) == SQLITE_ERROR) return OpenFailure{true, sqlite3_errmsg(db_)};
-    if (code != SQLITE_OK) return FailureOf(code, db_);
-    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        const std::string_view key = ColumnText(rows.get(), 0);
-        if (auto value = DecodeValue(ColumnText(rows.get(), 1), rows.get())) {
-            values.insert_or_assign(std::string(key), std::move(*value));
-        } else {
-            LogWarning("Preferences file " + file.string() + ": key \"" + std::string(key) +
-                       "\" holds a value of no known type; it reads as missing");
-        }
-    }
-    if (code != SQLITE_DONE) return FailureOf(code, db_);
-    return {};
+std::optional<OpenFailure> PrefsDatabase::stampNewStore() {
+    sqlite3* db = db_.get();
+    const std::string id = std::to_string(NewStoreId());
+    const std::string stamp =
+        "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(kStoreApplicationId) +
+        "; PRAGMA user_version = " + id + "; " + kCreatePrefsTable +
+        "; INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('" + std::string(kStoreIdKey) +
+        "', 'int', " + id + "); COMMIT";
+    if (exec(stamp.c_str())) return {};
+    OpenFailure failure = FailureOf(sqlite3_extended_errcode(db), db);
+    rollback();
+    return failure;
 }
 
 bool PrefsDatabase::write(std::string_view key, const PrefValue* value) {
@@ -181,20 +192,48 @@ bool PrefsDatabase::begin() { return exec("BEGIN IMMEDIATE"); }
 bool PrefsDatabase::commit() { return exec("COMMIT"); }
 
 void PrefsDatabase::rollback() {
-    if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+    if (!sqlite3_get_autocommit(db_.get())) exec("ROLLBACK");
 }
 
 bool PrefsDatabase::checkpoint() {
-    return succeeded(sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
-                     SQLITE_OK);
+    return succeeded(sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                               nullptr) == SQLITE_OK);
 }
 
-bool PrefsDatabase::exec(const char* sql) {
-    return succeeded(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK);
+bool PrefsDatabase::backupTo(const std::filesystem::path& target) {
+    std::filesystem::path partial = target;
+    partial += ".partial";
+    std::error_code error;
+    std::filesystem::remove(partial, error);
+    std::optional<OpenFailure> failure;
+    bool copied = false;
+    {
+        const Connection copy = OpenConnection(partial, OpenMode::ReadWrite, failure);
+        if (!copy) {
+            lastError_ = failure ? failure->what : "cannot create " + partial.string();
+            return false;
+        }
+        sqlite3_db_config(copy.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db_.get(), "main");
+        if (backup != nullptr) {
+            copied = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+            sqlite3_backup_finish(backup);
+        }
+        // One self-contained file: no log of its own to lose beside it.
+        copied = copied && Exec(copy.get(), "PRAGMA journal_mode=DELETE");
+        if (!copied) lastError_ = sqlite3_errmsg(copy.get());
+    }
+    if (copied) std::filesystem::rename(partial, target, error);
+    if (copied && !error) return true;
+    if (error) lastError_ = error.message();
+    std::filesystem::remove(partial, error);
+    return false;
 }
+
+bool PrefsDatabase::exec(const char* sql) { return succeeded(Exec(db_.get(), sql)); }
 
 bool PrefsDatabase::succeeded(bool ok) {
-    if (!ok) lastError_ = sqlite3_errmsg(db_);
+    if (!ok) lastError_ = sqlite3_errmsg(db_.get());
     return ok;
 }
 

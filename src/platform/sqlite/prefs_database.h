@@ -7,29 +7,14 @@
 #include <string_view>
 
 #include "platform/preference_store.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/sqlite/sqlite_handles.h"
 
 namespace convoy::platform {
 
-// Why a preferences file could not be used.
-struct OpenFailure {
-    // Damaged: the contents are broken and the file should be moved aside. Otherwise the file could not
-    // be reached (locked by another run, no permission, a directory) and must be left as it is.
-    bool damaged = false;
-    std::string what;
-};
-
 class PrefsDatabase;
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const;
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
 struct OpenedPrefs {
-    std::unique_ptr<PrefsDatabase> db;  // null when opening failed
+    std::unique_ptr<PrefsDatabase> db;  // null when opening failed, and after a read-only open
     PrefMap values;
     std::optional<OpenFailure> failure;
 };
@@ -37,8 +22,13 @@ struct OpenedPrefs {
 // One SQLite file holding one table of typed preference values, with the statements the store needs.
 class PrefsDatabase {
   public:
-    // Opens (creating it when missing), checks the file and reads every stored value.
+    // Opens (creating it when missing), checks the file and reads every stored value. Nothing is written
+    // to a file before it has passed its checks.
     static OpenedPrefs open(const std::filesystem::path& file);
+    // Reads every value of a file that cannot be opened for writing, and closes it again.
+    static OpenedPrefs read(const std::filesystem::path& file);
+    // Checks a file without writing to it or keeping it open.
+    static std::optional<OpenFailure> check(const std::filesystem::path& file);
 
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
@@ -51,17 +41,20 @@ class PrefsDatabase {
     void rollback();
     // Copies the write-ahead log into the main file and syncs both.
     bool checkpoint();
+    // A complete copy of the store in target, made by SQLite's online backup into a file beside it that
+    // then replaces target, so a failed copy never costs the previous one.
+    bool backupTo(const std::filesystem::path& target);
     // SQLite's message for the last operation that failed.
     const std::string& lastError() const { return lastError_; }
 
   private:
-    explicit PrefsDatabase(sqlite3* db) : db_(db) {}
+    explicit PrefsDatabase(Connection db) : db_(std::move(db)) {}
     std::optional<OpenFailure> prepare(const std::filesystem::path& file, PrefMap& values);
-    std::optional<OpenFailure> readValues(const std::filesystem::path& file, PrefMap& values);
+    std::optional<OpenFailure> stampNewStore();
     bool exec(const char* sql);
     bool succeeded(bool ok);
 
-    sqlite3* db_;
+    Connection db_;
     std::string lastError_;
     Statement upsert_;
     Statement remove_;

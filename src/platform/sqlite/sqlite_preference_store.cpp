@@ -4,38 +4,57 @@
 #include <utility>
 
 #include "platform/log.h"
-#include "platform/sqlite/damaged_file.h"
 #include "platform/sqlite/prefs_database.h"
+#include "platform/sqlite/store_file.h"
 
 namespace convoy::platform {
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : file_(std::move(file)) { open(); }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    // A last chance for changes the disk refused during play.
-    if (db_ && batchDepth_ == 0 && !unsaved_.empty()) writeTogether(unsaved_);
+    if (!db_) return;
+    // A last chance for changes the disk refused during play, then the copy a clean end leaves.
+    if (batchDepth_ == 0 && !unsaved_.empty()) writeTogether(unsaved_);
+    backup();
 }
 
 void SqlitePreferenceStore::open() {
-    OpenedPrefs opened = PrefsDatabase::open(file_);
-    if (opened.failure && opened.failure->damaged) {
-        const auto aside = MoveDamagedFileAside(file_, SystemClock{}.utcNow());
-        if (!aside) {
-            LogError("Preferences file " + file_.string() + " is damaged (" + opened.failure->what +
-                     ") and could not be moved aside; preferences last for this run only");
-            return;
-        }
-        LogError("Preferences file " + file_.string() + " is damaged (" + opened.failure->what +
-                 "); moved it to " + aside->string() + " and started with empty preferences");
-        opened = PrefsDatabase::open(file_);
-    }
-    if (opened.failure) {
-        LogError("Cannot open preferences file " + file_.string() + " (" + opened.failure->what +
-                 "); preferences last for this run only");
+    OpenedPrefs opened = OpenStoreFile(file_, SystemClock{}.utcNow());
+    if (opened.db) {
+        db_ = std::move(opened.db);
+        for (auto& [key, value] : opened.values) memory_.set(key, std::move(value));
         return;
     }
+    // Damage that could not be moved aside is already reported; trying again would only repeat it.
+    if (opened.failure && opened.failure->damaged) return;
+    readWhatCanBeRead(opened.failure ? opened.failure->what : "unknown failure");
+}
+
+void SqlitePreferenceStore::readWhatCanBeRead(const std::string& why) {
+    retryOpen_ = true;
+    OpenedPrefs readable = PrefsDatabase::read(file_);
+    for (auto& [key, value] : readable.values) memory_.set(key, std::move(value));
+    const std::string loaded = readable.failure || readable.values.empty()
+                                   ? "The game plays on, but"
+                                   : "The saved progress is loaded, but";
+    LogError("The game cannot save: preferences file " + file_.string() + " cannot be written (" + why +
+             "). " + loaded + " progress will not be kept until it can be written; every save tries again");
+}
+
+// Once the file opens, it takes everything: the values the game holds are the player's latest.
+bool SqlitePreferenceStore::reopen() {
+    if (!retryOpen_) return false;
+    lastOpenAttempt_ = std::chrono::steady_clock::now();
+    OpenedPrefs opened = OpenStoreFile(file_, SystemClock{}.utcNow());
+    if (!opened.db) return false;
     db_ = std::move(opened.db);
-    for (auto& [key, value] : opened.values) memory_.set(key, std::move(value));
+    for (auto& [key, value] : opened.values) {
+        if (!memory_.find(key) && !unsaved_.contains(key)) memory_.set(key, std::move(value));
+    }
+    for (const auto& [key, value] : memory_.values()) unsaved_.insert(key);
+    retryOpen_ = false;
+    LogWarning("Preferences file " + file_.string() + " can be written again; the game saves everything");
+    return true;
 }
 
 const PrefValue* SqlitePreferenceStore::find(std::string_view key) const { return memory_.find(key); }
@@ -43,15 +62,17 @@ const PrefValue* SqlitePreferenceStore::find(std::string_view key) const { retur
 void SqlitePreferenceStore::set(std::string_view key, PrefValue value) {
     memory_.set(key, std::move(value));
     written(key);
+    upkeep();
 }
 
 void SqlitePreferenceStore::deleteKey(std::string_view key) {
     memory_.deleteKey(key);
     written(key);
+    upkeep();
 }
 
 void SqlitePreferenceStore::save() {
-    if (!db_) return;
+    if (!db_ && !reopen()) return;
     // Inside a batch a retried key could carry half of the batch to the file early.
     if (batchDepth_ == 0 && !unsaved_.empty()) {
         if (!writeTogether(unsaved_)) {
@@ -65,6 +86,31 @@ void SqlitePreferenceStore::save() {
         }
     }
     if (!db_->checkpoint()) reportWriteFailure();
+    if (std::chrono::steady_clock::now() - lastBackup_ >= BackupInterval) backup();
+}
+
+void SqlitePreferenceStore::upkeep() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!db_) {
+        if (batchDepth_ == 0 && now - lastOpenAttempt_ >= ReopenInterval && reopen()) save();
+    } else if (now - lastBackup_ >= BackupInterval) {
+        backup();
+    }
+}
+
+bool SqlitePreferenceStore::backup() {
+    if (!db_) return false;
+    lastBackup_ = std::chrono::steady_clock::now();
+    if (db_->backupTo(BackupPathOf(file_))) {
+        backupFailureReported_ = false;
+        return true;
+    }
+    if (!backupFailureReported_) {
+        backupFailureReported_ = true;
+        LogWarning("Cannot copy preferences file " + file_.string() + " to its backup (" + db_->lastError() +
+                   "); the previous backup stays");
+    }
+    return false;
 }
 
 void SqlitePreferenceStore::beginBatch() { ++batchDepth_; }
@@ -76,28 +122,27 @@ void SqlitePreferenceStore::commitBatch() {
     }
     if (--batchDepth_ > 0) return;
     KeySet keys = std::exchange(batchKeys_, {});
-    if (!db_ || keys.empty()) return;
-    if (writeTogether(keys)) {
+    if (keys.empty()) return;
+    if (db_ && writeTogether(keys)) {
         for (const auto& key : keys) unsaved_.erase(key);
-    } else {
-        unsaved_.merge(keys);
-        reportWriteFailure();
+        return;
     }
+    unsaved_.merge(keys);
+    if (db_) reportWriteFailure();
 }
 
 // A batch's writes are held until its outermost commit and then land in one transaction.
 void SqlitePreferenceStore::written(std::string_view key) {
-    if (!db_) return;
     if (batchDepth_ > 0) {
         batchKeys_.emplace(key);
         return;
     }
-    if (db_->write(key, find(key))) {
+    if (db_ && db_->write(key, find(key))) {
         if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
-    } else {
-        unsaved_.emplace(key);
-        reportWriteFailure();
+        return;
     }
+    unsaved_.emplace(key);
+    if (db_) reportWriteFailure();
 }
 
 bool SqlitePreferenceStore::writeTogether(const KeySet& keys) {

@@ -16,6 +16,11 @@ struct ScreenRect {
     bool contains(Vec2 point) const {
         return point.x >= left && point.x <= left + width && point.y >= top && point.y <= top + height;
     }
+    // Whether the two share more than an edge.
+    bool overlaps(const ScreenRect& other) const {
+        return left < other.left + other.width && other.left < left + width &&
+               top < other.top + other.height && other.top < top + height;
+    }
     friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 

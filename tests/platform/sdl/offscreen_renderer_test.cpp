@@ -66,6 +66,45 @@ TEST(OffscreenRenderer, TextsAlignedColouredAndBold) {
     EXPECT_TRUE(MatchesGolden(Render(list), "texts"));
 }
 
+// Whether any pixel of the image's row band [top, bottom) differs from the background outside [left, right).
+bool PaintsOutside(const RgbaImage& image, int left, int right, int top, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (x >= left && x < right) continue;
+            const Color pixel = image.at(x, y);
+            if (pixel.r != kSlate.r || pixel.g != kSlate.g || pixel.b != kSlate.b) return true;
+        }
+    }
+    return false;
+}
+
+TEST(OffscreenRenderer, ALineTooLongForItsBoxShrinksInsideIt) {
+    // Left, centred and right of a 120-pixel box from x 210 to 330.
+    const TextAlign aligns[] = {TextAlign::Left, TextAlign::Centre, TextAlign::Right};
+    const float anchors[] = {210.0f, 270.0f, 330.0f};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        DrawList list;
+        list.add(1, TextItem{.text = "999999K coins",
+                             .position = {anchors[i], 300},
+                             .fontSize = 30,
+                             .align = aligns[i],
+                             .bold = true,
+                             .maxWidth = 120});
+        const RgbaImage shrunk = Render(list);
+        EXPECT_FALSE(PaintsOutside(shrunk, 210, 331, 260, 340));
+        EXPECT_TRUE(PaintsOutside(shrunk, 0, 0, 260, 340)) << "the line is still drawn";
+    }
+    DrawList unbounded;
+    unbounded.add(1, TextItem{.text = "999999K coins",
+                              .position = {270, 300},
+                              .fontSize = 30,
+                              .align = TextAlign::Centre,
+                              .bold = true});
+    EXPECT_TRUE(PaintsOutside(Render(unbounded), 210, 331, 260, 340))
+        << "without a box it runs as long as it is";
+}
+
 TEST(OffscreenRenderer, FillsGrowFromLeftAndBottom) {
     DrawList list;
     const Color bar{31, 158, 137, 255};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sqlite/sqlite_preference_store.h"
+#include "platform/sqlite/store_file.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 
@@ -82,12 +83,13 @@ const DamageCase kDamage[] = {
      }},
 };
 
-TEST_F(DamagedStoreTest, ADamagedFileIsMovedAsideIntactAndAFreshStoreStarts) {
+TEST_F(DamagedStoreTest, ADamagedFileWithNoBackupIsMovedAsideIntactAndAFreshStoreStarts) {
     for (const auto& c : kDamage) {
         SCOPED_TRACE(c.why);
         std::filesystem::remove_all(dir_.path());
         std::filesystem::create_directory(dir_.path());
         c.damage(file());
+        std::filesystem::remove(BackupPathOf(file()));
         const std::string mainBytes = ReadBytes(file());
         const bool hadLog = std::filesystem::exists(WithSuffix(file(), "-wal"));
         const std::string logBytes = hadLog ? ReadBytes(WithSuffix(file(), "-wal")) : "";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -286,12 +288,105 @@ TEST_F(SqlitePreferenceStoreTest, WritesTheDiskRefusesStayInMemoryAndLandOnTheNe
     EXPECT_EQ(onDisk.getInt("small-in-batch"), 2);
 }
 
+struct FullDiskCase {
+    const char* why;
+    bool hadSave;
+};
+
+// The disk fills before the game starts: nothing can be created beside the file (not even the log's
+// index), yet the game plays on with the save it could read and writes everything once space returns.
+TEST_F(SqlitePreferenceStoreTest, ADiskFullAtStartSavesEverythingOnceSpaceReturns) {
+    const FullDiskCase cases[] = {{"a player with a save", true}, {"a new player", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove_all(dir_.path());
+        std::filesystem::create_directory(dir_.path());
+        if (c.hadSave) {
+            SqlitePreferenceStore store(file());
+            store.setInt("PlayerLevel", 5);
+            store.setString("PlayerCoins", "40");
+        }
+        LogCapture log;
+        std::optional<FileSizeLimit> full(std::in_place, 1);
+        SqlitePreferenceStore store(file());
+        EXPECT_FALSE(store.isOnDisk());
+        EXPECT_EQ(ErrorLinesContaining(log, "The game cannot save"), 1u);
+        EXPECT_EQ(store.getInt("PlayerLevel", 1), c.hadSave ? 5 : 1) << "the save must still be played";
+        store.setInt("PlayerLevel", 6);
+        {
+            const PreferenceBatch batch(store);
+            store.setInt("ItemStatic-0-0", 3);
+            store.setInt("ItemStatic-1-0", -1);
+        }
+        store.deleteKey("PlayerCoins");
+        store.save();
+        EXPECT_FALSE(store.isOnDisk());
+
+        full.reset();
+        store.save();
+        EXPECT_TRUE(store.isOnDisk());
+        EXPECT_TRUE(log.contains("can be written again"));
+        const SqlitePreferenceStore onDisk(file());
+        EXPECT_EQ(onDisk.getInt("PlayerLevel"), 6);
+        EXPECT_EQ(onDisk.getInt("ItemStatic-0-0"), 3);
+        EXPECT_EQ(onDisk.getInt("ItemStatic-1-0"), -1);
+        EXPECT_FALSE(onDisk.hasKey("PlayerCoins"));
+    }
+}
+
+// Another program holds the file locked for itself: the game still reads the save, says that progress
+// is not kept, and writes once the lock is gone.
+TEST_F(SqlitePreferenceStoreTest, AFileLockedByAnotherProgramIsReadAndWrittenOnceFree) {
+    {
+        SqlitePreferenceStore store(file());
+        store.setInt("PlayerLevel", 9);
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    LogCapture log;
+    SqlitePreferenceStore store(file());
+    EXPECT_FALSE(store.isOnDisk());
+    EXPECT_EQ(store.getInt("PlayerLevel"), 9);
+    EXPECT_TRUE(log.contains("The saved progress is loaded, but progress will not be kept"));
+    store.setInt("PlayerExp", 2);
+    sqlite3_close(other);
+    store.save();
+    EXPECT_TRUE(store.isOnDisk());
+    const SqlitePreferenceStore onDisk(file());
+    EXPECT_EQ(onDisk.getInt("PlayerLevel"), 9);
+    EXPECT_EQ(onDisk.getInt("PlayerExp"), 2);
+}
+
+TEST_F(SqlitePreferenceStoreTest, ASaveInAReadOnlyDirectoryIsPlayedButNotKept) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    {
+        SqlitePreferenceStore store(file());
+        store.setInt("PlayerLevel", 8);
+    }
+    std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    LogCapture log;
+    {
+        SqlitePreferenceStore store(file());
+        EXPECT_EQ(store.getInt("PlayerLevel"), 8);
+        EXPECT_TRUE(log.contains("progress will not be kept"));
+        store.setInt("PlayerLevel", 9);
+        store.save();
+    }
+    std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(SqlitePreferenceStore(file()).getInt("PlayerLevel"), 8);
+}
+
 TEST_F(SqlitePreferenceStoreTest, AFileThatCannotBeOpenedLeavesAStoreInMemory) {
     std::filesystem::create_directory(file());
     LogCapture log;
     SqlitePreferenceStore store(file());
     EXPECT_FALSE(store.isOnDisk());
-    EXPECT_EQ(ErrorLinesContaining(log, "Cannot open preferences file " + file().string()), 1u);
+    EXPECT_EQ(ErrorLinesContaining(log, "The game cannot save: preferences file " + file().string()), 1u);
     store.setInt("PlayerLevel", 4);
     store.save();
     EXPECT_EQ(store.getInt("PlayerLevel"), 4);

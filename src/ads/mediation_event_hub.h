@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ads/ad_signal.h"
+#include "platform/mediation_sdk.h"
+
+namespace convoy {
+
+class AllInOneMainThreadDispatcher;
+
+// Where the SDK's events land. The SDK raises them on its own threads; the hub hands each one to the
+// main-thread dispatcher, so every handler runs on the main thread in frame order.
+class MediationEventHub final : public platform::MediationListener {
+  public:
+    explicit MediationEventHub(AllInOneMainThreadDispatcher& dispatcher) : dispatcher_(dispatcher) {}
+
+    void OnMediationEvent(const platform::MediationEvent& event) override;
+
+    // Handlers run on the main thread; each sees every event and picks its own by format and unit id.
+    AdSignal<const platform::MediationEvent&> events;
+
+  private:
+    AllInOneMainThreadDispatcher& dispatcher_;
+};
+
+// Whether an event is about the unit with this SDK identifier: the whole id, never a part of it.
+bool IsEventFor(const platform::MediationEvent& event, platform::MediationFormat format,
+                const std::string& identifier);
+
+}  // namespace convoy

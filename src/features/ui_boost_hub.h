@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/object_ref.h"
+#include "platform/ui/label.h"
+
+namespace convoy {
+
+// A boost's HUD button: while the boost runs it shows the time left on the button; otherwise the plain
+// icon.
+class UIBoostHub final : public platform::ComponentOf<UIBoostHub> {
+  public:
+    UIBoostHub(platform::ObjectRef<platform::SceneObject> timeProcess,
+               platform::ObjectRef<platform::Label> textProcessTime)
+        : _TransformTimeProcess(std::move(timeProcess)), _TextProcessTimeOnHud(std::move(textProcessTime)) {}
+
+    // More than one second left shows the countdown.
+    void ShowTime(int left);
+    bool IsShowingTime() const;
+
+  private:
+    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
+    platform::ObjectRef<platform::SceneObject> _TransformTimeProcess;
+    platform::ObjectRef<platform::Label> _TextProcessTimeOnHud;
+    // NOLINTEND(bugprone-reserved-identifier)
+};
+
+}  // namespace convoy

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "board/game_manager.h"
+#include "combat/boss_enemy.h"
+#include "combat/enemy_behaviour.h"
+#include "combat/enemy_manager.h"
+#include "combat/enemy_templates.h"
+#include "combat/wave_flow.h"
+#include "core/pool_extension.h"
+#include "game/game_host.h"
+#include "game/wave_scene.h"
+#include "platform/render/camera_rig.h"
+#include "platform/ui/touch_router.h"
+#include "platform/ui/ui_rect.h"
+#include "support/test_services.h"
+
+namespace convoy {
+namespace {
+
+using platform::TouchPhase;
+
+// The whole game scene, HUD over the field, for a player of a level with a board full of vehicles.
+class GameField : public ::testing::Test {
+  protected:
+    void Start(int playerLevel, int levelRound = 1) {
+        services.prefs.setInt("PlayerLevel", playerLevel);
+        services.prefs.setInt("TutorialId-1", 1);
+        services.prefs.setInt("PlayerLevelRound", levelRound);
+        services.prefs.setInt("PlayerHighLevelRound", levelRound);
+        for (int x = 0; x < 4; ++x) {
+            for (int y = 0; y < 5; ++y)
+                services.prefs.setInt("ItemStatic-" + std::to_string(x) + "-" + std::to_string(y),
+                                      5 + x + 4 * y);
+        }
+        host.start();
+        for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(1.0 / 60);
+        ASSERT_TRUE(host.isReady());
+        // The loading screen fades off the field.
+        Run(180);
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) host.step(1.0 / 60);
+    }
+    platform::Vec2 ToScreen(float x, float y) const {
+        return platform::MainCamera(*host.engine()).worldToScreen({x, y});
+    }
+    // Where the top bar ends, in the world: what lies above is under the interface.
+    float TopBarLine() const { return platform::MainCamera(*host.engine()).screenToWorld({0.0f, 112.0f}).y; }
+
+    testing::TestServices services;
+    PlayJournal journal;
+    GameHost host{services.prefs, services.clock, 1, journal};
+};
+
+TEST_F(GameField, EveryCellTakesTheFingerAtEveryBoardSize) {
+    std::set<int> rowsSeen;
+    for (int level = 1; level <= 30 && rowsSeen.size() < 4; ++level) {
+        Start(level);
+        const GameManager& board = *GameManager::Instance();
+        if (!rowsSeen.insert(board.Rows()).second) {
+            host.quit();
+            continue;
+        }
+        platform::TouchRouter router;
+        const float pitch = board.GetPositionWithIndex(1, 0).x - board.GetPositionWithIndex(0, 0).x;
+        // The cell's picture, a little inside its edges; the gap between cells is no part of it.
+        const float half = pitch / 2.0f - 0.2f * board.BoardScale() / 2.0f - 0.05f;
+        for (int x = 0; x < board.Columns(); ++x) {
+            for (int y = 0; y < board.Rows(); ++y) {
+                const platform::Vector3 centre = board.GetPositionWithIndex(x, y);
+                for (const auto& [dx, dy] :
+                     {std::pair{0.0f, 0.0f}, {-half, -half}, {half, -half}, {-half, half}, {half, half}}) {
+                    router.route(*host.engine(), {TouchPhase::Down, ToScreen(centre.x + dx, centre.y + dy)});
+                    EXPECT_EQ(router.owner(), platform::TouchRouter::Owner::World)
+                        << board.Rows() << " rows: cell " << x << " " << y << " is under the interface at ("
+                        << dx << ", " << dy << ")";
+                    router.route(*host.engine(), {TouchPhase::Up, ToScreen(centre.x + dx, centre.y + dy)});
+                }
+            }
+        }
+        const platform::Vector3 house = board.DeleteHousePosition();
+        router.route(*host.engine(), {TouchPhase::Down, ToScreen(house.x, house.y)});
+        EXPECT_EQ(router.owner(), platform::TouchRouter::Owner::World)
+            << "the delete house is under a button";
+        router.route(*host.engine(), {TouchPhase::Up, ToScreen(house.x, house.y)});
+        host.quit();
+    }
+    EXPECT_EQ(rowsSeen, (std::set<int>{2, 3, 4, 5}));
+}
+
+TEST_F(GameField, TheFightAtRoundSixIsHitOnlyInViewAndKeepsOverTheRoad) {
+    Start(30, 6);
+    ASSERT_EQ(GameManager::Instance()->Rows(), 5);
+    const float line = TopBarLine();
+    int hitsSeen = 0;
+    for (int frame = 0; frame < 1200; ++frame) {
+        Run(1);
+        for (const EnemyBehaviour* enemy : host.engine()->findObjectsOfType<EnemyBehaviour>()) {
+            if (!enemy->IsLive()) continue;
+            const platform::Vector3 at = enemy->Position();
+            if (enemy->IsHittable()) {
+                ++hitsSeen;
+                EXPECT_LT(at.y, line) << "hittable under the top bar";
+            }
+            EXPECT_LE(std::abs(at.x) + EnemyHalfSpan(enemy->GetEnemyId()), WaveLayout::RoadHalfWidth + 1e-3f)
+                << "off the road at x " << at.x;
+        }
+    }
+    EXPECT_GT(hitsSeen, 0);
+    host.quit();
+}
+
+TEST_F(GameField, TheBossRoamsAboveTheFrontRowOnTheBiggestBoard) {
+    Start(30);
+    EnemyManager& enemies = *EnemyManager::Instance();
+    enemies.RefreshSateGame(false);
+    platform::SceneObject* made = PoolExtension::GetPool(PoolEnums::PoolId::Boss_1, true);
+    ASSERT_NE(made, nullptr);
+    auto& boss = *made->getComponent<BossEnemy>();
+    boss.Init(enemies, {0.0f, WaveLayout::SpawnCentreY, 0.0f});
+    const float frontLine = enemies.Bounds().YFrontLine;
+    ASSERT_GT(frontLine, GameManager::Instance()->GetPositionWithIndex(0, 0).y - 1.0f);
+    const float reach = EnemyHalfSpan(EnemyEnums::EnemyId::Boss);
+    for (int frame = 0; frame < 60 * 120; ++frame) {
+        host.step(1.0 / 60);
+        boss.IUpdate();
+        boss.IRenderer();
+        ASSERT_GT(boss.Position().y - reach, frontLine - 0.2f) << "the boss reached the front row";
+    }
+    host.quit();
+}
+
+}  // namespace
+}  // namespace convoy

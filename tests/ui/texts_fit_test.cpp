@@ -1,0 +1,201 @@
+// Every text the game draws on its screens, in every shipped language, fits the box it is drawn in: with
+// the largest balances, on the HUD, every panel and every message.
+
+#include <SDL2/SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/unlock_manager.h"
+#include "core/action_manager_extension.h"
+#include "core/application_language.h"
+#include "core/text_format.h"
+#include "economy/player_data.h"
+#include "features/level_player_manager.h"
+#include "game/game_host.h"
+#include "platform/engine.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/sdl/text_cache.h"
+#include "support/test_services.h"
+#include "support/wallet_balances.h"
+#include "ui/message_manager.h"
+#include "ui/ui_game_manager.h"
+#include "ui/ui_language_manager.h"
+
+namespace convoy {
+namespace {
+
+using platform::TextAlign;
+using platform::TextItem;
+
+// A text may shrink to fit its box, but no further than this share of its size: below it reads poorly.
+constexpr float kLegibleShare = 0.65f;
+constexpr float kScreenWidth = 540.0f;
+constexpr double kFrame = 1.0 / 60.0;
+
+// Line widths in the game's own fonts.
+class FontRuler {
+  public:
+    FontRuler() : ready_(TTF_Init() == 0) {}
+    ~FontRuler() {
+        for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+        if (ready_) TTF_Quit();
+    }
+    FontRuler(const FontRuler&) = delete;
+    FontRuler& operator=(const FontRuler&) = delete;
+
+    float width(const std::string& text, float fontSize, bool bold) {
+        const int size = std::max(1, static_cast<int>(std::lround(fontSize)));
+        TTF_Font*& font = fonts_[{size, bold}];
+        if (font == nullptr) {
+            const platform::sdl::FontFiles files = platform::sdl::DefaultFontFiles();
+            font = TTF_OpenFont((bold ? files.bold : files.regular).c_str(), size);
+        }
+        int width = 0;
+        int height = 0;
+        if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) {
+            ADD_FAILURE() << "cannot measure " << text;
+            return 0.0f;
+        }
+        return static_cast<float>(width);
+    }
+
+  private:
+    bool ready_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+};
+
+float BoxLeft(const TextItem& text) {
+    if (text.align == TextAlign::Left) return text.position.x;
+    if (text.align == TextAlign::Right) return text.position.x - text.maxWidth;
+    return text.position.x - text.maxWidth * 0.5f;
+}
+
+class TextsFit : public ::testing::TestWithParam<std::string> {
+  protected:
+    void SetUp() override {
+        services.prefs.setString("PlayerLanguage", GetParam());
+        services.prefs.setInt("TutorialId-1", 1);
+        host.start();
+        for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(kFrame);
+        ASSERT_TRUE(host.isReady());
+        // The largest balances the chips must hold.
+        testing::HoldCoins({999.99, 11});
+        testing::HoldCoca({999999.0, 1});
+        testing::HoldDiamonds(999999);
+        for (auto refresh : {ActionEnums::ActionID::RefreshUICoins, ActionEnums::ActionID::RefreshUICoca,
+                             ActionEnums::ActionID::RefreshUIDiamonds}) {
+            ActionManagerExtension::PostActionEvent(nullptr, refresh);
+        }
+        Run(0.5);
+    }
+    void TearDown() override { host.quit(); }
+
+    void Run(double seconds) {
+        for (double left = seconds; left > 1e-9; left -= kFrame) host.step(kFrame);
+    }
+
+    // Every screen text drawn now against its box.
+    void ExpectEveryTextFits(const std::string& screen) {
+        SCOPED_TRACE(GetParam() + ": " + screen);
+        int checked = 0;
+        for (const auto& item : renderer.build(*host.engine()).submitted()) {
+            const auto* text = std::get_if<TextItem>(&item.shape);
+            if (text == nullptr || text->text.empty() || text->maxWidth <= 0.0f || text->opacity <= 0.0f)
+                continue;
+            ++checked;
+            const float width = ruler.width(text->text, text->fontSize, text->bold);
+            EXPECT_GE(platform::FitShare(width, text->maxWidth), kLegibleShare)
+                << '"' << text->text << "\" is " << width << " px wide for a box of " << text->maxWidth;
+            EXPECT_GE(BoxLeft(*text), -0.5f) << '"' << text->text << "\" has its box off the screen";
+            EXPECT_LE(BoxLeft(*text) + text->maxWidth, kScreenWidth + 0.5f)
+                << '"' << text->text << "\" has its box off the screen";
+        }
+        EXPECT_GT(checked, 0) << "nothing drawn";
+    }
+
+    testing::TestServices services;
+    PlayJournal journal;
+    GameHost host{services.prefs, services.clock, 1, journal};
+    platform::SceneRenderer renderer;
+    FontRuler ruler;
+};
+
+TEST_P(TextsFit, TheHudAndItsBanners) {
+    ExpectEveryTextFits("hud");
+    UIGameManager& hud = *UIGameManager::Instance();
+    host.engine()->startRoutine(
+        hud.EnableNewWave(FormatText(ApplicationLanguage::Text_description_new_wave, "888")));
+    Run(0.5);
+    ExpectEveryTextFits("new wave");
+    host.engine()->startRoutine(
+        hud.EnableGameOver(FormatText(ApplicationLanguage::Text_description_wave_failed, "888"),
+                           FormatText(ApplicationLanguage::Text_description_wave_lost, {"2", "$999.99B"})));
+    Run(1.6);
+    ExpectEveryTextFits("game over");
+}
+
+TEST_P(TextsFit, TheLevelUpPanel) {
+    LevelPlayerManager::Instance()->Init(30);
+    Run(2.5);
+    ExpectEveryTextFits("level up");
+}
+
+TEST_P(TextsFit, TheNewVehiclePanelForEveryVehicle) {
+    UnlockManager& unlock = *UnlockManager::Instance();
+    for (int level = 1; level <= 30; ++level) {
+        unlock.UnlockItemLevel(level);
+        Run(0.8);
+        ExpectEveryTextFits("new vehicle " + std::to_string(level));
+        unlock.DisableHud();
+    }
+}
+
+TEST_P(TextsFit, TheMessagesAndPrompts) {
+    MessageManager& messages = *MessageManager::Instance();
+    for (const auto& text : ApplicationLanguage::SingleTexts()) {
+        if (text.key.find("Text_description_not_enough") != 0 &&
+            text.key.find("Text_description_no_more") != 0)
+            continue;
+        messages.ShowMessage(*text.field);
+        Run(0.3);
+        ExpectEveryTextFits(std::string(text.key));
+    }
+    messages.ShowNotice(ApplicationLanguage::Text_completed_mission, "icon_missions");
+    messages.ShowForceMessage(ApplicationLanguage::Text_description_update_android, true, {}, {});
+    Run(0.3);
+    ExpectEveryTextFits("notice and update prompt");
+    messages.DisableForceHud();
+    messages.ShowRate(true);
+    Run(0.3);
+    ExpectEveryTextFits("rate prompt");
+}
+
+TEST_P(TextsFit, TheLanguagePicker) {
+    UILanguageManager::InstanceAwake()->EnableHud();
+    Run(0.3);
+    ExpectEveryTextFits("language picker");
+}
+
+std::vector<std::string> ShippedLanguageCodes() {
+    std::vector<std::string> codes;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(ApplicationLanguage::DefaultLanguageFolder())) {
+        if (entry.path().extension() == ".json") codes.push_back(entry.path().stem().string());
+    }
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextsFit, ::testing::ValuesIn(ShippedLanguageCodes()),
+                         [](const ::testing::TestParamInfo<std::string>& language) {
+                             return language.param;
+                         });
+
+}  // namespace
+}  // namespace convoy
