@@ -57,7 +57,8 @@ platform::SceneObject* AdNetworksHelper::FindSceneObjectOfType(std::string_view 
     for (const auto& object : platform::Engine::current().graph().objects()) {
         if (object->isDestroyPending() || object->isTemplate()) continue;
         for (const auto& component : object->components()) {
-            if (platform::UnqualifiedTypeName(typeid(*component)) == typeName) return object.get();
+            const platform::Component& held = *component;
+            if (platform::UnqualifiedTypeName(typeid(held)) == typeName) return object.get();
         }
     }
     return nullptr;

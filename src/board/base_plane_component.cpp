@@ -22,7 +22,7 @@ constexpr float kTalkChanceOnTap = 0.25f;
 
 void BasePlaneComponent::awake() {
     NodeComponent::awake();
-    weapon_behaviour = getComponentInChildren<WeaponBehaviour>(true);
+    weaponBehaviour_ = getComponentInChildren<WeaponBehaviour>(true);
 }
 
 NodeComponent* BasePlaneComponent::Init(const ItemNodeData* item_node_data) {
@@ -30,19 +30,19 @@ NodeComponent* BasePlaneComponent::Init(const ItemNodeData* item_node_data) {
     const GameData* data = GameData::InstanceAwake();
     const std::string* icon = data != nullptr ? data->ItemNodeIdleImage.GetIcon(GetLevel()) : nullptr;
     picture_ = icon != nullptr ? *icon : std::string();
-    if (weapon_behaviour != nullptr && data != nullptr) {
-        weapon_behaviour->Init(data->WeaponData.GetWeapon(GetLevel()),
+    if (weaponBehaviour_ != nullptr && data != nullptr) {
+        weaponBehaviour_->Init(data->WeaponData.GetWeapon(GetLevel()),
                                TagEnums::GetKey(TagEnums::TagId::Enemy));
     }
     SetStatePause(true, false);
-    if (weapon_behaviour != nullptr) weapon_behaviour->OnShooter = [this] { PlayTapEffect(); };
+    if (weaponBehaviour_ != nullptr) weaponBehaviour_->OnShooter = [this] { PlayTapEffect(); };
     RefreshLevel();
     return this;
 }
 
 void BasePlaneComponent::RefreshLevel() {
     NodeComponent::RefreshLevel();
-    if (weapon_behaviour != nullptr) weapon_behaviour->RefreshLevelUpdated(level_upgrade);
+    if (weaponBehaviour_ != nullptr) weaponBehaviour_->RefreshLevelUpdated(levelUpgrade_);
 }
 
 void BasePlaneComponent::PlayTapEffect() {
@@ -50,21 +50,21 @@ void BasePlaneComponent::PlayTapEffect() {
 }
 
 void BasePlaneComponent::TouchHit() {
-    if (_ItemNodeData == nullptr) return;
-    const Amount reward = TapReward(*_ItemNodeData, level_upgrade);
+    if (itemNodeData_ == nullptr) return;
+    const Amount reward = TapReward(*itemNodeData_, levelUpgrade_);
     const platform::Vector3 position = GetPosition();
     if (GameManager* board = GameManager::Instance()) board->FxEarnCoin(reward.value, reward.unit, position);
     PlayTapEffect();
     if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxTapCoins(position);
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnItem);
-    // Tap progress for missions is posted here once missions exist.
+    // pending(missions): post the tap progress here.
     if (platform::Dice().range(0.0f, 1.0f) < kTalkChanceOnTap)
         SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
 }
 
 void BasePlaneComponent::EarnCoins() {
-    if (!IsIdleMinerGold || _ItemNodeData == nullptr) return;
-    Amount coins = CycleProfit(*_ItemNodeData, level_upgrade);
+    if (!isIdleMinerGold_ || itemNodeData_ == nullptr) return;
+    Amount coins = CycleProfit(*itemNodeData_, levelUpgrade_);
     if (const EarningManager* earnings = EarningManager::Instance())
         earnings->GetRealEarning(coins.value, coins.unit);
     coins = AtLeastOneCoin(coins);
@@ -77,65 +77,65 @@ void BasePlaneComponent::EarnCoins() {
 
 void BasePlaneComponent::SetEnable() {
     IdleRegister();
-    if (weapon_behaviour != nullptr) weapon_behaviour->Active();
+    if (weaponBehaviour_ != nullptr) weaponBehaviour_->Active();
     isShown_ = true;
 }
 
 void BasePlaneComponent::SetDisable() {
     IdleUnRegister();
-    if (weapon_behaviour != nullptr) weapon_behaviour->DeActive();
+    if (weaponBehaviour_ != nullptr) weaponBehaviour_->DeActive();
     isShown_ = false;
 }
 
 void BasePlaneComponent::SetIndex(int xColumn, int yRow) {
-    IsIdleMinerGold = yRow != 0;
+    isIdleMinerGold_ = yRow != 0;
     RefreshMining();
     RefreshIndexActiveWeapon(yRow);
     NodeComponent::SetIndex(xColumn, yRow);
 }
 
 void BasePlaneComponent::RefreshIndexActiveWeapon(int row) {
-    if (weapon_behaviour == nullptr) return;
+    if (weaponBehaviour_ == nullptr) return;
     if (row == 0) {
-        weapon_behaviour->Resume();
+        weaponBehaviour_->Resume();
     } else {
-        weapon_behaviour->Pause();
+        weaponBehaviour_->Pause();
     }
 }
 
 void BasePlaneComponent::SetStatePause(bool state, bool force_resume_state) {
     if (force_resume_state) {
         // A vehicle under the finger fires wherever it is.
-        if (weapon_behaviour != nullptr) weapon_behaviour->Resume();
-        IsIdlePause = false;
+        if (weaponBehaviour_ != nullptr) weaponBehaviour_->Resume();
+        isIdlePause_ = false;
         return;
     }
-    if (state == IsIdlePause) return;
-    IsIdlePause = state;
+    if (state == isIdlePause_) return;
+    isIdlePause_ = state;
     if (state) {
-        RefreshIndexActiveWeapon(_YRow);
-    } else if (weapon_behaviour != nullptr) {
-        weapon_behaviour->Pause();
+        RefreshIndexActiveWeapon(yRow_);
+    } else if (weaponBehaviour_ != nullptr) {
+        weaponBehaviour_->Pause();
     }
 }
 
 void BasePlaneComponent::IdleRegister() {
-    if (IsIdleGold || _ItemNodeData == nullptr) return;
-    IsIdleGold = true;
+    if (isIdleGold_ || itemNodeData_ == nullptr) return;
+    isIdleGold_ = true;
     if (GameIdleAction* idle = GameIdleAction::Instance())
-        idle->RegisterIdle(*this, _ItemNodeData->PerCircleTime);
+        idle->RegisterIdle(*this, itemNodeData_->PerCircleTime);
     RefreshMining();
 }
 
 void BasePlaneComponent::IdleUnRegister() {
-    if (!IsIdleGold) return;
-    IsIdleGold = false;
+    if (!isIdleGold_) return;
+    isIdleGold_ = false;
     if (GameIdleAction* idle = GameIdleAction::Instance()) idle->UnRegisterIdle(*this);
     RefreshMining();
 }
 
 void BasePlaneComponent::RefreshMining() {
-    const ItemNodeData* mining = IsIdleGold && IsIdleMinerGold ? _ItemNodeData : nullptr;
+    const ItemNodeData* mining = isIdleGold_ && isIdleMinerGold_ ? itemNodeData_ : nullptr;
     if (mining == countedInProfit_) return;
     // The earnings manager refreshes the HUD's income line with every change of the sum.
     EarningManager* earnings = EarningManager::Instance();

@@ -24,27 +24,27 @@ class BasePlaneComponent : public platform::ComponentOf<BasePlaneComponent, Node
     void SetEnable() override;
     void SetIndex(int xColumn, int yRow) override;
     void SetDisable() override;
-    void SetBusy(bool isBusy) override { IsMinerGold = isBusy; }
+    void SetBusy(bool isBusy) override { isMinerGold_ = isBusy; }
     void SetStatePause(bool state, bool force_resume_state) override;
     // Also hands the upgrade count to the weapon, whose bullets hit harder with it.
     void RefreshLevel() override;
-    bool IsBusy() const override { return IsMinerGold; }
+    bool IsBusy() const override { return isMinerGold_; }
 
     void IdleRegister() override;
     void IdleUnRegister() override;
     // One mining cycle's coins with the boosts, shown rising over the vehicle. Guns earn nothing here.
     void EarnCoins() override;
-    bool IsStop() const override { return !IsIdleGold; }
+    bool IsStop() const override { return !isIdleGold_; }
 
     void RefreshIndexActiveWeapon(int row);
 
     // None for a vehicle built without a gun.
-    WeaponBehaviour* Weapon() const { return weapon_behaviour; }
+    WeaponBehaviour* Weapon() const { return weaponBehaviour_; }
     const std::string& Picture() const { return picture_; }
     bool IsShown() const { return isShown_; }
-    bool IsRunning() const { return IsIdlePause; }
-    bool IsMiner() const { return IsIdleMinerGold; }
-    bool IsIdleRegistered() const { return IsIdleGold; }
+    bool IsRunning() const { return isIdlePause_; }
+    bool IsMiner() const { return isIdleMinerGold_; }
+    bool IsIdleRegistered() const { return isIdleGold_; }
 
   protected:
     void awake() override;
@@ -56,11 +56,11 @@ class BasePlaneComponent : public platform::ComponentOf<BasePlaneComponent, Node
     // Counts the vehicle in the profit per second exactly while it is enabled and mining.
     void RefreshMining();
 
-    WeaponBehaviour* weapon_behaviour = nullptr;
-    bool IsMinerGold = false;
-    bool IsIdleGold = false;
-    bool IsIdlePause = false;
-    bool IsIdleMinerGold = false;
+    WeaponBehaviour* weaponBehaviour_ = nullptr;
+    bool isMinerGold_ = false;
+    bool isIdleGold_ = false;
+    bool isIdlePause_ = false;
+    bool isIdleMinerGold_ = false;
     std::string picture_;
     bool isShown_ = false;
     const ItemNodeData* countedInProfit_ = nullptr;  // the record registered with the earnings, if any

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "board/base_plane_component.h"
-#include "board/board_sorting.h"
 #include "board/box_behaviour.h"
 #include "board/node_grid_component.h"
 #include "combat/weapon_behaviour.h"
+#include "core/draw_order.h"
 #include "core/panel_layout.h"
 #include "core/pool_component.h"
 #include "platform/render/sprite_renderer.h"
@@ -57,7 +57,7 @@ SpriteRenderer& AddHiddenPart(platform::Engine& engine, platform::SceneObject& c
 
 // Placed and sized by the board when it puts the node in a cell.
 void AddNodeSprite(platform::SceneObject& node) {
-    node.addComponent<SpriteRenderer>().sortingOrder = BoardSorting::Node;
+    node.addComponent<SpriteRenderer>().sortingOrder = DrawOrder::Node;
 }
 
 }  // namespace
@@ -65,20 +65,20 @@ void AddNodeSprite(platform::SceneObject& node) {
 platform::SceneObject& MakeCellTemplate(platform::Engine& engine, Vec2 cellSize) {
     platform::SceneObject& cell = engine.createTemplate("Cell");
     cell.addComponent<NodeGridComponent>();
-    cell.addComponent<SpriteRenderer>("cell", cellSize).sortingOrder = BoardSorting::Cell;
+    cell.addComponent<SpriteRenderer>("cell", cellSize).sortingOrder = DrawOrder::Cell;
     AddHiddenPart(engine, cell, NodeGridComponent::IconItemPart, "", Share(cellSize, kGhostShare),
-                  BoardSorting::CellGhost)
+                  DrawOrder::CellGhost)
         .opacity = kGhostOpacity;
-    SpriteRenderer& away = AddHiddenPart(engine, cell, NodeGridComponent::IconBackPart, "cell", cellSize,
-                                         BoardSorting::CellMarker);
+    SpriteRenderer& away =
+        AddHiddenPart(engine, cell, NodeGridComponent::IconBackPart, "cell", cellSize, DrawOrder::CellMarker);
     away.tint = kAwayTint;
     away.opacity = kAwayOpacity;
     AddHiddenPart(engine, cell, NodeGridComponent::OutlinePart, "cell_outline",
-                  Share(cellSize, kOutlineShare), BoardSorting::CellOutline);
+                  Share(cellSize, kOutlineShare), DrawOrder::CellOutline);
     AddHiddenPart(engine, cell, NodeGridComponent::LockPart, "currency_lock", Share(cellSize, kLockShare),
-                  BoardSorting::CellMarker);
+                  DrawOrder::CellMarker);
     SpriteRenderer& badge = AddHiddenPart(engine, cell, NodeGridComponent::LevelPart, "",
-                                          Share(cellSize, kBadgeShare), BoardSorting::LevelBadge);
+                                          Share(cellSize, kBadgeShare), DrawOrder::LevelBadge);
     badge.transform().setLocalPosition({-cellSize.x * kBadgeInset, cellSize.y * kBadgeInset, 0.0f});
     return cell;
 }
@@ -100,7 +100,7 @@ platform::SceneObject& MakeBoxTemplate(platform::Engine& engine) {
 
 platform::SceneObject& MakeStarTemplate(platform::Engine& engine) {
     platform::SceneObject& star = engine.createTemplate("StarExp");
-    star.addComponent<SpriteRenderer>("star", kStarSize).sortingOrder = BoardSorting::Star;
+    star.addComponent<SpriteRenderer>("star", kStarSize).sortingOrder = DrawOrder::Star;
     return star;
 }
 
@@ -108,7 +108,7 @@ platform::SceneObject& MakeSunshineTemplate(platform::Engine& engine) {
     platform::SceneObject& sunshine = engine.createTemplate("Sunshine");
     sunshine.addComponent<PoolComponent>(PoolEnums::PoolId::FxSunshine, kSunshineLifetime);
     // Sized to the cell it shines behind when it is placed.
-    sunshine.addComponent<SpriteRenderer>("fx_sunshine", Vec2{}).sortingOrder = BoardSorting::Glow;
+    sunshine.addComponent<SpriteRenderer>("fx_sunshine", Vec2{}).sortingOrder = DrawOrder::Glow;
     return sunshine;
 }
 
@@ -119,7 +119,7 @@ platform::SceneObject& MakeRaiseGoldTemplate(platform::Engine& engine) {
     label.fontSize = kRaiseGoldFont;
     label.color = panel_layout::kGold;
     label.bold = true;
-    label.sortingOrder = BoardSorting::FloatingText;
+    label.sortingOrder = DrawOrder::FloatingText;
     return text;
 }
 

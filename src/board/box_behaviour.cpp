@@ -8,7 +8,7 @@
 namespace convoy {
 
 void BoxBehaviour::SetPosition(platform::Vector3 position) {
-    IsReady = false;
+    isReady_ = false;
     platform::Transform& place = transform();
     place.setPosition({position.x, position.y + DropHeight, position.z});
     const platform::Vector3 landing{position.x, position.y, place.position().z};
@@ -17,24 +17,24 @@ void BoxBehaviour::SetPosition(platform::Vector3 position) {
         .move(sceneObject(), landing, Durations::DurationDrop)
         .setEase(platform::Ease::OutBack)
         .onComplete([this] {
-            IsReady = true;
+            isReady_ = true;
             SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::BoxAppear);
         });
 }
 
 void BoxBehaviour::SetIcon(BoxEnums::BoxId id) {
-    const std::string* icon = _BoxData.GetIcon(id);
+    const std::string* icon = boxData_.GetIcon(id);
     picture_ = icon != nullptr ? *icon : std::string();
 }
 
 void BoxBehaviour::UnBox() {
-    if (!IsReady) return;
+    if (!isReady_) return;
     GameManager* board = GameManager::Instance();
-    if (board == nullptr || _ItemNodeData == nullptr) return;
-    // Box progress for missions is posted here once missions exist.
+    if (board == nullptr || itemNodeData_ == nullptr) return;
+    // pending(missions): post the box progress here.
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::BoxOpen);
     const platform::Vector3 position = GetPosition();
-    board->SetBaseItemGrid(_ItemNodeData, _XColumn, _YRow, nullptr);
+    board->SetBaseItemGrid(itemNodeData_, xColumn_, yRow_, nullptr);
     ReturnToPool();
     if (GameActionManager* effects = GameActionManager::Instance()) {
         effects->InstanceFxTapBox(position);

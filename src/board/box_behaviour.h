@@ -12,27 +12,25 @@ class BoxBehaviour : public platform::ComponentOf<BoxBehaviour, NodeComponent> {
     // How far above its cell a box starts its drop.
     static constexpr float DropHeight = 3.0f;
 
-    explicit BoxBehaviour(BoxData boxData = ShippedBoxData()) : _BoxData(std::move(boxData)) {}
-    BoxBehaviour(const BoxBehaviour& other) : ComponentOf(other), _BoxData(other._BoxData) {}
+    explicit BoxBehaviour(BoxData boxData = ShippedBoxData()) : boxData_(std::move(boxData)) {}
+    BoxBehaviour(const BoxBehaviour& other) : ComponentOf(other), boxData_(other.boxData_) {}
 
     void TouchBusy() override { UnBox(); }
     // Drops in from above the position.
     void SetPosition(platform::Vector3 position) override;
-    PoolEnums::PoolId GetPoolId() const override { return _PoolId; }
+    PoolEnums::PoolId GetPoolId() const override { return poolId_; }
 
     void SetIcon(BoxEnums::BoxId id);
     // Opens into its vehicle, in its own cell; nothing while it is still dropping.
     void UnBox();
 
-    bool IsLanded() const { return IsReady; }
+    bool IsLanded() const { return isReady_; }
     const std::string& Picture() const { return picture_; }
 
   private:
-    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
-    PoolEnums::PoolId _PoolId = PoolEnums::PoolId::BaseItemBox;
-    bool IsReady = false;
-    BoxData _BoxData;
-    // NOLINTEND(bugprone-reserved-identifier)
+    PoolEnums::PoolId poolId_ = PoolEnums::PoolId::BaseItemBox;
+    bool isReady_ = false;
+    BoxData boxData_;
     std::string picture_;
 };
 

@@ -69,7 +69,7 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     // The tables default to the scene's GameData when not given.
     explicit GameManager(const ItemNodeGroupData* itemNodeGroupData = nullptr,
                          const LevelData* levelData = nullptr)
-        : _ItemNodeGroupData(itemNodeGroupData), _LevelData(levelData) {}
+        : itemNodeGroupData_(itemNodeGroupData), levelData_(levelData) {}
     GameManager(const GameManager&) = delete;
 
     // Scene data, set before the board starts.
@@ -87,9 +87,6 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     // The main camera: half its height in world units, and width over height.
     float CameraHalfHeight = 8.0f;
     float CameraAspect = 9.0f / 16.0f;
-    // Where the star and the coins fly to: the HUD's experience and coin displays.
-    platform::Vector3 ExpDisplay{0.0f, 7.5f, 0.0f};
-    platform::Vector3 CoinDisplay{1.5f, 7.5f, 0.0f};
 
     // Where the interface keeps the screen for its bars and buttons. The board shrinks, about its anchor,
     // until no cell of the rows in use lies under one, so every cell can be seen and touched. Set before
@@ -120,7 +117,7 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     void SetUnFreeIndexGrid(int xColumn, int yRow);
     // A free cell drawn at random and taken out of the list; (−1, −1) when the board is full.
     CellIndex GetFreeIndexGrid();
-    bool IsFreeIndexGrid() const { return !_FreeIndexXColumn.empty(); }
+    bool IsFreeIndexGrid() const { return !freeIndexXColumn_.empty(); }
     void UpdateFreeList() override;
     // Lays the board out for the player's level: usable cells, rows, and every cell and node at its centre.
     void InstanceBase() override;
@@ -135,7 +132,7 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     void SetBoxReward(int item_level);
 
     // Board input on or off while a panel is open. Switching it off lets go of a held vehicle.
-    void EnableTouch() override { _IsTouchReady = true; }
+    void EnableTouch() override { isTouchReady_ = true; }
     void DisableTouch() override;
     // Whether the player has anything left to do on the board: a free cell, a closed box to open, or two
     // vehicles that merge.
@@ -145,10 +142,10 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     bool CanDelete() const;
 
     bool IsBaseActiveWeapon(int row) const { return row == 0; }
-    bool IsOutSiteLeft(float x) const { return x < -XPosition_Range_Camera; }
-    bool IsOutSiteRight(float x) const { return x > XPosition_Range_Camera; }
-    bool IsOutSiteDown(float y) const { return y < -YPosition_Range_Camera; }
-    bool IsActiveGetHit(float y) const { return y < YPosition_Range_Camera; }
+    bool IsOutSiteLeft(float x) const { return x < -cameraRangeX_; }
+    bool IsOutSiteRight(float x) const { return x > cameraRangeX_; }
+    bool IsOutSiteDown(float y) const { return y < -cameraRangeY_; }
+    bool IsActiveGetHit(float y) const { return y < cameraRangeY_; }
     platform::Vector3 GetPositionBusyItemNode() const;
     std::vector<platform::Vector3> GetRandomFreeToUseItemNode() const;
     void ForceUnlockAllBoxes();
@@ -179,16 +176,16 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     void FxShakeScale(platform::SceneObject& target);
 
     // Read-outs for the HUD, the driver and tests.
-    int Columns() const { return Column; }
-    int Rows() const { return _Row; }
-    int MaxNodeActive() const { return _MaxNodeActive; }
-    int FreeCount() const { return static_cast<int>(_FreeIndexXColumn.size()); }
+    int Columns() const { return column_; }
+    int Rows() const { return row_; }
+    int MaxNodeActive() const { return maxNodeActive_; }
+    int FreeCount() const { return static_cast<int>(freeIndexXColumn_.size()); }
     bool IsUsableCell(int xColumn, int yRow) const { return Layout().IsUsable(xColumn, yRow); }
     NodeGridComponent* GetGridNode(int xColumn, int yRow) const;
-    bool IsBoardReady() const { return IsReady; }
-    bool IsHolding() const { return _IsBeginDrag; }
-    bool IsDeleteHouseArmed() const { return is_enable_delete_house; }
-    platform::Vector3 DeleteHousePosition() const { return position_delete_house; }
+    bool IsBoardReady() const { return isReady_; }
+    bool IsHolding() const { return isBeginDrag_; }
+    bool IsDeleteHouseArmed() const { return isEnableDeleteHouse_; }
+    platform::Vector3 DeleteHousePosition() const { return positionDeleteHouse_; }
 
     void onApplicationPause(bool paused) override;
     // Window touches that no part of the interface caught, as world points: queued like OnWorldTouch.
@@ -238,6 +235,9 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     static bool IsWaveRoutineRunning();
     // A cell came free: the HUD may drop a free box it held back for a full board.
     static void RecheckFreeBox();
+    // Where the stars and the picked-up coins fly: the HUD's level and coin displays.
+    static platform::Vector3 ExpDisplay();
+    static platform::Vector3 CoinDisplay();
 
     // Looks: a node's picture and size in its cell, the vehicle under the finger over everything else, the
     // sunshine's size, and the delete house only where it can delete.
@@ -253,43 +253,41 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     void Swap(NodeComponent& held, NodeComponent& drop);
     void CompleteMerge(NodeComponent& held, NodeComponent& drop, bool discovered);
 
-    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
-    const ItemNodeGroupData* _ItemNodeGroupData;
-    const LevelData* _LevelData;
-    std::vector<std::vector<NodeComponent*>> _ItemNode;
-    std::vector<std::vector<NodeComponent*>> _GridNode;
-    std::vector<std::vector<INodeGrid*>> _INodeGrids;
-    int _Row = 0;
-    int Column = 0;
-    int _MaxNodeActive = 0;
-    std::vector<int> _FreeIndexXColumn;
-    std::vector<int> _FreeIndexYColumn;
-    CellIndex _FreeIndex;
-    platform::Vector3 _DefaultPosition;
-    float YPosition_Range_Camera = 0.0f;
-    float XPosition_Range_Camera = 0.0f;
+    const ItemNodeGroupData* itemNodeGroupData_;
+    const LevelData* levelData_;
+    std::vector<std::vector<NodeComponent*>> itemNode_;
+    std::vector<std::vector<NodeComponent*>> gridNode_;
+    std::vector<std::vector<INodeGrid*>> nodeGrids_;
+    int row_ = 0;
+    int column_ = 0;
+    int maxNodeActive_ = 0;
+    std::vector<int> freeIndexXColumn_;
+    std::vector<int> freeIndexYColumn_;
+    CellIndex freeIndex_;
+    platform::Vector3 defaultPosition_;
+    float cameraRangeY_ = 0.0f;
+    float cameraRangeX_ = 0.0f;
 
-    bool IsReady = false;
-    bool _IsTouchReady = false;
-    bool _IsInteractGame = false;
-    bool _IsBeginDrag = false;
-    bool _IsDrag = false;
-    bool _IsRenderDrag = false;
-    bool _IsNodeInBusy = false;
-    bool _IsEnableOutline = false;
-    CellIndex _PreviousIndex;
-    CellIndex _LastIndex;
-    NodeComponent* _NodeComponentInDrag = nullptr;
-    NodeComponent* _NodeComponentMerge = nullptr;
-    platform::SceneObject* _TransformInDrag = nullptr;
-    platform::Vector3 SetPosition;
-    platform::Vector3 _DragPosition;
-    platform::Vector3 _OffsetPosition;
-    bool is_enable_delete_house = false;
-    float height_delete_house = 0.0f;
-    float width_delete_house = 0.0f;
-    platform::Vector3 position_delete_house;
-    // NOLINTEND(bugprone-reserved-identifier)
+    bool isReady_ = false;
+    bool isTouchReady_ = false;
+    bool isInteractGame_ = false;
+    bool isBeginDrag_ = false;
+    bool isDrag_ = false;
+    bool isRenderDrag_ = false;
+    bool isNodeBusy_ = false;
+    bool isEnableOutline_ = false;
+    CellIndex previousIndex_;
+    CellIndex lastIndex_;
+    NodeComponent* nodeComponentInDrag_ = nullptr;
+    NodeComponent* nodeComponentMerge_ = nullptr;
+    platform::SceneObject* transformInDrag_ = nullptr;
+    platform::Vector3 touchDownPoint_;
+    platform::Vector3 dragPosition_;
+    platform::Vector3 offsetPosition_;
+    bool isEnableDeleteHouse_ = false;
+    float heightDeleteHouse_ = 0.0f;
+    float widthDeleteHouse_ = 0.0f;
+    platform::Vector3 positionDeleteHouse_;
 
     platform::Vector3 deleteHouseScale_{1.0f, 1.0f, 1.0f};
     std::deque<PendingTouch> touches_;

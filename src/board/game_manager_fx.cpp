@@ -5,10 +5,12 @@
 #include "board/game_manager.h"
 #include "core/durations.h"
 #include "core/pool_extension.h"
+#include "core/seam.h"
 #include "core/sound_manager_extension.h"
 #include "core/vector.h"
 #include "economy/application_manager.h"
 #include "economy/game_action_manager.h"
+#include "economy/i_player_hud.h"
 #include "platform/ui/label.h"
 
 namespace convoy {
@@ -27,11 +29,25 @@ void ScaleTo(platform::TweenRunner& tweens, platform::SceneObject& target, platf
     if (OnCompleted) tween.onComplete(std::move(OnCompleted));
 }
 
+// Without a HUD the stars and coins fly to the top of the screen.
+constexpr platform::Vector3 kNoHudExp{0.0f, 7.5f, 0.0f};
+constexpr platform::Vector3 kNoHudCoins{1.5f, 7.5f, 0.0f};
+
 }  // namespace
+
+platform::Vector3 GameManager::ExpDisplay() {
+    const IPlayerHud* hud = Seam<IPlayerHud>::Instance();
+    return hud != nullptr ? hud->GetPositionHubExp() : kNoHudExp;
+}
+
+platform::Vector3 GameManager::CoinDisplay() {
+    const IPlayerHud* hud = Seam<IPlayerHud>::Instance();
+    return hud != nullptr ? hud->GetPositionHubCoins() : kNoHudCoins;
+}
 
 void GameManager::FxEarnCoin(double profit, int unit, platform::Vector3 position) {
     // The coins are the player's when they land on the display (at once, without effects to fly them).
-    GameActionManager::FlyCoins(position, CoinDisplay, {profit, unit});
+    GameActionManager::FlyCoins(position, CoinDisplay(), {profit, unit});
     if (GameActionManager* effects = GameActionManager::Instance())
         effects->FxDisplayGold(position, "+" + IntegerText(profit, unit));
 }

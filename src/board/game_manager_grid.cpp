@@ -20,23 +20,23 @@ void GameManager::awake() {
     Singleton::awake();
     if (Instance() != this) return;
     if (const GameData* data = GameData::InstanceAwake()) {
-        if (_ItemNodeGroupData == nullptr) _ItemNodeGroupData = &data->ItemDataGroup;
-        if (_LevelData == nullptr) _LevelData = &data->LevelData;
+        if (itemNodeGroupData_ == nullptr) itemNodeGroupData_ = &data->ItemDataGroup;
+        if (levelData_ == nullptr) levelData_ = &data->LevelData;
     }
 }
 
 void GameManager::start() {
-    _DefaultPosition = _TransformStartPosition != nullptr ? _TransformStartPosition->transform().position()
+    defaultPosition_ = _TransformStartPosition != nullptr ? _TransformStartPosition->transform().position()
                                                           : transform().position();
-    IsReady = true;
-    _IsTouchReady = true;
-    _IsInteractGame = true;
+    isReady_ = true;
+    isTouchReady_ = true;
+    isInteractGame_ = true;
 
     const auto columns = static_cast<std::size_t>(_MaxColumn);
     const auto rows = static_cast<std::size_t>(_MaxRow);
-    _ItemNode.assign(columns, std::vector<NodeComponent*>(rows, nullptr));
-    _GridNode.assign(columns, std::vector<NodeComponent*>(rows, nullptr));
-    _INodeGrids.assign(columns, std::vector<INodeGrid*>(rows, nullptr));
+    itemNode_.assign(columns, std::vector<NodeComponent*>(rows, nullptr));
+    gridNode_.assign(columns, std::vector<NodeComponent*>(rows, nullptr));
+    nodeGrids_.assign(columns, std::vector<INodeGrid*>(rows, nullptr));
     BuildCells();
     MeasureScene();
     ShowDeleteHouse();
@@ -45,7 +45,6 @@ void GameManager::start() {
     BuildFreeList();
     LoadBase();
     PayPendingRewards();
-    // The offline earnings are reckoned here once that feature exists.
 
     SoundManagerExtension::PlayAudioMusic(this, AudioEnums::MusicId::Background, true, true);
     ActionManagerExtension::RegisterActionEvent(
@@ -54,7 +53,7 @@ void GameManager::start() {
     ActionManagerExtension::RegisterActionEvent(
         this, ActionEnums::ActionID::RefreshUpgradeItems,
         EventCallback::Bind<&GameManager::OnRefreshUpgradeItems>(this));
-    // The first tutorial starts here for a new player once the tutorial exists.
+    // pending(tutorial): start the first lesson for a new player.
     ApplicationManager::IsGameReady = true;
 }
 
@@ -88,8 +87,8 @@ void GameManager::BuildCells() {
             cell->SetIndex(x, y);
             cell->SetPosition(GetPositionWithIndex(x, y));
             cell->SetEnable();
-            _GridNode[x][y] = cell;
-            _INodeGrids[x][y] = cell;
+            gridNode_[x][y] = cell;
+            nodeGrids_[x][y] = cell;
             cell->DisableLevel();
             cell->DisableIconBack();
             cell->Disable();
@@ -101,17 +100,17 @@ void GameManager::MeasureScene() {
     if (_TransformDeleteHouse != nullptr) {
         const platform::Transform& house = _TransformDeleteHouse->transform();
         const platform::Vector3 scale = house.lossyScale();
-        width_delete_house = _DeleteHouseSize.x * scale.x;
-        height_delete_house = _DeleteHouseSize.y * scale.y;
-        position_delete_house = house.position();
+        widthDeleteHouse_ = _DeleteHouseSize.x * scale.x;
+        heightDeleteHouse_ = _DeleteHouseSize.y * scale.y;
+        positionDeleteHouse_ = house.position();
         deleteHouseScale_ = house.localScale();
     }
-    YPosition_Range_Camera = CameraHalfHeight;
-    XPosition_Range_Camera = CameraHalfHeight * CameraAspect;
+    cameraRangeY_ = CameraHalfHeight;
+    cameraRangeX_ = CameraHalfHeight * CameraAspect;
 }
 
 BoardLayout GameManager::FullLayout() const {
-    return {_WidthOffset, _HeightOffset, _DistanceOffset, _DefaultPosition, Column, _Row, _MaxNodeActive};
+    return {_WidthOffset, _HeightOffset, _DistanceOffset, defaultPosition_, column_, row_, maxNodeActive_};
 }
 
 BoardLayout GameManager::Layout() const { return FullLayout().Scaled(boardScale_); }
@@ -140,18 +139,18 @@ int GameManager::GetIndexYWithPositionY(float y) const { return Layout().RowAt(y
 
 NodeComponent* GameManager::GetNodeInGrid(int xColumn, int yRow) const {
     if (!Layout().IsInside(xColumn, yRow)) return nullptr;
-    return _ItemNode[xColumn][yRow];
+    return itemNode_[xColumn][yRow];
 }
 
 NodeGridComponent* GameManager::GetGridNode(int xColumn, int yRow) const {
     if (!Layout().IsInside(xColumn, yRow)) return nullptr;
-    return static_cast<NodeGridComponent*>(_GridNode[xColumn][yRow]);
+    return static_cast<NodeGridComponent*>(gridNode_[xColumn][yRow]);
 }
 
 void GameManager::SetNodeInGrid(int xColumn, int yRow, NodeComponent* node) {
     if (!Layout().IsInside(xColumn, yRow)) return;
-    _ItemNode[xColumn][yRow] = node;
-    INodeGrid* cell = _INodeGrids[xColumn][yRow];
+    itemNode_[xColumn][yRow] = node;
+    INodeGrid* cell = nodeGrids_[xColumn][yRow];
     if (node != nullptr) {
         if (cell != nullptr) {
             cell->SetInfo(node->GetId(), node->GetLevel());
@@ -173,104 +172,104 @@ void GameManager::SetNodeInGrid(int xColumn, int yRow, NodeComponent* node) {
 
 void GameManager::SetStateInGrid(int xColumn, int yRow, bool isActive) {
     if (!Layout().IsInside(xColumn, yRow)) return;
-    if (INodeGrid* cell = _INodeGrids[xColumn][yRow]) cell->SetState(isActive);
+    if (INodeGrid* cell = nodeGrids_[xColumn][yRow]) cell->SetState(isActive);
 }
 
 void GameManager::SetEnableNodeIconItem(int level, int xColumn, int yRow, std::string_view key) {
     if (!Layout().IsInside(xColumn, yRow)) return;
-    if (INodeGrid* cell = _INodeGrids[xColumn][yRow]) cell->EnableIconItem(level, key);
+    if (INodeGrid* cell = nodeGrids_[xColumn][yRow]) cell->EnableIconItem(level, key);
 }
 
 void GameManager::SetDisableNodeIconItem(int xColumn, int yRow) {
     if (!Layout().IsInside(xColumn, yRow)) return;
-    if (INodeGrid* cell = _INodeGrids[xColumn][yRow]) cell->DisableIconItem();
+    if (INodeGrid* cell = nodeGrids_[xColumn][yRow]) cell->DisableIconItem();
 }
 
 void GameManager::SetEnableNodeIconBack(int xColumn, int yRow) {
     if (!Layout().IsInside(xColumn, yRow)) return;
-    if (INodeGrid* cell = _INodeGrids[xColumn][yRow]) cell->EnableIconBack();
+    if (INodeGrid* cell = nodeGrids_[xColumn][yRow]) cell->EnableIconBack();
 }
 
 void GameManager::SetDisableNodeIconBack(int xColumn, int yRow) {
     if (!Layout().IsInside(xColumn, yRow)) return;
-    if (INodeGrid* cell = _INodeGrids[xColumn][yRow]) cell->DisableIconBack();
+    if (INodeGrid* cell = nodeGrids_[xColumn][yRow]) cell->DisableIconBack();
 }
 
 void GameManager::InstanceBase() {
-    const int maxItem = _LevelData != nullptr ? _LevelData->GetMaxItemWithLevel(PlayerData::Level) : 0;
-    _MaxNodeActive = std::max(maxItem, LevelData::MinMaxItem);
-    Column = _MaxColumn;
-    _Row = RowsForCells(_MaxNodeActive, Column, _MaxRow);
+    const int maxItem = levelData_ != nullptr ? levelData_->GetMaxItemWithLevel(PlayerData::Level) : 0;
+    maxNodeActive_ = std::max(maxItem, LevelData::MinMaxItem);
+    column_ = _MaxColumn;
+    row_ = RowsForCells(maxNodeActive_, column_, _MaxRow);
     boardScale_ = buttonAreas_.empty() ? 1.0f : FitScale(FullLayout(), [this](const CellBox& cell) {
         return IsClearOfButtons(cell);
     });
     const BoardLayout layout = Layout();
-    for (int x = 0; x < Column; ++x) {
-        for (int y = 0; y < _Row; ++y) {
-            if (_GridNode[x][y] == nullptr) continue;
-            _INodeGrids[x][y]->Enable();
+    for (int x = 0; x < column_; ++x) {
+        for (int y = 0; y < row_; ++y) {
+            if (gridNode_[x][y] == nullptr) continue;
+            nodeGrids_[x][y]->Enable();
             // The rest of the last row shows what the next levels open.
             GetGridNode(x, y)->SetLocked(!layout.IsUsable(x, y));
             // Centres move when rows are added, so everything already on the board moves with them, and
             // shrinks with the board.
             const platform::Vector3 centre = layout.CellCentre(x, y);
-            if (NodeComponent* node = _ItemNode[x][y]) {
+            if (NodeComponent* node = itemNode_[x][y]) {
                 node->transform().setPosition(centre);
                 SizeNode(*node);
             }
-            _GridNode[x][y]->transform().setPosition(centre);
-            _GridNode[x][y]->transform().setLocalScale({boardScale_, boardScale_, 1.0f});
+            gridNode_[x][y]->transform().setPosition(centre);
+            gridNode_[x][y]->transform().setLocalScale({boardScale_, boardScale_, 1.0f});
         }
     }
 }
 
 void GameManager::BuildFreeList() {
     const BoardLayout layout = Layout();
-    for (int x = 0; x < Column; ++x) {
-        for (int y = 0; y < _Row; ++y) {
-            if (layout.IsUsable(x, y) && _ItemNode[x][y] == nullptr) SetFreeIndexGrid(x, y);
+    for (int x = 0; x < column_; ++x) {
+        for (int y = 0; y < row_; ++y) {
+            if (layout.IsUsable(x, y) && itemNode_[x][y] == nullptr) SetFreeIndexGrid(x, y);
         }
     }
 }
 
 void GameManager::UpdateFreeList() {
-    _FreeIndexXColumn.clear();
-    _FreeIndexYColumn.clear();
+    freeIndexXColumn_.clear();
+    freeIndexYColumn_.clear();
     BuildFreeList();
 }
 
 void GameManager::SetFreeIndexGrid(int xColumn, int yRow) {
-    _FreeIndexXColumn.push_back(xColumn);
-    _FreeIndexYColumn.push_back(yRow);
+    freeIndexXColumn_.push_back(xColumn);
+    freeIndexYColumn_.push_back(yRow);
 }
 
 void GameManager::SetUnFreeIndexGrid(int xColumn, int yRow) {
-    for (std::size_t k = 0; k < _FreeIndexXColumn.size(); ++k) {
-        if (_FreeIndexXColumn[k] == xColumn && _FreeIndexYColumn[k] == yRow) {
-            _FreeIndexXColumn.erase(_FreeIndexXColumn.begin() + static_cast<std::ptrdiff_t>(k));
-            _FreeIndexYColumn.erase(_FreeIndexYColumn.begin() + static_cast<std::ptrdiff_t>(k));
+    for (std::size_t k = 0; k < freeIndexXColumn_.size(); ++k) {
+        if (freeIndexXColumn_[k] == xColumn && freeIndexYColumn_[k] == yRow) {
+            freeIndexXColumn_.erase(freeIndexXColumn_.begin() + static_cast<std::ptrdiff_t>(k));
+            freeIndexYColumn_.erase(freeIndexYColumn_.begin() + static_cast<std::ptrdiff_t>(k));
             return;
         }
     }
 }
 
 CellIndex GameManager::GetFreeIndexGrid() {
-    if (_FreeIndexXColumn.empty()) return {};
+    if (freeIndexXColumn_.empty()) return {};
     const auto k =
-        static_cast<std::size_t>(platform::Dice().range(0, static_cast<int>(_FreeIndexXColumn.size())));
-    _FreeIndex = {_FreeIndexXColumn[k], _FreeIndexYColumn[k]};
-    SetUnFreeIndexGrid(_FreeIndex.x, _FreeIndex.y);
-    return _FreeIndex;
+        static_cast<std::size_t>(platform::Dice().range(0, static_cast<int>(freeIndexXColumn_.size())));
+    freeIndex_ = {freeIndexXColumn_[k], freeIndexYColumn_[k]};
+    SetUnFreeIndexGrid(freeIndex_.x, freeIndex_.y);
+    return freeIndex_;
 }
 
 const ItemNodeData* GameManager::ItemWithLevel(int level) const {
-    return _ItemNodeGroupData != nullptr ? _ItemNodeGroupData->GetDataItemWithLevel(level) : nullptr;
+    return itemNodeGroupData_ != nullptr ? itemNodeGroupData_->GetDataItemWithLevel(level) : nullptr;
 }
 
 void GameManager::LoadBase() {
     const BoardLayout layout = Layout();
-    for (int x = 0; x < Column; ++x) {
-        for (int y = 0; y < _Row; ++y) {
+    for (int x = 0; x < column_; ++x) {
+        for (int y = 0; y < row_; ++y) {
             if (!layout.IsUsable(x, y)) continue;
             const int level = PlayerData::LoadLevelItemStatic(x, y);
             if (level == -1) continue;
@@ -348,15 +347,15 @@ void GameManager::SetRandomTouchBoxReward() {
 void GameManager::SetBoxReward(int item_level) { PlaceBox(item_level, BoxEnums::BoxId::ShopBox, false); }
 
 void GameManager::OnSetStateInteractGame(const EventPayload& payload) {
-    if (const bool* interact = std::get_if<bool>(&payload)) _IsInteractGame = *interact;
+    if (const bool* interact = std::get_if<bool>(&payload)) isInteractGame_ = *interact;
 }
 
 void GameManager::OnRefreshUpgradeItems(const EventPayload& payload) {
     const int* level = std::get_if<int>(&payload);
     if (level == nullptr) return;
-    for (int x = 0; x < Column; ++x) {
-        for (int y = 0; y < _Row; ++y) {
-            NodeComponent* node = _ItemNode[x][y];
+    for (int x = 0; x < column_; ++x) {
+        for (int y = 0; y < row_; ++y) {
+            NodeComponent* node = itemNode_[x][y];
             if (node != nullptr && node->GetLevel() == *level) node->RefreshLevel();
         }
     }

@@ -42,10 +42,10 @@ void GameManager::update() {
                 TouchDown(touch.point);
                 break;
             case platform::TouchPhase::Move:
-                if (_IsBeginDrag) TouchHeld(touch.point);
+                if (isBeginDrag_) TouchHeld(touch.point);
                 break;
             case platform::TouchPhase::Up:
-                if (_IsBeginDrag) {
+                if (isBeginDrag_) {
                     TouchHeld(touch.point);
                     TouchUp(touch.point);
                 }
@@ -53,80 +53,80 @@ void GameManager::update() {
         }
     }
     // A finger resting on a dragged vehicle keeps it under the finger every frame.
-    if (_IsBeginDrag) TouchHeld(touchPoint_);
+    if (isBeginDrag_) TouchHeld(touchPoint_);
 }
 
 void GameManager::lateUpdate() {
-    if (!IsReady || !_IsRenderDrag || _IsNodeInBusy || _TransformInDrag == nullptr) return;
-    _TransformInDrag->transform().setPosition(_DragPosition - _OffsetPosition);
-    _IsRenderDrag = false;
+    if (!isReady_ || !isRenderDrag_ || isNodeBusy_ || transformInDrag_ == nullptr) return;
+    transformInDrag_->transform().setPosition(dragPosition_ - offsetPosition_);
+    isRenderDrag_ = false;
 }
 
 void GameManager::TouchDown(platform::Vector3 point) {
-    // While an animation runs or a panel is open a touch only counts as a tap on the screen, which the
-    // tutorial hears about once it exists.
-    if (!IsReady || !_IsTouchReady) return;
-    if (_IsBeginDrag) return;
-    SetPosition = point;
-    _PreviousIndex = {GetIndexXWithPositionX(point.x), GetIndexYWithPositionY(point.y)};
-    // The bonus pick-up claims its own touches here once the bonus feature exists.
-    NodeComponent* node = GetNodeInGrid(_PreviousIndex.x, _PreviousIndex.y);
+    // While an animation runs or a panel is open a touch only counts as a tap on the screen.
+    // pending(tutorial): tell the tutorial about that tap on the screen.
+    if (!isReady_ || !isTouchReady_) return;
+    if (isBeginDrag_) return;
+    touchDownPoint_ = point;
+    previousIndex_ = {GetIndexXWithPositionX(point.x), GetIndexYWithPositionY(point.y)};
+    // pending(bonus): the bonus pick-up claims its own touches here.
+    NodeComponent* node = GetNodeInGrid(previousIndex_.x, previousIndex_.y);
     if (node == nullptr) return;
-    _IsBeginDrag = true;
-    _IsNodeInBusy = node->IsBusy();
-    _NodeComponentInDrag = node;
-    _TransformInDrag = &node->sceneObject();
-    _OffsetPosition = Flat(point - node->GetPosition());
+    isBeginDrag_ = true;
+    isNodeBusy_ = node->IsBusy();
+    nodeComponentInDrag_ = node;
+    transformInDrag_ = &node->sceneObject();
+    offsetPosition_ = Flat(point - node->GetPosition());
     // A held vehicle's weapon runs wherever it is.
     node->SetStatePause(true, true);
 }
 
 void GameManager::TouchHeld(platform::Vector3 point) {
-    _DragPosition = point;
-    if (!_IsDrag) {
-        if (FlatDistance(SetPosition, _DragPosition) < DragThreshold) return;
-        _IsDrag = true;
-        if (!_IsNodeInBusy) {
-            SetEnableNodeIconItem(_NodeComponentInDrag->GetLevel(), _PreviousIndex.x, _PreviousIndex.y,
-                                  _NodeComponentInDrag->GetKey());
+    dragPosition_ = point;
+    if (!isDrag_) {
+        if (FlatDistance(touchDownPoint_, dragPosition_) < DragThreshold) return;
+        isDrag_ = true;
+        if (!isNodeBusy_) {
+            SetEnableNodeIconItem(nodeComponentInDrag_->GetLevel(), previousIndex_.x, previousIndex_.y,
+                                  nodeComponentInDrag_->GetKey());
         }
         // A busy node never follows the finger.
-        if (_IsNodeInBusy) return;
-        ShowOutlines(*_NodeComponentInDrag);
+        if (isNodeBusy_) return;
+        ShowOutlines(*nodeComponentInDrag_);
         ArmDeleteHouse();
-        LiftNode(_NodeComponentInDrag);
+        LiftNode(nodeComponentInDrag_);
     }
-    _IsRenderDrag = true;
+    isRenderDrag_ = true;
 }
 
 void GameManager::TouchUp(platform::Vector3 point) {
-    NodeComponent* held = _NodeComponentInDrag;
-    _IsBeginDrag = false;
-    _IsRenderDrag = false;
-    if (_IsEnableOutline) HideOutlines();
+    NodeComponent* held = nodeComponentInDrag_;
+    isBeginDrag_ = false;
+    isRenderDrag_ = false;
+    if (isEnableOutline_) HideOutlines();
     held->SetStatePause(true, false);
-    if (!_IsDrag) {
-        _NodeComponentInDrag = nullptr;
-        _TransformInDrag = nullptr;
-        if (_IsNodeInBusy) {
+    if (!isDrag_) {
+        nodeComponentInDrag_ = nullptr;
+        transformInDrag_ = nullptr;
+        if (isNodeBusy_) {
             held->TouchBusy();
         } else {
             held->TouchHit();
         }
-        // The tutorial hears here that the player has played, once it exists.
+        // pending(tutorial): tell the tutorial the player has played.
         return;
     }
-    _IsDrag = false;
-    if (_IsNodeInBusy) {
-        _NodeComponentInDrag = nullptr;
-        _TransformInDrag = nullptr;
+    isDrag_ = false;
+    if (isNodeBusy_) {
+        nodeComponentInDrag_ = nullptr;
+        transformInDrag_ = nullptr;
         return;
     }
-    const platform::Vector3 drop = point - _OffsetPosition;
-    _LastIndex = {GetIndexXWithPositionX(drop.x), GetIndexYWithPositionY(drop.y)};
-    _NodeComponentMerge = GetNodeInGrid(_LastIndex.x, _LastIndex.y);
-    if (_NodeComponentMerge != nullptr && !_NodeComponentMerge->IsBusy() && _IsInteractGame) {
-        NodeComponent& drop_node = *_NodeComponentMerge;
+    const platform::Vector3 drop = point - offsetPosition_;
+    lastIndex_ = {GetIndexXWithPositionX(drop.x), GetIndexYWithPositionY(drop.y)};
+    nodeComponentMerge_ = GetNodeInGrid(lastIndex_.x, lastIndex_.y);
+    if (nodeComponentMerge_ != nullptr && !nodeComponentMerge_->IsBusy() && isInteractGame_) {
+        NodeComponent& drop_node = *nodeComponentMerge_;
         if (drop_node.GetLevel() <= MaxMergeLevel && drop_node.GetLevel() == held->GetLevel() &&
             drop_node.GetId() != held->GetId()) {
             Merge(*held, drop_node);
@@ -135,64 +135,64 @@ void GameManager::TouchUp(platform::Vector3 point) {
         if (drop_node.GetId() != held->GetId()) Swap(*held, drop_node);
     }
     DropOff(*held);
-    _NodeComponentInDrag = nullptr;
-    _TransformInDrag = nullptr;
-    _NodeComponentMerge = nullptr;
+    nodeComponentInDrag_ = nullptr;
+    transformInDrag_ = nullptr;
+    nodeComponentMerge_ = nullptr;
     DisarmDeleteHouse();
 }
 
 void GameManager::DropOff(NodeComponent& held) {
     const CellIndex own{held.GetIndexX(), held.GetIndexY()};
-    if (is_enable_delete_house && IsOverDeleteHouse(held.GetPosition()) && CanDelete()) {
+    if (isEnableDeleteHouse_ && IsOverDeleteHouse(held.GetPosition()) && CanDelete()) {
         SetNodeInGrid(own.x, own.y, nullptr);
         SetFreeIndexGrid(own.x, own.y);
         LiftNode(nullptr);
         held.ReturnToPool();
         held.SetDisable();
-        SetDisableNodeIconItem(_PreviousIndex.x, _PreviousIndex.y);
+        SetDisableNodeIconItem(previousIndex_.x, previousIndex_.y);
         if (GameActionManager* effects = GameActionManager::Instance())
-            effects->InstanceFxTapFlower(position_delete_house);
+            effects->InstanceFxTapFlower(positionDeleteHouse_);
         SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::Backward);
         RecheckFreeBox();
         return;
     }
-    if (!IsUsableCell(_LastIndex.x, _LastIndex.y) || IsExistsNodeInGrid(_LastIndex.x, _LastIndex.y)) {
-        SetDisableNodeIconItem(_PreviousIndex.x, _PreviousIndex.y);
+    if (!IsUsableCell(lastIndex_.x, lastIndex_.y) || IsExistsNodeInGrid(lastIndex_.x, lastIndex_.y)) {
+        SetDisableNodeIconItem(previousIndex_.x, previousIndex_.y);
         ReturnToCell(held, own);
     } else {
         SetNodeInGrid(own.x, own.y, nullptr);
         SetFreeIndexGrid(own.x, own.y);
-        held.SetIndex(_LastIndex.x, _LastIndex.y);
-        held.transform().setPosition(GetPositionWithIndex(_LastIndex.x, _LastIndex.y));
+        held.SetIndex(lastIndex_.x, lastIndex_.y);
+        held.transform().setPosition(GetPositionWithIndex(lastIndex_.x, lastIndex_.y));
         LiftNode(nullptr);
         FxPutNode(held.sceneObject(), nullptr);
-        SetNodeInGrid(_LastIndex.x, _LastIndex.y, &held);
-        SetUnFreeIndexGrid(_LastIndex.x, _LastIndex.y);
-        SetDisableNodeIconItem(_PreviousIndex.x, _PreviousIndex.y);
+        SetNodeInGrid(lastIndex_.x, lastIndex_.y, &held);
+        SetUnFreeIndexGrid(lastIndex_.x, lastIndex_.y);
+        SetDisableNodeIconItem(previousIndex_.x, previousIndex_.y);
     }
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::Backward);
 }
 
 void GameManager::ReturnToCell(NodeComponent& held, CellIndex cell) {
-    IsReady = false;
+    isReady_ = false;
     const platform::Vector3 centre = GetPositionWithIndex(cell.x, cell.y);
     auto node = held.sceneObject().refTo(held);
     FxMoveNode(centre, held.sceneObject(), [this, node, centre] {
-        IsReady = true;
+        isReady_ = true;
         LiftNode(nullptr);
         if (NodeComponent* back = node.get()) back->transform().setPosition(centre);
     });
 }
 
 void GameManager::Swap(NodeComponent& held, NodeComponent& drop) {
-    IsReady = false;
-    SetNodeInGrid(_PreviousIndex.x, _PreviousIndex.y, &drop);
-    SetUnFreeIndexGrid(_PreviousIndex.x, _PreviousIndex.y);
-    SetNodeInGrid(_LastIndex.x, _LastIndex.y, &held);
-    SetUnFreeIndexGrid(_LastIndex.x, _LastIndex.y);
-    held.SetIndex(_LastIndex.x, _LastIndex.y);
-    held.transform().setPosition(GetPositionWithIndex(_LastIndex.x, _LastIndex.y));
-    const CellIndex target = _PreviousIndex;
+    isReady_ = false;
+    SetNodeInGrid(previousIndex_.x, previousIndex_.y, &drop);
+    SetUnFreeIndexGrid(previousIndex_.x, previousIndex_.y);
+    SetNodeInGrid(lastIndex_.x, lastIndex_.y, &held);
+    SetUnFreeIndexGrid(lastIndex_.x, lastIndex_.y);
+    held.SetIndex(lastIndex_.x, lastIndex_.y);
+    held.transform().setPosition(GetPositionWithIndex(lastIndex_.x, lastIndex_.y));
+    const CellIndex target = previousIndex_;
     const platform::Vector3 centre = GetPositionWithIndex(target.x, target.y);
     auto node = drop.sceneObject().refTo(drop);
     FxMoveNode(centre, drop.sceneObject(), [this, node, target, centre] {
@@ -201,41 +201,41 @@ void GameManager::Swap(NodeComponent& held, NodeComponent& drop) {
             moved->transform().setPosition(centre);
             SetNodeInGrid(target.x, target.y, moved);
         }
-        IsReady = true;
+        isReady_ = true;
     });
-    SetDisableNodeIconItem(_PreviousIndex.x, _PreviousIndex.y);
-    SetDisableNodeIconItem(_LastIndex.x, _LastIndex.y);
+    SetDisableNodeIconItem(previousIndex_.x, previousIndex_.y);
+    SetDisableNodeIconItem(lastIndex_.x, lastIndex_.y);
 }
 
 bool GameManager::IsOverDeleteHouse(platform::Vector3 position) const {
-    return position.x > position_delete_house.x - width_delete_house / 2.0f &&
-           position.x < position_delete_house.x + width_delete_house / 2.0f &&
-           position.y > position_delete_house.y - height_delete_house / 2.0f &&
-           position.y < position_delete_house.y + height_delete_house / 2.0f;
+    return position.x > positionDeleteHouse_.x - widthDeleteHouse_ / 2.0f &&
+           position.x < positionDeleteHouse_.x + widthDeleteHouse_ / 2.0f &&
+           position.y > positionDeleteHouse_.y - heightDeleteHouse_ / 2.0f &&
+           position.y < positionDeleteHouse_.y + heightDeleteHouse_ / 2.0f;
 }
 
 void GameManager::ShowOutlines(const NodeComponent& held) {
-    _IsEnableOutline = true;
+    isEnableOutline_ = true;
     const BoardLayout layout = Layout();
-    for (int x = 0; x < Column; ++x) {
-        for (int y = 0; y < _Row; ++y) {
-            if (layout.IsUsable(x, y) && _INodeGrids[x][y] != nullptr)
-                _INodeGrids[x][y]->EnableOutline(held.GetId(), held.GetLevel());
+    for (int x = 0; x < column_; ++x) {
+        for (int y = 0; y < row_; ++y) {
+            if (layout.IsUsable(x, y) && nodeGrids_[x][y] != nullptr)
+                nodeGrids_[x][y]->EnableOutline(held.GetId(), held.GetLevel());
         }
     }
 }
 
 void GameManager::HideOutlines() {
-    _IsEnableOutline = false;
-    for (int x = 0; x < Column; ++x) {
-        for (int y = 0; y < _Row; ++y) {
-            if (_INodeGrids[x][y] != nullptr) _INodeGrids[x][y]->DisableOutline();
+    isEnableOutline_ = false;
+    for (int x = 0; x < column_; ++x) {
+        for (int y = 0; y < row_; ++y) {
+            if (nodeGrids_[x][y] != nullptr) nodeGrids_[x][y]->DisableOutline();
         }
     }
 }
 
 void GameManager::ArmDeleteHouse() {
-    is_enable_delete_house = true;
+    isEnableDeleteHouse_ = true;
     ShowDeleteHouse();
     if (_TransformDeleteHouse == nullptr) return;
     // The house breathes while it can take a vehicle.
@@ -246,38 +246,38 @@ void GameManager::ArmDeleteHouse() {
 }
 
 void GameManager::DisarmDeleteHouse() {
-    is_enable_delete_house = false;
+    isEnableDeleteHouse_ = false;
     if (_TransformDeleteHouse == nullptr) return;
     engine().tweens().killTweensOf(*_TransformDeleteHouse);
     _TransformDeleteHouse->transform().setLocalScale(deleteHouseScale_);
 }
 
 void GameManager::DisableTouch() {
-    _IsTouchReady = false;
+    isTouchReady_ = false;
     LetGo();
 }
 
 void GameManager::LetGo() {
     // A panel that opens under the finger must not leave a vehicle hanging between cells.
-    if (!_IsBeginDrag || _NodeComponentInDrag == nullptr) return;
-    NodeComponent& held = *_NodeComponentInDrag;
-    const bool followed = _IsDrag && !_IsNodeInBusy;
-    _IsBeginDrag = false;
-    _IsDrag = false;
-    _IsRenderDrag = false;
-    if (_IsEnableOutline) HideOutlines();
+    if (!isBeginDrag_ || nodeComponentInDrag_ == nullptr) return;
+    NodeComponent& held = *nodeComponentInDrag_;
+    const bool followed = isDrag_ && !isNodeBusy_;
+    isBeginDrag_ = false;
+    isDrag_ = false;
+    isRenderDrag_ = false;
+    if (isEnableOutline_) HideOutlines();
     held.SetStatePause(true, false);
-    SetDisableNodeIconItem(_PreviousIndex.x, _PreviousIndex.y);
+    SetDisableNodeIconItem(previousIndex_.x, previousIndex_.y);
     DisarmDeleteHouse();
-    _NodeComponentInDrag = nullptr;
-    _TransformInDrag = nullptr;
+    nodeComponentInDrag_ = nullptr;
+    transformInDrag_ = nullptr;
     if (followed) ReturnToCell(held, {held.GetIndexX(), held.GetIndexY()});
 }
 
 void GameManager::RefreshStateShooter(bool state) {
-    for (int x = 0; x < Column; ++x) {
-        for (int y = 0; y < _Row; ++y) {
-            if (NodeComponent* node = _ItemNode[x][y]) node->SetStatePause(state, false);
+    for (int x = 0; x < column_; ++x) {
+        for (int y = 0; y < row_; ++y) {
+            if (NodeComponent* node = itemNode_[x][y]) node->SetStatePause(state, false);
         }
     }
 }

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "board/base_plane_component.h"
-#include "board/board_sorting.h"
 #include "board/box_behaviour.h"
 #include "board/game_manager.h"
+#include "core/draw_order.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace convoy {
@@ -41,11 +41,11 @@ void GameManager::SizeNode(NodeComponent& node) const {
 void GameManager::LiftNode(NodeComponent* node) {
     if (NodeComponent* lifted = liftedNode_.get()) {
         if (lifted == node) return;
-        ShiftSortingOrders(lifted->sceneObject(), -BoardSorting::HeldLift);
+        ShiftSortingOrders(lifted->sceneObject(), -DrawOrder::HeldLift);
     }
     liftedNode_ = {};
     if (node == nullptr) return;
-    ShiftSortingOrders(node->sceneObject(), BoardSorting::HeldLift);
+    ShiftSortingOrders(node->sceneObject(), DrawOrder::HeldLift);
     liftedNode_ = node->sceneObject().refTo(*node);
 }
 

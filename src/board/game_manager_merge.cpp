@@ -22,24 +22,24 @@ void GameManager::Merge(NodeComponent& held, NodeComponent& drop) {
         // the experience the star will bring and a discovery's reward. A kill at any frame of the
         // animation finds the new vehicle in place and the rewards pending.
         const platform::PreferenceBatch batch(platform::Prefs());
-        SetNodeInGrid(_PreviousIndex.x, _PreviousIndex.y, nullptr);
-        PlayerData::SaveItemStatic(next, _LastIndex.x, _LastIndex.y);
+        SetNodeInGrid(previousIndex_.x, previousIndex_.y, nullptr);
+        PlayerData::SaveItemStatic(next, lastIndex_.x, lastIndex_.y);
         PendingRewards::AddMergeExp(drop.GetExp());
         if (discovered) RecordHighItem(next);
     }
-    SetFreeIndexGrid(_PreviousIndex.x, _PreviousIndex.y);
-    IsReady = false;
+    SetFreeIndexGrid(previousIndex_.x, previousIndex_.y);
+    isReady_ = false;
     auto heldRef = held.sceneObject().refTo(held);
     auto dropRef = drop.sceneObject().refTo(drop);
-    FxMergeTwo(drop, held, GetPositionWithIndex(_LastIndex.x, _LastIndex.y),
+    FxMergeTwo(drop, held, GetPositionWithIndex(lastIndex_.x, lastIndex_.y),
                [this, heldRef, dropRef, discovered] {
                    NodeComponent* heldNode = heldRef.get();
                    NodeComponent* dropNode = dropRef.get();
                    if (heldNode != nullptr && dropNode != nullptr)
                        CompleteMerge(*heldNode, *dropNode, discovered);
                });
-    SetDisableNodeIconItem(_PreviousIndex.x, _PreviousIndex.y);
-    // Merge progress for missions is posted here once missions exist.
+    SetDisableNodeIconItem(previousIndex_.x, previousIndex_.y);
+    // pending(missions): post the merge progress here.
     DisarmDeleteHouse();
 }
 
@@ -51,21 +51,21 @@ void GameManager::CompleteMerge(NodeComponent& held, NodeComponent& drop, bool d
     held.SetDisable();
     drop.ReturnToPool();
     drop.SetDisable();
-    _NodeComponentInDrag = nullptr;
-    _TransformInDrag = nullptr;
-    _NodeComponentMerge = nullptr;
+    nodeComponentInDrag_ = nullptr;
+    transformInDrag_ = nullptr;
+    nodeComponentMerge_ = nullptr;
     // The drop cell is about to take the new vehicle; it must not keep pointing at a pooled one.
-    _ItemNode[_LastIndex.x][_LastIndex.y] = nullptr;
+    itemNode_[lastIndex_.x][lastIndex_.y] = nullptr;
 
     const int next = level + 1;
-    const platform::Vector3 centre = GetPositionWithIndex(_LastIndex.x, _LastIndex.y);
-    SetBaseItemGrid(ItemWithLevel(next), _LastIndex.x, _LastIndex.y, [this] { IsReady = true; });
+    const platform::Vector3 centre = GetPositionWithIndex(lastIndex_.x, lastIndex_.y);
+    SetBaseItemGrid(ItemWithLevel(next), lastIndex_.x, lastIndex_.y, [this] { isReady_ = true; });
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::MergeCompleted);
-    FxStarsExp(centre, ExpDisplay, [exp] { GainMergeExp(exp); });
+    FxStarsExp(centre, ExpDisplay(), [exp] { GainMergeExp(exp); });
     if (discovered) SetUnlockHighItem(next);
 
     FXSunshine(centre);
-    // The tutorial hears here that a merge happened, once it exists.
+    // pending(tutorial): tell the tutorial a merge happened.
     if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxTapFlower(centre);
     if (platform::Dice().range(0.0f, 1.0f) < TalkChanceOnMerge)
         SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);

@@ -7,9 +7,9 @@
 namespace convoy {
 
 platform::Vector3 GameManager::GetPositionBusyItemNode() const {
-    for (int x = 0; x < Column; ++x) {
-        for (int y = 0; y < _Row; ++y) {
-            const NodeComponent* node = _ItemNode[x][y];
+    for (int x = 0; x < column_; ++x) {
+        for (int y = 0; y < row_; ++y) {
+            const NodeComponent* node = itemNode_[x][y];
             if (node != nullptr && node->IsBusy()) return GetPositionWithIndex(x, y);
         }
     }
@@ -18,9 +18,9 @@ platform::Vector3 GameManager::GetPositionBusyItemNode() const {
 
 std::vector<platform::Vector3> GameManager::GetRandomFreeToUseItemNode() const {
     std::vector<const NodeComponent*> idle;
-    for (int x = 0; x < Column; ++x) {
-        for (int y = 0; y < _Row; ++y) {
-            const NodeComponent* node = _ItemNode[x][y];
+    for (int x = 0; x < column_; ++x) {
+        for (int y = 0; y < row_; ++y) {
+            const NodeComponent* node = itemNode_[x][y];
             if (node != nullptr && !node->IsBusy()) idle.push_back(node);
         }
     }
@@ -36,9 +36,9 @@ std::vector<platform::Vector3> GameManager::GetRandomFreeToUseItemNode() const {
 bool GameManager::HasMove() const {
     if (IsFreeIndexGrid()) return true;
     std::vector<int> levels;
-    for (int x = 0; x < Column; ++x) {
-        for (int y = 0; y < _Row; ++y) {
-            const NodeComponent* node = _ItemNode[x][y];
+    for (int x = 0; x < column_; ++x) {
+        for (int y = 0; y < row_; ++y) {
+            const NodeComponent* node = itemNode_[x][y];
             if (node == nullptr) continue;
             // A closed box opens with a tap.
             if (node->IsBusy()) return true;
@@ -57,9 +57,9 @@ bool GameManager::CanDelete() const {
 }
 
 void GameManager::ForceUnlockAllBoxes() {
-    for (int x = 0; x < Column; ++x) {
-        for (int y = 0; y < _Row; ++y) {
-            NodeComponent* node = _ItemNode[x][y];
+    for (int x = 0; x < column_; ++x) {
+        for (int y = 0; y < row_; ++y) {
+            NodeComponent* node = itemNode_[x][y];
             if (node != nullptr && node->GetPoolId() == PoolEnums::PoolId::BaseItemBox) node->TouchBusy();
         }
     }

@@ -15,8 +15,8 @@ int NextNodeId() {
 }  // namespace
 
 NodeComponent* NodeComponent::Init(const ItemNodeData* item_node_data) {
-    _ItemNodeData = item_node_data;
-    _IndexId = NextNodeId();
+    itemNodeData_ = item_node_data;
+    indexId_ = NextNodeId();
     return this;
 }
 
@@ -25,18 +25,18 @@ platform::Vector3 NodeComponent::GetPosition() const { return transform().positi
 void NodeComponent::SetPosition(platform::Vector3 position) { transform().setPosition(position); }
 
 void NodeComponent::SetIndex(int xColumn, int yRow) {
-    _XColumn = xColumn;
-    _YRow = yRow;
+    xColumn_ = xColumn;
+    yRow_ = yRow;
 }
 
 void NodeComponent::RefreshLevel() {
-    level_upgrade = PlayerData::GetNumberUpgradeItemProfitCoefficient(GetLevel());
+    levelUpgrade_ = PlayerData::GetNumberUpgradeItemProfitCoefficient(GetLevel());
 }
 
 void NodeComponent::ReturnToPool() { PoolExtension::SetPool(GetPoolId(), sceneObject()); }
 
 PoolEnums::PoolId NodeComponent::GetPoolId() const {
-    return _ItemNodeData != nullptr ? static_cast<PoolEnums::PoolId>(_ItemNodeData->ItemPoolId)
+    return itemNodeData_ != nullptr ? static_cast<PoolEnums::PoolId>(itemNodeData_->ItemPoolId)
                                     : PoolEnums::PoolId::None;
 }
 

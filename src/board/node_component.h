@@ -27,7 +27,7 @@ class NodeComponent : public platform::ComponentOf<NodeComponent> {
     virtual void SetIndex(int xColumn, int yRow);
     virtual void SetDisable() {}
     virtual void SetBusy(bool isBusy) { static_cast<void>(isBusy); }
-    virtual void SetUnbox(bool isUnbox) { is_unbox = isUnbox; }
+    virtual void SetUnbox(bool isUnbox) { isUnboxed_ = isUnbox; }
     virtual void SetStatePause(bool state, bool force_resume_state) {
         static_cast<void>(state);
         static_cast<void>(force_resume_state);
@@ -38,26 +38,24 @@ class NodeComponent : public platform::ComponentOf<NodeComponent> {
     virtual bool IsBusy() const { return true; }
     virtual PoolEnums::PoolId GetPoolId() const;
     virtual std::string GetKey() const { return {}; }
-    virtual bool IsUnbox() const { return is_unbox; }
+    virtual bool IsUnbox() const { return isUnboxed_; }
 
-    int GetIndexX() const { return _XColumn; }
-    int GetIndexY() const { return _YRow; }
+    int GetIndexX() const { return xColumn_; }
+    int GetIndexY() const { return yRow_; }
     // 0 for a node without a record.
-    int GetLevel() const { return _ItemNodeData != nullptr ? _ItemNodeData->Level : 0; }
-    int GetExp() const { return _ItemNodeData != nullptr ? _ItemNodeData->Exp : 0; }
-    int GetId() const { return _IndexId; }
-    const ItemNodeData* GetData() const { return _ItemNodeData; }
-    int LevelUpgrade() const { return level_upgrade; }
+    int GetLevel() const { return itemNodeData_ != nullptr ? itemNodeData_->Level : 0; }
+    int GetExp() const { return itemNodeData_ != nullptr ? itemNodeData_->Exp : 0; }
+    int GetId() const { return indexId_; }
+    const ItemNodeData* GetData() const { return itemNodeData_; }
+    int LevelUpgrade() const { return levelUpgrade_; }
 
   protected:
-    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
-    const ItemNodeData* _ItemNodeData = nullptr;
-    int _IndexId = -1;
-    int _XColumn = -1;
-    int _YRow = -1;
-    // NOLINTEND(bugprone-reserved-identifier)
-    bool is_unbox = false;
-    int level_upgrade = 0;
+    const ItemNodeData* itemNodeData_ = nullptr;
+    int indexId_ = -1;
+    int xColumn_ = -1;
+    int yRow_ = -1;
+    bool isUnboxed_ = false;
+    int levelUpgrade_ = 0;
 };
 
 }  // namespace convoy

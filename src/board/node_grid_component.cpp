@@ -13,7 +13,7 @@ constexpr float kLockedCellOpacity = 0.45f;
 
 void NodeGridComponent::awake() {
     if (const GameData* data = GameData::InstanceAwake()) {
-        if (_ItemNodeImage == nullptr) _ItemNodeImage = &data->ItemNodeIdleImage;
+        if (itemNodeImage_ == nullptr) itemNodeImage_ = &data->ItemNodeIdleImage;
         if (numberIcon_ == nullptr) numberIcon_ = &data->NumberIcon;
     }
 }
@@ -50,31 +50,31 @@ const std::string& NodeGridComponent::PartPicture(std::string_view name) const {
 }
 
 void NodeGridComponent::EnableIconItem(int level, std::string_view /*key*/) {
-    ShowPartPicture(IconItemPart, _ItemNodeImage != nullptr ? _ItemNodeImage->GetIcon(level) : nullptr);
+    ShowPartPicture(IconItemPart, itemNodeImage_ != nullptr ? itemNodeImage_->GetIcon(level) : nullptr);
 }
 
 void NodeGridComponent::DisableIconItem() { ShowPart(IconItemPart, false); }
 
 void NodeGridComponent::EnableIconBack() {
     ShowPart(IconBackPart, true);
-    _IsBusy = true;
+    isBusy_ = true;
 }
 
 void NodeGridComponent::DisableIconBack() {
     ShowPart(IconBackPart, false);
-    _IsBusy = false;
+    isBusy_ = false;
 }
 
 void NodeGridComponent::EnableOutline(int instanceId, int level) {
     // Only a different vehicle of the same level, in a cell that takes merges, lights up.
-    if (_Level == level && _InstanceId != instanceId && !_IsBusy && _IsActive) ShowPart(OutlinePart, true);
+    if (level_ == level && instanceId_ != instanceId && !isBusy_ && isActive_) ShowPart(OutlinePart, true);
 }
 
 void NodeGridComponent::DisableOutline() { ShowPart(OutlinePart, false); }
 
 void NodeGridComponent::SetInfo(int instanceId, int level) {
-    _InstanceId = instanceId;
-    _Level = level;
+    instanceId_ = instanceId;
+    level_ = level;
 }
 
 void NodeGridComponent::EnableLevel(int level) {

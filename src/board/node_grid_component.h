@@ -24,11 +24,11 @@ class NodeGridComponent : public platform::ComponentOf<NodeGridComponent, NodeCo
 
     // Without tables (none given, no GameData) the ghost and the badge show no picture.
     NodeGridComponent(const ItemNodeImage* itemNodeImage = nullptr, const NumberIcon* numberIcon = nullptr)
-        : _ItemNodeImage(itemNodeImage), numberIcon_(numberIcon) {}
+        : itemNodeImage_(itemNodeImage), numberIcon_(numberIcon) {}
     NodeGridComponent(const NodeGridComponent& other)
         : ComponentOf(other),
           INodeGrid(other),
-          _ItemNodeImage(other._ItemNodeImage),
+          itemNodeImage_(other.itemNodeImage_),
           numberIcon_(other.numberIcon_) {}
 
     void EnableIconItem(int level, std::string_view key) override;
@@ -38,7 +38,7 @@ class NodeGridComponent : public platform::ComponentOf<NodeGridComponent, NodeCo
     void EnableOutline(int instanceId, int level) override;
     void DisableOutline() override;
     void SetInfo(int instanceId, int level) override;
-    void SetState(bool isActive) override { _IsActive = isActive; }
+    void SetState(bool isActive) override { isActive_ = isActive; }
     void EnableLevel(int level) override;
     void DisableLevel() override;
     void Enable() override { sceneObject().setActive(true); }
@@ -51,10 +51,10 @@ class NodeGridComponent : public platform::ComponentOf<NodeGridComponent, NodeCo
     bool IsPartShown(std::string_view part) const;
     // The picture a part draws; empty for a part without a sprite or a level without a picture.
     const std::string& PartPicture(std::string_view part) const;
-    int InstanceId() const { return _InstanceId; }
-    int Level() const { return _Level; }
-    bool IsBusyCell() const { return _IsBusy; }
-    bool IsActiveCell() const { return _IsActive; }
+    int InstanceId() const { return instanceId_; }
+    int Level() const { return level_; }
+    bool IsBusyCell() const { return isBusy_; }
+    bool IsActiveCell() const { return isActive_; }
 
   protected:
     void awake() override;
@@ -65,13 +65,11 @@ class NodeGridComponent : public platform::ComponentOf<NodeGridComponent, NodeCo
     // Shows the part with the picture (none: no picture).
     void ShowPartPicture(std::string_view name, const std::string* picture) const;
 
-    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
-    const ItemNodeImage* _ItemNodeImage;
-    int _InstanceId = -1;
-    int _Level = -1;
-    bool _IsBusy = false;
-    bool _IsActive = false;
-    // NOLINTEND(bugprone-reserved-identifier)
+    const ItemNodeImage* itemNodeImage_;
+    int instanceId_ = -1;
+    int level_ = -1;
+    bool isBusy_ = false;
+    bool isActive_ = false;
     const NumberIcon* numberIcon_;
 };
 

@@ -39,8 +39,8 @@ bool UIUnlockManager::IsOpen() const { return parts_.panel && parts_.panel->acti
 
 void UIUnlockManager::Init(std::string_view icon, float speed, float earning, float damage,
                            std::string_view name_item, const ItemNodeData& data) {
-    if (is_running_unlocked) return;
-    is_running_unlocked = true;
+    if (isRunningUnlocked_) return;
+    isRunningUnlocked_ = true;
     ShowButtons(false);
     if (parts_.picture) parts_.picture->picture = icon;
     SetFill(parts_.bar_earning, earning);
@@ -73,7 +73,7 @@ platform::Routine UIUnlockManager::Reveal() {
         effects->InstanceFxTapFlower(picture->transform().position());
         effects->InstanceFxTapBox(picture->transform().position());
     }
-    is_running_unlocked = false;
+    isRunningUnlocked_ = false;
     ShowButtons(true);
 }
 
@@ -106,7 +106,7 @@ void UIUnlockManager::RefreshLanguage() {
 }
 
 void UIUnlockManager::Close() {
-    if (is_running_unlocked) return;
+    if (isRunningUnlocked_) return;
     UnlockManager* manager = UnlockManager::Instance();
     if (manager == nullptr) return;
     manager->DisableHud();
@@ -115,7 +115,7 @@ void UIUnlockManager::Close() {
 }
 
 void UIUnlockManager::WatchAdsDoubleReward() {
-    if (is_running_unlocked) return;
+    if (isRunningUnlocked_) return;
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
     if (UnlockManager* manager = UnlockManager::Instance()) manager->DoubleReward();
 }

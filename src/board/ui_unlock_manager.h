@@ -53,7 +53,7 @@ class UIUnlockManager : public platform::ComponentOf<UIUnlockManager> {
     void WatchAdsDoubleReward();
 
     void SetRewardText(std::string_view text);
-    bool IsRunningUnlocked() const { return is_running_unlocked; }
+    bool IsRunningUnlocked() const { return isRunningUnlocked_; }
     bool IsOpen() const;
     // The vehicle's picture, empty before the first opening.
     const std::string& Picture() const;
@@ -67,7 +67,7 @@ class UIUnlockManager : public platform::ComponentOf<UIUnlockManager> {
     void ShowButtons(bool shown);
 
     UnlockPanelParts parts_;
-    bool is_running_unlocked = false;
+    bool isRunningUnlocked_ = false;
 };
 
 }  // namespace convoy

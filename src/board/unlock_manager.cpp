@@ -22,13 +22,13 @@ namespace convoy {
 
 void UnlockManager::UnlockItemLevel(int item_level) {
     const GameData* data = GameData::Instance();
-    UIUnlockManager* panel = _UiUnlockManager.get();
+    UIUnlockManager* panel = uiUnlockManager_.get();
     if (data == nullptr || panel == nullptr) {
         platform::LogWarning("new vehicle level " + std::to_string(item_level) +
                              " with no panel or tables to show it");
         return;
     }
-    _Level = item_level;
+    level_ = item_level;
     const std::string* icon = data->ItemNodeIdleImage.GetIcon(item_level);
     const ItemShopDetail::ItemShopProperty* bars = data->ItemShopDetail.GetItem(item_level);
     const ItemShopDetail::ItemShopProperty noBars{};
@@ -47,7 +47,7 @@ void UnlockManager::UnlockItemLevel(int item_level) {
 
 void UnlockManager::EnableHud() {
     if (ApplicationManager* app = ApplicationManager::Instance()) app->SetDialog(this);
-    if (UIUnlockManager* panel = _UiUnlockManager.get()) panel->EnableHud();
+    if (UIUnlockManager* panel = uiUnlockManager_.get()) panel->EnableHud();
     SetBoardTouchReady(false);
     ++opening_;
     rewardPending_ = true;
@@ -55,7 +55,7 @@ void UnlockManager::EnableHud() {
 
 void UnlockManager::DisableHud() {
     if (ApplicationManager* app = ApplicationManager::Instance()) app->UnSetDialog(this);
-    if (UIUnlockManager* panel = _UiUnlockManager.get()) panel->Disable();
+    if (UIUnlockManager* panel = uiUnlockManager_.get()) panel->Disable();
     SetBoardTouchReady(true);
 }
 
@@ -72,7 +72,7 @@ void UnlockManager::OnGetReward(int time) {
     const GameData* data = GameData::Instance();
     const Amount reward =
         data != nullptr
-            ? Compact({data->ShareData.GetRewardValue(_Level) * time, data->ShareData.GetRewardUnit(_Level)})
+            ? Compact({data->ShareData.GetRewardValue(level_) * time, data->ShareData.GetRewardUnit(level_)})
             : Amount{};
     DisableHud();
     {

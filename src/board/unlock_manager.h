@@ -12,7 +12,7 @@ class UIUnlockManager;
 // reward, doubled by a watched video. Each opening pays once.
 class UnlockManager : public Singleton<UnlockManager>, public IDialog {
   public:
-    explicit UnlockManager(platform::ObjectRef<UIUnlockManager> panel) : _UiUnlockManager(std::move(panel)) {}
+    explicit UnlockManager(platform::ObjectRef<UIUnlockManager> panel) : uiUnlockManager_(std::move(panel)) {}
 
     void UnlockItemLevel(int item_level);
     void OnGetReward(int time);
@@ -20,14 +20,12 @@ class UnlockManager : public Singleton<UnlockManager>, public IDialog {
     void EnableHud() override;
     void DisableHud() override;
 
-    int ShownLevel() const { return _Level; }
-    UIUnlockManager* Panel() const { return _UiUnlockManager.get(); }
+    int ShownLevel() const { return level_; }
+    UIUnlockManager* Panel() const { return uiUnlockManager_.get(); }
 
   private:
-    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
-    platform::ObjectRef<UIUnlockManager> _UiUnlockManager;
-    int _Level = 0;
-    // NOLINTEND(bugprone-reserved-identifier)
+    platform::ObjectRef<UIUnlockManager> uiUnlockManager_;
+    int level_ = 0;
     // Counts the openings, so each pays at most once.
     int opening_ = 0;
     bool rewardPending_ = false;

@@ -12,9 +12,9 @@ namespace convoy {
 
 void BossEnemy::Init(EnemyManager& manager, platform::Vector3 startPosition) {
     EnemyBehaviour::Init(manager, startPosition);
-    middle_position = manager.GetMiddlePositionScreenEnemy();
-    target_position = middle_position;
-    target_position.y = FieldHeight(target_position.y);
+    middlePosition_ = manager.GetMiddlePositionScreenEnemy();
+    targetPosition_ = middlePosition_;
+    targetPosition_.y = FieldHeight(targetPosition_.y);
     SetLevelRoundFull();
 }
 
@@ -31,32 +31,32 @@ float BossEnemy::FieldHeight(float y) const {
 
 void BossEnemy::PickTarget() {
     const EnemyManager& manager = *Manager();
-    target_position.x =
+    targetPosition_.x =
         platform::Dice().range(manager.GetLimitXLeftInstanceEnemy(), manager.GetLimitYRightInstanceEnemy());
-    target_position.y = FieldHeight(middle_position.y + platform::Dice().range(-TargetRangeY, TargetRangeY));
-    target_position.z = middle_position.z;
+    targetPosition_.y = FieldHeight(middlePosition_.y + platform::Dice().range(-TargetRangeY, TargetRangeY));
+    targetPosition_.z = middlePosition_.z;
 }
 
 void BossEnemy::IUpdate() {
     if (!BeginStep()) return;
-    const float dx = target_position.x - position.x;
-    const float dy = target_position.y - position.y;
+    const float dx = targetPosition_.x - position_.x;
+    const float dy = targetPosition_.y - position_.y;
     if (std::hypot(dx, dy) <= TargetReach) PickTarget();
-    const float to_x = target_position.x - position.x;
-    const float to_y = target_position.y - position.y;
+    const float to_x = targetPosition_.x - position_.x;
+    const float to_y = targetPosition_.y - position_.y;
     const float distance = std::hypot(to_x, to_y);
-    if (distance <= speed_moving) {
-        position.x = target_position.x;
-        position.y = target_position.y;
+    if (distance <= speedMoving_) {
+        position_.x = targetPosition_.x;
+        position_.y = targetPosition_.y;
     } else if (distance > 0.0f) {
-        position.x += to_x / distance * speed_moving;
-        position.y += to_y / distance * speed_moving;
+        position_.x += to_x / distance * speedMoving_;
+        position_.y += to_y / distance * speedMoving_;
     }
     EndStep();
 }
 
 void BossEnemy::IRenderer() {
-    if (IsRenderer) ApplyStep();
+    if (isRenderer_) ApplyStep();
 }
 
 void BossEnemy::OnBreak() {

@@ -21,7 +21,7 @@ class BossEnemy : public platform::ComponentOf<BossEnemy, EnemyBehaviour> {
     void IUpdate() override;
     void IRenderer() override;
 
-    platform::Vector3 Target() const { return target_position; }
+    platform::Vector3 Target() const { return targetPosition_; }
 
     EnemyEnums::BossEnemyId _BossEnemyId;  // NOLINT(bugprone-reserved-identifier): the design's name
 
@@ -34,8 +34,8 @@ class BossEnemy : public platform::ComponentOf<BossEnemy, EnemyBehaviour> {
     // Keeps a target's height where the whole boss stays above the front line and below the hit line.
     float FieldHeight(float y) const;
 
-    platform::Vector3 middle_position;
-    platform::Vector3 target_position;
+    platform::Vector3 middlePosition_;
+    platform::Vector3 targetPosition_;
 };
 
 }  // namespace convoy

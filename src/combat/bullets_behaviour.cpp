@@ -28,41 +28,41 @@ void BulletsBehaviour::Init(platform::Vector3 position_start, platform::Vector3 
     rotation_ = angle.z;
     transform().setPosition(position_);
     transform().setRotation(rotation_);
-    vector_forward_ = platform::RotatedZ({0.0F, 1.0F, 0.0F}, rotation_);
-    const float speed = bullets_property_.SpeedMoving;
-    speed_moving_ = (speed + Contains::SpeedUpTimes * speed) * StepPerSpeed;
-    enemy_tag_.assign(tag_enemy);
-    level_weapon_ = level_weapon_updated;
-    transform_enemy_ = {};
-    is_update_ = true;
+    vectorForward_ = platform::RotatedZ({0.0F, 1.0F, 0.0F}, rotation_);
+    const float speed = bulletsProperty_.SpeedMoving;
+    speedMoving_ = (speed + Contains::SpeedUpTimes * speed) * StepPerSpeed;
+    enemyTag_.assign(tag_enemy);
+    levelWeapon_ = level_weapon_updated;
+    transformEnemy_ = {};
+    isUpdate_ = true;
 }
 
 void BulletsBehaviour::Register() {
-    if (is_register_) return;
+    if (isRegister_) return;
     BulletsManager* manager = BulletsManager::Instance();
     if (manager == nullptr) return;
-    is_register_ = true;
+    isRegister_ = true;
     manager->Register(*this);
 }
 
 void BulletsBehaviour::UnRegister() {
-    if (!is_register_) return;
-    is_register_ = false;
+    if (!isRegister_) return;
+    isRegister_ = false;
     if (BulletsManager* manager = BulletsManager::Instance()) manager->UnRegister(*this);
 }
 
 void BulletsBehaviour::onDisable() { UnRegister(); }
 
 void BulletsBehaviour::IUpdate() {
-    if (!is_update_) return;
+    if (!isUpdate_) return;
     // Only enemies stop a bullet: a nearer collider of another kind must neither hide one nor swallow it.
     const auto hit =
-        engine().physics().boxCast(platform::OnPlane(position_), box_cast_size_renderer_, SweepAngle,
-                                   {0.0F, 1.0F}, speed_moving_, platform::QueryFilter::tagged(enemy_tag_));
-    position_ += vector_forward_ * speed_moving_;
+        engine().physics().boxCast(platform::OnPlane(position_), boxCastSizeRenderer_, SweepAngle,
+                                   {0.0F, 1.0F}, speedMoving_, platform::QueryFilter::tagged(enemyTag_));
+    position_ += vectorForward_ * speedMoving_;
     if (!hit) return;
-    transform_enemy_ = hit->collider->sceneObject().ref();
-    is_update_ = false;
+    transformEnemy_ = hit->collider->sceneObject().ref();
+    isUpdate_ = false;
     ReturnToPool();
     OnHit(position_);
 }
@@ -75,8 +75,7 @@ void BulletsBehaviour::IRenderer() {
         return;
     }
     const CameraManager* camera = CameraManager::Instance();
-    if (camera != nullptr &&
-        !camera->IsInView(platform::OnPlane(position_), box_cast_size_renderer_ * 0.5F)) {
+    if (camera != nullptr && !camera->IsInView(platform::OnPlane(position_), boxCastSizeRenderer_ * 0.5F)) {
         ReturnToPool();
     }
 }
@@ -85,12 +84,11 @@ void BulletsBehaviour::OnHit(platform::Vector3 /*position_hit*/) {}
 
 void BulletsBehaviour::ReturnToPool() {
     UnRegister();
-    PoolExtension::SetPool(bullets_property_.BulletId, sceneObject());
+    PoolExtension::SetPool(bulletsProperty_.BulletId, sceneObject());
 }
 
 const HitDamage& BulletsBehaviour::ComputeDamage() {
-    hit_ =
-        ComputeHitDamage(bullets_property_, level_weapon_, EquipmentBonus::FromContains(), platform::Dice());
+    hit_ = ComputeHitDamage(bulletsProperty_, levelWeapon_, EquipmentBonus::FromContains(), platform::Dice());
     return hit_;
 }
 
@@ -105,6 +103,6 @@ void BulletsBehaviour::ShowDamageNumber(platform::Vector3 position) const {
     }
 }
 
-platform::SceneObject* BulletsBehaviour::EnemyHit() const { return transform_enemy_.get(); }
+platform::SceneObject* BulletsBehaviour::EnemyHit() const { return transformEnemy_.get(); }
 
 }  // namespace convoy

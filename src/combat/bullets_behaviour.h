@@ -37,22 +37,22 @@ class BulletsBehaviour : public platform::Component, public IBullets {
     // What a hit does where the bullet ended.
     virtual void OnHit(platform::Vector3 position_hit);
 
-    const BulletsData& BulletsProperty() const { return bullets_property_; }
-    bool IsUpdate() const { return is_update_; }
-    bool IsRegister() const { return is_register_; }
+    const BulletsData& BulletsProperty() const { return bulletsProperty_; }
+    bool IsUpdate() const { return isUpdate_; }
+    bool IsRegister() const { return isRegister_; }
     platform::Vector3 Position() const { return position_; }
-    platform::Vector3 Forward() const { return vector_forward_; }
-    float SpeedMoving() const { return speed_moving_; }
+    platform::Vector3 Forward() const { return vectorForward_; }
+    float SpeedMoving() const { return speedMoving_; }
     const HitDamage& LastHit() const { return hit_; }
 
   protected:
     explicit BulletsBehaviour(const BulletsData& data)
-        : bullets_property_(data), box_cast_size_renderer_{data.BoxCastWidth, data.BoxCastHeight} {}
+        : bulletsProperty_(data), boxCastSizeRenderer_{data.BoxCastWidth, data.BoxCastHeight} {}
     BulletsBehaviour(const BulletsBehaviour& other)
         : Component(other),
           IBullets(other),
-          bullets_property_(other.bullets_property_),
-          box_cast_size_renderer_(other.box_cast_size_renderer_) {}
+          bulletsProperty_(other.bulletsProperty_),
+          boxCastSizeRenderer_(other.boxCastSizeRenderer_) {}
 
     // A bullet put away by anyone leaves the manager, so no tick reaches a pooled bullet.
     void onDisable() override;
@@ -63,22 +63,22 @@ class BulletsBehaviour : public platform::Component, public IBullets {
     void ShowDamageNumber(platform::Vector3 position) const;
     // The enemy the last sweep struck; none once it is gone.
     platform::SceneObject* EnemyHit() const;
-    const std::string& EnemyTag() const { return enemy_tag_; }
+    const std::string& EnemyTag() const { return enemyTag_; }
 
   private:
     void ReturnToPool();
 
-    BulletsData bullets_property_;
-    platform::Vector2 box_cast_size_renderer_;
-    bool is_update_ = false;
-    bool is_register_ = false;
+    BulletsData bulletsProperty_;
+    platform::Vector2 boxCastSizeRenderer_;
+    bool isUpdate_ = false;
+    bool isRegister_ = false;
     platform::Vector3 position_;
     float rotation_ = 0.0F;
-    platform::Vector3 vector_forward_{0.0F, 1.0F, 0.0F};
-    float speed_moving_ = 0.0F;
-    platform::ObjectRef<platform::SceneObject> transform_enemy_;
-    std::string enemy_tag_;
-    int level_weapon_ = 0;
+    platform::Vector3 vectorForward_{0.0F, 1.0F, 0.0F};
+    float speedMoving_ = 0.0F;
+    platform::ObjectRef<platform::SceneObject> transformEnemy_;
+    std::string enemyTag_;
+    int levelWeapon_ = 0;
     HitDamage hit_;
 };
 

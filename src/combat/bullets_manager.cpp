@@ -7,33 +7,33 @@ namespace convoy {
 void BulletsManager::awake() {
     Singleton::awake();
     if (Instance() != this) return;
-    iBullets.reserve(ReservedBullets);
+    bullets_.reserve(ReservedBullets);
     IsUpdate = true;
-    tick_routine_ = startRoutine(TickRoutine());
+    tickRoutine_ = startRoutine(TickRoutine());
 }
 
 void BulletsManager::onDestroy() {
     IsUpdate = false;
-    stopRoutine(tick_routine_);
+    stopRoutine(tickRoutine_);
     Singleton::onDestroy();
 }
 
-void BulletsManager::Register(IBullets& bullet) { iBullets.push_back(&bullet); }
+void BulletsManager::Register(IBullets& bullet) { bullets_.push_back(&bullet); }
 
 void BulletsManager::UnRegister(IBullets& bullet) {
-    const auto found = std::find(iBullets.begin(), iBullets.end(), &bullet);
-    if (found != iBullets.end()) iBullets.erase(found);
+    const auto found = std::find(bullets_.begin(), bullets_.end(), &bullet);
+    if (found != bullets_.end()) bullets_.erase(found);
 }
 
 void BulletsManager::Tick() {
     std::size_t index = 0;
-    while (index < iBullets.size()) {
-        IBullets* bullet = iBullets[index];
+    while (index < bullets_.size()) {
+        IBullets* bullet = bullets_[index];
         bullet->IUpdate();
         // Gone after its logic (it hit): its drawing is skipped, and the next one has moved into its place.
-        if (index >= iBullets.size() || iBullets[index] != bullet) continue;
+        if (index >= bullets_.size() || bullets_[index] != bullet) continue;
         bullet->IRenderer();
-        if (index < iBullets.size() && iBullets[index] == bullet) ++index;
+        if (index < bullets_.size() && bullets_[index] == bullet) ++index;
     }
 }
 

@@ -25,7 +25,7 @@ class BulletsManager : public Singleton<BulletsManager> {
     // does not make the pass skip the one after it.
     void Tick();
 
-    int size_bullets() const { return static_cast<int>(iBullets.size()); }
+    int size_bullets() const { return static_cast<int>(bullets_.size()); }
     bool IsUpdate = false;
 
   protected:
@@ -35,8 +35,8 @@ class BulletsManager : public Singleton<BulletsManager> {
   private:
     platform::Routine TickRoutine();
 
-    std::vector<IBullets*> iBullets;
-    platform::RoutineHandle tick_routine_;
+    std::vector<IBullets*> bullets_;
+    platform::RoutineHandle tickRoutine_;
 };
 
 }  // namespace convoy

@@ -24,13 +24,13 @@ platform::SceneObject& CameraManager::View() const {
 
 void CameraManager::FxShakeCamera() {
     platform::SceneObject& view = View();
-    if (animation_controller.isActive()) {
-        animation_controller.kill();
+    if (animationController_.isActive()) {
+        animationController_.kill();
         view.transform().setPosition(rest_);
     }
     rest_ = view.transform().position();
     const platform::Vector3 strength{Contains::ShakeScale, Contains::ShakeScale, 0.0F};
-    animation_controller = engine().tweens().shakePosition(view, ShakeSeconds, strength, ShakeVibrato);
+    animationController_ = engine().tweens().shakePosition(view, ShakeSeconds, strength, ShakeVibrato);
 }
 
 bool CameraManager::IsInView(platform::Vector2 centre, platform::Vector2 halfSize) const {

@@ -19,7 +19,7 @@ class CameraManager : public Singleton<CameraManager> {
 
     // Stops a shake still running, back at rest, and shakes again from there.
     void FxShakeCamera();
-    bool IsShaking() const { return animation_controller.isActive(); }
+    bool IsShaking() const { return animationController_.isActive(); }
 
     // Whether any part of a box of `halfSize` around `centre` is on screen.
     bool IsInView(platform::Vector2 centre, platform::Vector2 halfSize) const;
@@ -34,7 +34,7 @@ class CameraManager : public Singleton<CameraManager> {
   private:
     platform::SceneObject& View() const;
 
-    platform::Tween animation_controller;
+    platform::Tween animationController_;
     platform::Vector3 rest_;
     platform::ObjectRef<platform::SceneObject> view_;
 };

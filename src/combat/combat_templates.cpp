@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "combat/combat_fx.h"
-#include "combat/combat_layers.h"
 #include "combat/normal_bullet.h"
 #include "combat/rock_bullet.h"
+#include "core/draw_order.h"
 #include "economy/game_data.h"
 #include "economy/item_node_data.h"
 #include "platform/render/sprite_renderer.h"
@@ -106,7 +106,7 @@ platform::SceneObject& MakeBullet(platform::Engine& engine) {
 platform::SceneObject& MakeMuzzle(platform::Engine& engine) {
     platform::SceneObject& flash = engine.createTemplate(PoolEnums::PoolKey(Id::Muzzle));
     flash.addComponent<platform::SpriteRenderer>("muzzle_flash", platform::Vec2{0.6F, 0.6F}).sortingOrder =
-        CombatLayers::Effect;
+        DrawOrder::Effect;
     flash.addComponent<CombatFx>(Id::Muzzle, kMuzzleMotion);
     return flash;
 }
@@ -120,7 +120,7 @@ platform::SceneObject& MakeDamageNumber(platform::Engine& engine) {
     text.fontSize = critical ? kCritFontSize : kDamageFontSize;
     text.color = critical ? kCritColour : kDamageColour;
     text.bold = true;
-    text.sortingOrder = CombatLayers::DamageNumber;
+    text.sortingOrder = DrawOrder::DamageNumber;
     number.addComponent<CombatFx>(pool, kNumberMotion);
     return number;
 }
@@ -131,7 +131,7 @@ platform::SceneObject& MakeEffect(platform::Engine& engine) {
     platform::SceneObject& effect = engine.createTemplate(PoolEnums::PoolKey(look.pool));
     const float side = look.side > 0.0F ? look.side : RocketBlastSide();
     effect.addComponent<platform::SpriteRenderer>(look.picture, platform::Vec2{side, side}).sortingOrder =
-        CombatLayers::Effect;
+        DrawOrder::Effect;
     effect.addComponent<CombatFx>(look.pool, look.motion);
     return effect;
 }
@@ -167,7 +167,7 @@ const std::array kRecipes = [] {
 platform::SceneObject& MakeBulletTemplate(platform::Engine& engine, const BulletsData& data) {
     platform::SceneObject& bullet = engine.createTemplate(PoolEnums::PoolKey(data.BulletId));
     auto& picture = bullet.addComponent<platform::SpriteRenderer>(BulletPicture(data), BulletSize(data));
-    picture.sortingOrder = CombatLayers::Bullet;
+    picture.sortingOrder = DrawOrder::Bullet;
     if (data.Kind == BulletKind::Rocket) {
         bullet.addComponent<RockBullet>(data);
     } else {

@@ -22,15 +22,15 @@ namespace convoy {
 
 void EnemyBehaviour::Init(EnemyManager& manager, platform::Vector3 startPosition) {
     manager_ = &manager;
-    position = startPosition;
-    if (auto* body = getComponent<platform::Rigidbody2D>()) body->setPosition(position);
-    transform().setPosition(position);
-    IsUpdate = true;
-    IsRenderer = false;
+    position_ = startPosition;
+    if (auto* body = getComponent<platform::Rigidbody2D>()) body->setPosition(position_);
+    transform().setPosition(position_);
+    isUpdate_ = true;
+    isRenderer_ = false;
     // A reused enemy comes back from the bottom of the screen: it must come into view again before it
     // can be hit.
-    IsActiveHit = false;
-    target_speed_moving = platform::Dice().range(enemy_data.SpeedMoving / 3.0f, enemy_data.SpeedMoving);
+    isActiveHit_ = false;
+    targetSpeedMoving_ = platform::Dice().range(enemy_data.SpeedMoving / 3.0f, enemy_data.SpeedMoving);
     look_.Bind(getComponent<platform::SpriteRenderer>());
     // Looked up while the enemy is still in its pool, before it wakes.
     value_ = sceneObject().getComponentInChildren<platform::Label>(true);
@@ -41,34 +41,34 @@ void EnemyBehaviour::AdvanceLook() { look_.Advance(engine().time().deltaTime());
 void EnemyBehaviour::SetLevelRoundRandomBelow() {
     const int round = std::max(1, PlayerData::LevelRound);
     // From half the round up to one below it; 0 at round 1.
-    level_round_enemy = platform::Dice().range(round / 2, round);
+    levelRoundEnemy_ = platform::Dice().range(round / 2, round);
     ShowHp();
 }
 
 void EnemyBehaviour::SetLevelRoundFull() {
-    level_round_enemy = std::max(1, PlayerData::LevelRound);
+    levelRoundEnemy_ = std::max(1, PlayerData::LevelRound);
     ShowHp();
 }
 
 void EnemyBehaviour::ShowHp() {
     // Single precision, as the tables are.
-    const float scaled = enemy_data.Hp * enemy_data.HpCoefficient * static_cast<float>(level_round_enemy);
-    hp = scaled;
-    hp_unit = enemy_data.HpUnit;
-    Helper::FixUnit(hp, hp_unit);
+    const float scaled = enemy_data.Hp * enemy_data.HpCoefficient * static_cast<float>(levelRoundEnemy_);
+    hp_ = scaled;
+    hpUnit_ = enemy_data.HpUnit;
+    Helper::FixUnit(hp_, hpUnit_);
     WriteHp();
 }
 
 void EnemyBehaviour::WriteHp() {
     auto* application = ApplicationManager::Instance();
     if (value_ != nullptr && application != nullptr)
-        value_->setText(application->AppendFromUnit(hp, hp_unit));
+        value_->setText(application->AppendFromUnit(hp_, hpUnit_));
 }
 
 void EnemyBehaviour::OnHit(double damage, int damageUnit) {
-    if (!IsActiveHit) return;
-    Helper::MinusValue(hp, hp_unit, damage, damageUnit, hp, hp_unit);
-    if (hp < 1.0 && hp_unit == 0) {
+    if (!isActiveHit_) return;
+    Helper::MinusValue(hp_, hpUnit_, damage, damageUnit, hp_, hpUnit_);
+    if (hp_ < 1.0 && hpUnit_ == 0) {
         OnBreak();
         return;
     }
@@ -82,58 +82,58 @@ void EnemyBehaviour::OnBreak() {
 
 void EnemyBehaviour::PayReward() const {
     Amount coins =
-        Compact({enemy_data.GoldDrop * enemy_data.GoldCoefficient * static_cast<float>(level_round_enemy),
+        Compact({enemy_data.GoldDrop * enemy_data.GoldCoefficient * static_cast<float>(levelRoundEnemy_),
                  enemy_data.GoldDropUnit});
     if (const EarningManager* earnings = EarningManager::Instance())
         earnings->GetRealEarning(coins.value, coins.unit);
     // Enemies pay every few seconds: the wallet writes their coins with its next batch.
     Wallet::Credit(CurrencyId::Cash, coins, SaveRule::Soon);
     if (IWaveBoard* board = Seam<IWaveBoard>::Instance())
-        board->FxDisplayEarnCoin(coins.value, coins.unit, position);
+        board->FxDisplayEarnCoin(coins.value, coins.unit, position_);
 }
 
 void EnemyBehaviour::AlterDestroy() {
-    if (!IsUpdate) return;
+    if (!isUpdate_) return;
     ReturnToPools();
     if (auto* manager = EnemyManager::Instance()) manager->AlterDestroyEnemy(*this);
 }
 
 void EnemyBehaviour::AlterRefresh() {
-    if (!IsUpdate) return;
+    if (!isUpdate_) return;
     ReturnToPools();
     if (auto* manager = EnemyManager::Instance()) manager->AlterRefreshEnemy(*this);
 }
 
 void EnemyBehaviour::ReturnToPools() {
-    IsUpdate = false;
-    IsRenderer = false;
-    IsActiveHit = false;
+    isUpdate_ = false;
+    isRenderer_ = false;
+    isActiveHit_ = false;
     // Deactivating takes the collider out of the physics world at once: no bullet or trigger sees it.
     if (PoolExtension::SetPool(PoolOf(), sceneObject()) == nullptr) sceneObject().setActive(false);
 }
 
 bool EnemyBehaviour::BeginStep() {
-    if (!IsUpdate || manager_ == nullptr) return false;
-    if (manager_->Bounds().IsInView(position.y)) IsActiveHit = true;
-    speed_moving = target_speed_moving * static_cast<float>(engine().time().deltaTime());
+    if (!isUpdate_ || manager_ == nullptr) return false;
+    if (manager_->Bounds().IsInView(position_.y)) isActiveHit_ = true;
+    speedMoving_ = targetSpeedMoving_ * static_cast<float>(engine().time().deltaTime());
     return true;
 }
 
 bool EnemyBehaviour::ApplyStep() {
-    if (!IsUpdate) return false;
+    if (!isUpdate_) return false;
     if (auto* body = getComponent<platform::Rigidbody2D>()) {
-        body->setPosition(position);
+        body->setPosition(position_);
     } else {
-        transform().setPosition(position);
+        transform().setPosition(position_);
     }
-    IsRenderer = false;
+    isRenderer_ = false;
     return true;
 }
 
 void EnemyBehaviour::ShowBreak(PoolEnums::PoolId effect, AudioEnums::SoundId sound) const {
     // Placed before it wakes, so the effect starts where the enemy broke.
     if (platform::SceneObject* shown = PoolExtension::GetPool(effect, false)) {
-        shown->transform().setPosition(position);
+        shown->transform().setPosition(position_);
         shown->setActive(true);
     }
     SoundManagerExtension::PlayAudioSound(this, sound);

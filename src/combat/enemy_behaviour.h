@@ -39,13 +39,13 @@ class EnemyBehaviour : public platform::Component, public IEnemy, public IHit {
     void AlterRefresh();
 
     // Whether the enemy is out on the field (false once it went back to its pool).
-    bool IsLive() const { return IsUpdate; }
-    bool IsHittable() const { return IsActiveHit; }
-    double Hp() const { return hp; }
-    int HpUnit() const { return hp_unit; }
-    int LevelRoundEnemy() const { return level_round_enemy; }
-    float TargetSpeed() const { return target_speed_moving; }
-    platform::Vector3 Position() const { return position; }
+    bool IsLive() const { return isUpdate_; }
+    bool IsHittable() const { return isActiveHit_; }
+    double Hp() const { return hp_; }
+    int HpUnit() const { return hpUnit_; }
+    int LevelRoundEnemy() const { return levelRoundEnemy_; }
+    float TargetSpeed() const { return targetSpeedMoving_; }
+    platform::Vector3 Position() const { return position_; }
 
     EnemyData enemy_data;
 
@@ -64,7 +64,7 @@ class EnemyBehaviour : public platform::Component, public IEnemy, public IHit {
     // The start of every kind's step: false when the enemy is not out; otherwise marks it hittable once in
     // view and sets this frame's distance.
     bool BeginStep();
-    void EndStep() { IsRenderer = true; }
+    void EndStep() { isRenderer_ = true; }
     // Moves the body to the stepped position; false when the enemy is not out.
     bool ApplyStep();
     // The pool the object goes back to.
@@ -77,15 +77,15 @@ class EnemyBehaviour : public platform::Component, public IEnemy, public IHit {
     void ShowBreak(PoolEnums::PoolId effect, AudioEnums::SoundId sound) const;
     EnemyManager* Manager() const { return manager_; }
 
-    platform::Vector3 position;
-    bool IsUpdate = false;
-    bool IsRenderer = false;
-    double hp = 0.0;
-    int hp_unit = 0;
-    float speed_moving = 0.0f;
-    float target_speed_moving = 0.0f;
-    bool IsActiveHit = false;
-    int level_round_enemy = 0;
+    platform::Vector3 position_;
+    bool isUpdate_ = false;
+    bool isRenderer_ = false;
+    double hp_ = 0.0;
+    int hpUnit_ = 0;
+    float speedMoving_ = 0.0f;
+    float targetSpeedMoving_ = 0.0f;
+    bool isActiveHit_ = false;
+    int levelRoundEnemy_ = 0;
 
   private:
     void ShowHp();

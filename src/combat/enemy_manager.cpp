@@ -22,12 +22,12 @@ void EnemyManager::awake() {
 }
 
 void EnemyManager::start() {
-    time_instance_enemy = DefaultTimeInstanceEnemy;
-    default_position_instance_enemy = SpawnCentre();
+    timeInstanceEnemy_ = DefaultTimeInstanceEnemy;
+    defaultPositionInstanceEnemy_ = SpawnCentre();
     if (const WaveFlow* flow = WaveFlow::InstanceAwake()) bounds = flow->bounds;
-    current_wave_index = 1;
-    current_wave_level = 1;
-    IsReady = PlayerData::IsTutorialCompleted(HowToPlayGame);
+    currentWaveIndex_ = 1;
+    currentWaveLevel_ = 1;
+    isReady_ = PlayerData::IsTutorialCompleted(HowToPlayGame);
     RefreshData();
     RefreshLevelRound();
 }
@@ -45,17 +45,16 @@ const std::vector<IEnemy*>& EnemyManager::Snapshot() {
 }
 
 void EnemyManager::update() {
-    if (!IsReady) return;
+    if (!isReady_) return;
     for (IEnemy* enemy : Snapshot()) enemy->IUpdate();
-    if (size >= MaxEnemyOnScreen) return;
+    if (size_ >= maxEnemyOnScreen_) return;
     // While the live cap holds, the timer stands; otherwise it runs, so a spawn the budget held back comes at
     // once when allowed.
-    current_time_instance_enemy += engine().time().deltaTime();
-    if (current_time_instance_enemy > time_instance_enemy &&
-        current_number_enemy_instance_in_a_wave < MaxSizeEnemy &&
-        current_size_enemy_instanced_during_waves < total_enemy_in_the_wave) {
-        current_time_instance_enemy = 0.0f;
-        SpawnEnemy(current_enemy_id);
+    currentTimeInstanceEnemy_ += engine().time().deltaTime();
+    if (currentTimeInstanceEnemy_ > timeInstanceEnemy_ && enemiesInstancedInWave_ < maxSizeEnemy_ &&
+        enemiesInstancedInWaves_ < totalEnemyInTheWave_) {
+        currentTimeInstanceEnemy_ = 0.0f;
+        SpawnEnemy(currentEnemyId_);
     }
 }
 
@@ -91,20 +90,20 @@ void EnemyManager::SpawnEnemy(EnemyId kind) {
     const Variant drawn = DrawVariant(kind);
     platform::SceneObject* object =
         PoolExtension::GetPool(EnemyEnums::GetPoolEnemy(drawn.kind, drawn.variant), false);
-    ++current_size_enemy_instanced_during_waves;
+    ++enemiesInstancedInWaves_;
     EnemyBehaviour* enemy = object != nullptr ? object->getComponent<EnemyBehaviour>() : nullptr;
     if (enemy != nullptr) {
         enemy->Init(*this, SpawnPosition(drawn.kind));
         Register(*enemy);
         object->setActive(true);
     }
-    ++current_number_enemy_instance_in_a_wave;
-    if (current_number_enemy_instance_in_a_wave == MaxSizeEnemy) {
-        ++current_wave_index;
-        const WaveProperty* last = current_wave_data != nullptr && !current_wave_data->wave_properties.empty()
-                                       ? &current_wave_data->wave_properties.back()
+    ++enemiesInstancedInWave_;
+    if (enemiesInstancedInWave_ == maxSizeEnemy_) {
+        ++currentWaveIndex_;
+        const WaveProperty* last = currentWaveData_ != nullptr && !currentWaveData_->wave_properties.empty()
+                                       ? &currentWaveData_->wave_properties.back()
                                        : nullptr;
-        if (last != nullptr && last->WaveIndex >= current_wave_index) RefreshLevelRound();
+        if (last != nullptr && last->WaveIndex >= currentWaveIndex_) RefreshLevelRound();
     }
     // Counted only after the budget moved on: the missing enemy may end the wave level, which reloads it.
     if (enemy == nullptr) CountDestroyed();
@@ -118,33 +117,33 @@ platform::Vector3 EnemyManager::SpawnPosition(EnemyId kind) const {
             std::max(0.0f, max_range_x_instance_enemy_position - range_x_position_change_direction) / 2.0f;
     }
     const float half_height = max_range_y_instance_enemy_position / 2.0f;
-    return {default_position_instance_enemy.x + dice.range(-half_width, half_width),
-            default_position_instance_enemy.y + dice.range(-half_height, half_height), 0.0f};
+    return {defaultPositionInstanceEnemy_.x + dice.range(-half_width, half_width),
+            defaultPositionInstanceEnemy_.y + dice.range(-half_height, half_height), 0.0f};
 }
 
 void EnemyManager::Register(IEnemy& enemy) {
     if (std::ranges::find(enemies_, &enemy) != enemies_.end()) return;
     enemies_.push_back(&enemy);
-    size = static_cast<int>(enemies_.size());
+    size_ = static_cast<int>(enemies_.size());
 }
 
 void EnemyManager::UnRegister(IEnemy& enemy) {
     std::erase(enemies_, &enemy);
-    size = static_cast<int>(enemies_.size());
+    size_ = static_cast<int>(enemies_.size());
 }
 
 void EnemyManager::RemoveLevel() {
     for (IEnemy* enemy : Snapshot()) enemy->Remove();
     enemies_.clear();
-    size = 0;
+    size_ = 0;
 }
 
 float EnemyManager::GetLimitXLeftInstanceEnemy() const {
-    return default_position_instance_enemy.x - max_range_x_instance_enemy_position / 2.0f;
+    return defaultPositionInstanceEnemy_.x - max_range_x_instance_enemy_position / 2.0f;
 }
 
 float EnemyManager::GetLimitYRightInstanceEnemy() const {
-    return default_position_instance_enemy.x + max_range_x_instance_enemy_position / 2.0f;
+    return defaultPositionInstanceEnemy_.x + max_range_x_instance_enemy_position / 2.0f;
 }
 
 platform::Vector3 EnemyManager::GetMiddlePositionScreenEnemy() const {

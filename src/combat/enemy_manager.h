@@ -25,7 +25,7 @@ class EnemyManager : public Singleton<EnemyManager> {
     static constexpr int HowToPlayGame = 1;
 
     // Scene settings: the centre of the spawn area and the point the boss roams around (the manager's own
-    // position and the origin when unset), the spawn area's size, and how much narrower bosses spawn.
+    // position and the origin when unset), the spawn area's size_, and how much narrower bosses spawn.
     platform::ObjectRef<platform::SceneObject> transform_start_instance_enemy;
     platform::ObjectRef<platform::SceneObject> transform_middle_position_enemy;
     float max_range_x_instance_enemy_position = 7.0f;
@@ -34,7 +34,7 @@ class EnemyManager : public Singleton<EnemyManager> {
     // The view's bounds the enemies test; the wave flow hands its own over at start.
     ScreenBounds bounds;
 
-    void RefreshSateGame(bool is_ready) { IsReady = is_ready; }
+    void RefreshSateGame(bool is_ready) { isReady_ = is_ready; }
     // Every live enemy back to its pool, uncounted.
     void RemoveLevel();
     // Starts the level round again from its first wave level, unless the player's round is below it.
@@ -51,19 +51,19 @@ class EnemyManager : public Singleton<EnemyManager> {
     platform::Vector3 GetMiddlePositionScreenEnemy() const;
     const ScreenBounds& Bounds() const { return bounds; }
 
-    bool Ready() const { return IsReady; }
-    int Size() const { return size; }
-    int WaveLevel() const { return current_wave_level; }
+    bool Ready() const { return isReady_; }
+    int Size() const { return size_; }
+    int WaveLevel() const { return currentWaveLevel_; }
     // The wave levels of one round.
     int LastWaveLevel() const { return waves_ != nullptr ? waves_->LastWaveLevel() : 0; }
-    int WaveIndex() const { return current_wave_index; }
-    int Destroyed() const { return current_number_enemy_destroyed; }
-    int TotalInWave() const { return total_enemy_in_the_wave; }
-    int SpawnedInWave() const { return current_size_enemy_instanced_during_waves; }
-    int SpawnedAgainstBudget() const { return current_number_enemy_instance_in_a_wave; }
-    int SpawnBudget() const { return MaxSizeEnemy; }
-    int LiveCap() const { return MaxEnemyOnScreen; }
-    EnemyEnums::EnemyId CurrentEnemyId() const { return current_enemy_id; }
+    int WaveIndex() const { return currentWaveIndex_; }
+    int Destroyed() const { return currentNumberEnemyDestroyed_; }
+    int TotalInWave() const { return totalEnemyInTheWave_; }
+    int SpawnedInWave() const { return enemiesInstancedInWaves_; }
+    int SpawnedAgainstBudget() const { return enemiesInstancedInWave_; }
+    int SpawnBudget() const { return maxSizeEnemy_; }
+    int LiveCap() const { return maxEnemyOnScreen_; }
+    EnemyEnums::EnemyId CurrentEnemyId() const { return currentEnemyId_; }
     const std::vector<IEnemy*>& LiveEnemies() const { return enemies_; }
 
   protected:
@@ -89,21 +89,21 @@ class EnemyManager : public Singleton<EnemyManager> {
     WaveEnemyDataGroup noWaves_;
     std::vector<IEnemy*> enemies_;
     std::vector<IEnemy*> pass_;
-    int size = 0;
-    int MaxSizeEnemy = 0;
-    int MaxEnemyOnScreen = 0;
-    int current_size_enemy_instanced_during_waves = 0;
-    int current_number_enemy_instance_in_a_wave = 0;
-    int total_enemy_in_the_wave = 0;
-    float current_time_instance_enemy = 0.0f;
-    float time_instance_enemy = DefaultTimeInstanceEnemy;
-    platform::Vector3 default_position_instance_enemy;
-    int current_number_enemy_destroyed = 0;
-    const WaveEnemyData* current_wave_data = nullptr;
-    EnemyEnums::EnemyId current_enemy_id = EnemyEnums::EnemyId::None;
-    int current_wave_index = 1;
-    int current_wave_level = 1;
-    bool IsReady = false;
+    int size_ = 0;
+    int maxSizeEnemy_ = 0;
+    int maxEnemyOnScreen_ = 0;
+    int enemiesInstancedInWaves_ = 0;
+    int enemiesInstancedInWave_ = 0;
+    int totalEnemyInTheWave_ = 0;
+    float currentTimeInstanceEnemy_ = 0.0f;
+    float timeInstanceEnemy_ = DefaultTimeInstanceEnemy;
+    platform::Vector3 defaultPositionInstanceEnemy_;
+    int currentNumberEnemyDestroyed_ = 0;
+    const WaveEnemyData* currentWaveData_ = nullptr;
+    EnemyEnums::EnemyId currentEnemyId_ = EnemyEnums::EnemyId::None;
+    int currentWaveIndex_ = 1;
+    int currentWaveLevel_ = 1;
+    bool isReady_ = false;
 };
 
 }  // namespace convoy

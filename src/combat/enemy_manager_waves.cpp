@@ -14,43 +14,43 @@ int LevelRound() { return std::max(1, PlayerData::LevelRound); }
 }  // namespace
 
 void EnemyManager::RefreshData() {
-    current_size_enemy_instanced_during_waves = 0;
-    current_wave_data = waves_->GetData(current_wave_level);
+    enemiesInstancedInWaves_ = 0;
+    currentWaveData_ = waves_->GetData(currentWaveLevel_);
     const int round = LevelRound();
-    MaxEnemyOnScreen = current_wave_data != nullptr ? current_wave_data->LiveCap(round) : 0;
-    total_enemy_in_the_wave = current_wave_data != nullptr ? current_wave_data->TotalEnemies(round) : 0;
-    current_number_enemy_destroyed = 0;
+    maxEnemyOnScreen_ = currentWaveData_ != nullptr ? currentWaveData_->LiveCap(round) : 0;
+    totalEnemyInTheWave_ = currentWaveData_ != nullptr ? currentWaveData_->TotalEnemies(round) : 0;
+    currentNumberEnemyDestroyed_ = 0;
 }
 
 void EnemyManager::RefreshLevelRound() {
     const WaveProperty* entry =
-        current_wave_data != nullptr ? current_wave_data->GetWave(current_wave_index) : nullptr;
+        currentWaveData_ != nullptr ? currentWaveData_->GetWave(currentWaveIndex_) : nullptr;
     if (entry == nullptr) return;
     const int amount = entry->ScaledAmount(LevelRound());
-    if (entry->EnemyId != current_enemy_id) {
-        current_number_enemy_instance_in_a_wave = 0;
-        MaxSizeEnemy = amount;
+    if (entry->EnemyId != currentEnemyId_) {
+        enemiesInstancedInWave_ = 0;
+        maxSizeEnemy_ = amount;
     } else if (entry->IsIncreaseEachLevelRound) {
-        MaxSizeEnemy = amount + MaxSizeEnemy;
+        maxSizeEnemy_ = amount + maxSizeEnemy_;
     } else {
-        MaxSizeEnemy = entry->EnemyAmount;
+        maxSizeEnemy_ = entry->EnemyAmount;
     }
-    current_enemy_id = entry->EnemyId;
+    currentEnemyId_ = entry->EnemyId;
 }
 
 void EnemyManager::AlterDestroyEnemy(IEnemy& enemy) {
     UnRegister(enemy);
-    if (enemy.GetEnemyId() != current_enemy_id) return;
+    if (enemy.GetEnemyId() != currentEnemyId_) return;
     CountDestroyed();
 }
 
 void EnemyManager::CountDestroyed() {
-    ++current_number_enemy_destroyed;
-    if (current_number_enemy_destroyed < total_enemy_in_the_wave) return;
-    current_wave_index = 1;
-    ++current_wave_level;
-    if (current_wave_level > waves_->LastWaveLevel()) {
-        current_wave_level = 1;
+    ++currentNumberEnemyDestroyed_;
+    if (currentNumberEnemyDestroyed_ < totalEnemyInTheWave_) return;
+    currentWaveIndex_ = 1;
+    ++currentWaveLevel_;
+    if (currentWaveLevel_ > waves_->LastWaveLevel()) {
+        currentWaveLevel_ = 1;
         PlayerData::LevelRound = platform::SaturatingAdd(PlayerData::LevelRound, 1);
         PlayerData::SaveLevelRound();
         PlayerData::SaveHighLevelRound();
@@ -62,8 +62,8 @@ void EnemyManager::CountDestroyed() {
 
 void EnemyManager::AlterRefreshEnemy(IEnemy& enemy) {
     UnRegister(enemy);
-    --current_size_enemy_instanced_during_waves;
-    --current_number_enemy_instance_in_a_wave;
+    --enemiesInstancedInWaves_;
+    --enemiesInstancedInWave_;
 }
 
 void EnemyManager::ReloadLevel(int level_wave) {
@@ -71,9 +71,9 @@ void EnemyManager::ReloadLevel(int level_wave) {
     PlayerData::LevelRound = level_wave;
     PlayerData::SaveLevelRound();
     PlayerData::SaveHighLevelRound();
-    current_enemy_id = EnemyEnums::EnemyId::None;
-    current_wave_index = 1;
-    current_wave_level = 1;
+    currentEnemyId_ = EnemyEnums::EnemyId::None;
+    currentWaveIndex_ = 1;
+    currentWaveLevel_ = 1;
     RefreshData();
     RefreshLevelRound();
 }

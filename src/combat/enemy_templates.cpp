@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "combat/boss_enemy.h"
-#include "combat/combat_layers.h"
 #include "combat/rock_enemy.h"
 #include "combat/trap_enemy.h"
 #include "combat/virus_enemy.h"
+#include "core/draw_order.h"
 #include "core/tag_enums.h"
 #include "economy/game_data.h"
 #include "platform/physics/collider_2d.h"
@@ -52,19 +52,19 @@ void Dress(platform::Engine& engine, platform::SceneObject& enemy, EnemyId kind,
     const float side = 2.0f * radius * kPictureOverCollider;
     auto& picture =
         enemy.addComponent<platform::SpriteRenderer>(PictureOf(kind, variant), platform::Vec2{side, side});
-    picture.sortingOrder = CombatLayers::Enemy;
+    picture.sortingOrder = DrawOrder::Enemy;
 
     const bool boss = kind == EnemyId::Boss;
     const platform::Vec2 tagSize = boss ? kBossValueTag : kValueTag;
     platform::SceneObject& value = engine.createObject("Value", &enemy);
     value.transform().setLocalPosition({0.0f, -(radius + kValueGap + tagSize.y / 2.0f), 0.0f});
     value.addComponent<platform::SpriteRenderer>("enemy_value_tag", tagSize).sortingOrder =
-        CombatLayers::EnemyValueTag;
+        DrawOrder::EnemyValueTag;
     auto& text = value.addComponent<platform::Label>();
     text.space = platform::DrawSpace::World;
     text.fontSize = boss ? kBossValueFontSize : kValueFontSize;
     text.bold = true;
-    text.sortingOrder = CombatLayers::EnemyValue;
+    text.sortingOrder = DrawOrder::EnemyValue;
 }
 
 EnemyData TuningOf(EnemyId kind, int variant) {

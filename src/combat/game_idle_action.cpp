@@ -8,33 +8,33 @@
 namespace convoy {
 
 std::size_t GameIdleAction::IndexOf(const IIdle& idle) const {
-    return static_cast<std::size_t>(std::find(idle_object.begin(), idle_object.end(), &idle) -
-                                    idle_object.begin());
+    return static_cast<std::size_t>(std::find(idleObject_.begin(), idleObject_.end(), &idle) -
+                                    idleObject_.begin());
 }
 
-bool GameIdleAction::IsRegistered(const IIdle& idle) const { return IndexOf(idle) < idle_object.size(); }
+bool GameIdleAction::IsRegistered(const IIdle& idle) const { return IndexOf(idle) < idleObject_.size(); }
 
 void GameIdleAction::RegisterIdle(IIdle& iIdle, float time) {
     if (IsRegistered(iIdle)) return;
-    idle_object.push_back(&iIdle);
-    handle_idle_enumerator.emplace_back();
+    idleObject_.push_back(&iIdle);
+    handleIdleEnumerator_.emplace_back();
     const platform::RoutineHandle handle = startRoutine(IdleRoutine(&iIdle, time));
     // The routine may already have ended (a vehicle that reads as stopped): then it has forgotten itself.
     const std::size_t index = IndexOf(iIdle);
-    if (index < idle_object.size()) handle_idle_enumerator[index] = handle;
+    if (index < idleObject_.size()) handleIdleEnumerator_[index] = handle;
 }
 
 void GameIdleAction::UnRegisterIdle(const IIdle& idle) {
     const std::size_t index = IndexOf(idle);
-    if (index >= idle_object.size()) return;
-    const platform::RoutineHandle handle = handle_idle_enumerator[index];
+    if (index >= idleObject_.size()) return;
+    const platform::RoutineHandle handle = handleIdleEnumerator_[index];
     Forget(index);
     stopRoutine(handle);
 }
 
 void GameIdleAction::Forget(std::size_t index) {
-    idle_object.erase(idle_object.begin() + static_cast<std::ptrdiff_t>(index));
-    handle_idle_enumerator.erase(handle_idle_enumerator.begin() + static_cast<std::ptrdiff_t>(index));
+    idleObject_.erase(idleObject_.begin() + static_cast<std::ptrdiff_t>(index));
+    handleIdleEnumerator_.erase(handleIdleEnumerator_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 platform::Routine GameIdleAction::IdleRoutine(IIdle* idle, float time) {
@@ -49,7 +49,7 @@ platform::Routine GameIdleAction::IdleRoutine(IIdle* idle, float time) {
     }
     // Ended on its own: a later registration of the same vehicle must start a fresh routine.
     const std::size_t index = IndexOf(*idle);
-    if (index < idle_object.size()) Forget(index);
+    if (index < idleObject_.size()) Forget(index);
 }
 
 }  // namespace convoy

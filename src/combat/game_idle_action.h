@@ -19,7 +19,7 @@ class GameIdleAction : public Singleton<GameIdleAction> {
     void UnRegisterIdle(const IIdle& idle);
 
     bool IsRegistered(const IIdle& idle) const;
-    int Count() const { return static_cast<int>(idle_object.size()); }
+    int Count() const { return static_cast<int>(idleObject_.size()); }
 
   private:
     platform::Routine IdleRoutine(IIdle* idle, float time);
@@ -27,8 +27,8 @@ class GameIdleAction : public Singleton<GameIdleAction> {
     void Forget(std::size_t index);
     std::size_t IndexOf(const IIdle& idle) const;
 
-    std::vector<IIdle*> idle_object;
-    std::vector<platform::RoutineHandle> handle_idle_enumerator;
+    std::vector<IIdle*> idleObject_;
+    std::vector<platform::RoutineHandle> handleIdleEnumerator_;
 };
 
 }  // namespace convoy

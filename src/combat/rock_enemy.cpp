@@ -9,22 +9,22 @@ using Direction = DirectionEnums::DirectionId;
 void RockEnemy::Init(EnemyManager& manager, platform::Vector3 startPosition) {
     EnemyBehaviour::Init(manager, startPosition);
     DirectionId = Direction::None;
-    if (position.x < manager.GetLimitXLeftInstanceEnemy()) DirectionId = Direction::Right;
-    if (position.x > manager.GetLimitYRightInstanceEnemy()) DirectionId = Direction::Left;
+    if (position_.x < manager.GetLimitXLeftInstanceEnemy()) DirectionId = Direction::Right;
+    if (position_.x > manager.GetLimitYRightInstanceEnemy()) DirectionId = Direction::Left;
     SetLevelRoundRandomBelow();
 }
 
 void RockEnemy::IUpdate() {
     if (!BeginStep()) return;
-    position.y -= speed_moving;
-    if (DirectionId == Direction::Right) position.x += speed_moving;
-    if (DirectionId == Direction::Left) position.x -= speed_moving;
+    position_.y -= speedMoving_;
+    if (DirectionId == Direction::Right) position_.x += speedMoving_;
+    if (DirectionId == Direction::Left) position_.x -= speedMoving_;
     EndStep();
 }
 
 void RockEnemy::IRenderer() {
-    if (!IsRenderer || !ApplyStep()) return;
-    if (Manager()->Bounds().IsOutsideBottom(position.y)) AlterDestroy();
+    if (!isRenderer_ || !ApplyStep()) return;
+    if (Manager()->Bounds().IsOutsideBottom(position_.y)) AlterDestroy();
 }
 
 void RockEnemy::OnBreak() {

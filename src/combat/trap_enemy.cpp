@@ -13,14 +13,14 @@ void TrapEnemy::Init(EnemyManager& manager, platform::Vector3 startPosition) {
 
 void TrapEnemy::IUpdate() {
     if (!BeginStep()) return;
-    position.y -= speed_moving;
+    position_.y -= speedMoving_;
     EndStep();
 }
 
 void TrapEnemy::IRenderer() {
     AdvanceLook();
-    if (!IsRenderer || !ApplyStep()) return;
-    if (Manager()->Bounds().IsOutsideBottom(position.y)) AlterRefresh();
+    if (!isRenderer_ || !ApplyStep()) return;
+    if (Manager()->Bounds().IsOutsideBottom(position_.y)) AlterRefresh();
 }
 
 void TrapEnemy::OnHit(double damage, int damageUnit) {

@@ -7,16 +7,16 @@ namespace convoy {
 
 void VirusEnemy::Init(EnemyManager& manager, platform::Vector3 startPosition) {
     EnemyBehaviour::Init(manager, startPosition);
-    direction_up_down = direction_up_down == Direction::Down ? Direction::Up : Direction::Down;
-    switch (direction_left_right) {
+    directionUpDown_ = directionUpDown_ == Direction::Down ? Direction::Up : Direction::Down;
+    switch (directionLeftRight_) {
         case Direction::Left:
-            direction_left_right = Direction::Right;
+            directionLeftRight_ = Direction::Right;
             break;
         case Direction::Right:
-            direction_left_right = Direction::Left;
+            directionLeftRight_ = Direction::Left;
             break;
         default:
-            direction_left_right = platform::Dice().range(0, 2) == 0 ? Direction::Left : Direction::Right;
+            directionLeftRight_ = platform::Dice().range(0, 2) == 0 ? Direction::Left : Direction::Right;
             break;
     }
     SetLevelRoundRandomBelow();
@@ -24,18 +24,18 @@ void VirusEnemy::Init(EnemyManager& manager, platform::Vector3 startPosition) {
 
 void VirusEnemy::IUpdate() {
     if (!BeginStep()) return;
-    position.y += direction_up_down == Direction::Up ? speed_moving : -speed_moving;
-    position.x += direction_left_right == Direction::Left ? -speed_moving : speed_moving;
+    position_.y += directionUpDown_ == Direction::Up ? speedMoving_ : -speedMoving_;
+    position_.x += directionLeftRight_ == Direction::Left ? -speedMoving_ : speedMoving_;
     const ScreenBounds& bounds = Manager()->Bounds();
-    if (bounds.IsOutsideRight(position.x)) direction_left_right = Direction::Left;
-    if (bounds.IsOutsideLeft(position.x)) direction_left_right = Direction::Right;
+    if (bounds.IsOutsideRight(position_.x)) directionLeftRight_ = Direction::Left;
+    if (bounds.IsOutsideLeft(position_.x)) directionLeftRight_ = Direction::Right;
     EndStep();
 }
 
 void VirusEnemy::IRenderer() {
     AdvanceLook();
-    if (!IsRenderer || !ApplyStep()) return;
-    if (Manager()->Bounds().IsOutsideBottom(position.y)) AlterRefresh();
+    if (!isRenderer_ || !ApplyStep()) return;
+    if (Manager()->Bounds().IsOutsideBottom(position_.y)) AlterRefresh();
 }
 
 void VirusEnemy::OnHit(double damage, int damageUnit) {
@@ -51,8 +51,8 @@ void VirusEnemy::OnBreak() {
 void VirusEnemy::ReturnToPools() {
     EnemyBehaviour::ReturnToPools();
     // A virus taken from the pool always starts downward with a fresh sideways direction.
-    direction_up_down = Direction::None;
-    direction_left_right = Direction::None;
+    directionUpDown_ = Direction::None;
+    directionLeftRight_ = Direction::None;
 }
 
 }  // namespace convoy

@@ -19,8 +19,8 @@ class VirusEnemy : public platform::ComponentOf<VirusEnemy, EnemyBehaviour> {
     // The hit clip plays even when the hit itself is ignored.
     void OnHit(double damage, int damageUnit) override;
 
-    Direction VerticalDirection() const { return direction_up_down; }
-    Direction SidewaysDirection() const { return direction_left_right; }
+    Direction VerticalDirection() const { return directionUpDown_; }
+    Direction SidewaysDirection() const { return directionLeftRight_; }
 
     EnemyEnums::VirusEnemyId _VirusEnemyId;  // NOLINT(bugprone-reserved-identifier): the design's name
 
@@ -30,8 +30,8 @@ class VirusEnemy : public platform::ComponentOf<VirusEnemy, EnemyBehaviour> {
     PoolEnums::PoolId PoolOf() const override { return EnemyEnums::GetPoolEnemy(_VirusEnemyId); }
 
   private:
-    Direction direction_up_down = Direction::None;
-    Direction direction_left_right = Direction::None;
+    Direction directionUpDown_ = Direction::None;
+    Direction directionLeftRight_ = Direction::None;
 };
 
 }  // namespace convoy

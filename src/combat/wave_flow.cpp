@@ -75,14 +75,14 @@ void WaveFlow::OnDeathBoxEnter(platform::Collider2D& other) {
 }
 
 void WaveFlow::EnableGameOver() {
-    if (Is_game_over_loading) return;
-    Is_game_over_loading = true;
+    if (isGameOverLoading_) return;
+    isGameOverLoading_ = true;
     startRoutine(LostWave());
 }
 
 void WaveFlow::EnableNextGame() {
-    if (Is_game_over_loading) return;
-    Is_game_over_loading = true;
+    if (isGameOverLoading_) return;
+    isGameOverLoading_ = true;
     startRoutine(NextWave());
 }
 
@@ -120,7 +120,7 @@ platform::Routine WaveFlow::LostWave() {
     PlayerData::LevelRound = std::max(1, PlayerData::HighLevelRound - 1);
     PlayerData::SaveLevelRound();
     co_await NextWave();
-    Is_game_over_loading = false;
+    isGameOverLoading_ = false;
 }
 
 platform::Routine WaveFlow::NextWave() {
@@ -136,7 +136,7 @@ platform::Routine WaveFlow::NextWave() {
         enemies->RefreshSateGame(true);
     }
     RefreshStateShooter(1);
-    Is_game_over_loading = false;
+    isGameOverLoading_ = false;
 }
 
 }  // namespace convoy

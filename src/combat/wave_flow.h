@@ -43,7 +43,7 @@ class WaveFlow : public Singleton<WaveFlow, IWaveRoutines>, public IWaveRoutines
     void EnableGameOver();
     void EnableNextGame();
     void RefreshStateShooter(int state);
-    bool IsGameOverLoading() const override { return Is_game_over_loading; }
+    bool IsGameOverLoading() const override { return isGameOverLoading_; }
 
     // Takes the lost wave's share of the coin balance and saves it; returns what was taken.
     static Amount TakeWavePenalty();
@@ -62,7 +62,7 @@ class WaveFlow : public Singleton<WaveFlow, IWaveRoutines>, public IWaveRoutines
     std::function<void(int)> shooterState_;
     IWaveBanner* banner_ = nullptr;
     platform::TriggerSubscription deathBoxSubscription_ = platform::TriggerSubscription::None;
-    bool Is_game_over_loading = false;
+    bool isGameOverLoading_ = false;
 };
 
 }  // namespace convoy

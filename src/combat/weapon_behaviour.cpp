@@ -39,14 +39,14 @@ void WeaponBehaviour::Init(const WeaponData::WeaponProperty& weapon, std::string
 void WeaponBehaviour::Active() {
     if (IsActiveShooter) return;
     IsActiveShooter = true;
-    handle_fire_ = startRoutine(FireRoutine());
+    handleFire_ = startRoutine(FireRoutine());
 }
 
 void WeaponBehaviour::DeActive() {
     if (!IsActiveShooter) return;
     IsActiveShooter = false;
-    stopRoutine(handle_fire_);
-    handle_fire_ = {};
+    stopRoutine(handleFire_);
+    handleFire_ = {};
 }
 
 float WeaponBehaviour::FireInterval() const {

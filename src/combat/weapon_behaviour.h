@@ -65,7 +65,7 @@ class WeaponBehaviour : public platform::ComponentOf<WeaponBehaviour>, public IS
   private:
     platform::Routine FireRoutine();
 
-    platform::RoutineHandle handle_fire_;
+    platform::RoutineHandle handleFire_;
 };
 
 // Muzzle points for a vehicle carrying `count` of them, centred on its nose, all aiming straight up.

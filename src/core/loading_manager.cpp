@@ -17,24 +17,24 @@ void RunOnce(LoadingManager::Callback& callback) {
 void LoadingManager::awake() {
     Singleton::awake();
     if (auto* group = getComponentInChildren<platform::CanvasGroup>(true)) {
-        _CanvasGroup = group->sceneObject().refTo(*group);
+        canvasGroup_ = group->sceneObject().refTo(*group);
     }
     if (auto* label = getComponentInChildren<platform::Label>(true)) {
-        UILoadingInformation = label->sceneObject().refTo(*label);
+        loadingInformation_ = label->sceneObject().refTo(*label);
     }
 }
 
 void LoadingManager::RegisterEvent(Callback onBegin, Callback onEnd) {
-    _OnBeginLoading = std::move(onBegin);
-    _OnEndLoading = std::move(onEnd);
+    onBeginLoading_ = std::move(onBegin);
+    onEndLoading_ = std::move(onEnd);
 }
 
 bool LoadingManager::IsLoading() const { return engine().routines().isRunning(loading_); }
 
-float LoadingManager::Opacity() const { return _CanvasGroup ? _CanvasGroup->alpha() : 0.0f; }
+float LoadingManager::Opacity() const { return canvasGroup_ ? canvasGroup_->alpha() : 0.0f; }
 
 void LoadingManager::ShowScreen(bool show) {
-    if (_CanvasGroup) _CanvasGroup->sceneObject().setActive(show);
+    if (canvasGroup_) canvasGroup_->sceneObject().setActive(show);
 }
 
 void LoadingManager::Execute(std::string_view sceneLoad, bool isFade, bool isUseSplashScreen,
@@ -43,14 +43,14 @@ void LoadingManager::Execute(std::string_view sceneLoad, bool isFade, bool isUse
     stopRoutine(loading_);
     load_.cancel();
     ShowScreen(true);
-    if (UILoadingInformation) UILoadingInformation->setText(message);
-    if (_CanvasGroup) _CanvasGroup->setAlpha(0.0f);
+    if (loadingInformation_) loadingInformation_->setText(message);
+    if (canvasGroup_) canvasGroup_->setAlpha(0.0f);
     loading_ = startRoutine(Loading(std::string(sceneLoad), isFade, isUseSplashScreen));
 }
 
 platform::Routine LoadingManager::Loading(std::string scene, bool isFade, bool isUseSplashScreen) {
     auto& time = engine().time();
-    auto* group = _CanvasGroup.get();
+    auto* group = canvasGroup_.get();
     if (isUseSplashScreen && isFade) {
         while (group != nullptr && group->alpha() < 1.0f) {
             group->setAlpha(group->alpha() + FadeSpeed * time.smoothDeltaTime());
@@ -59,11 +59,11 @@ platform::Routine LoadingManager::Loading(std::string scene, bool isFade, bool i
     } else if (isUseSplashScreen) {
         co_await platform::NextFrame{};
     }
-    RunOnce(_OnBeginLoading);
+    RunOnce(onBeginLoading_);
 
     if (!isUseSplashScreen) {
         engine().scenes().loadScene(scene);
-        RunOnce(_OnEndLoading);
+        RunOnce(onEndLoading_);
         ShowScreen(false);
         co_return;
     }
@@ -86,7 +86,7 @@ platform::Routine LoadingManager::Loading(std::string scene, bool isFade, bool i
         group->setAlpha(group->alpha() - FadeSpeed * time.deltaTime());
         co_await platform::NextFrame{};
     }
-    RunOnce(_OnEndLoading);
+    RunOnce(onEndLoading_);
     ShowScreen(false);
 }
 

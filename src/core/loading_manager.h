@@ -37,13 +37,10 @@ class LoadingManager : public Singleton<LoadingManager> {
     platform::Routine Loading(std::string scene, bool isFade, bool isUseSplashScreen);
     void ShowScreen(bool show);
 
-    // The design's field names, leading underscores included.
-    // NOLINTBEGIN(bugprone-reserved-identifier)
-    platform::ObjectRef<platform::CanvasGroup> _CanvasGroup;
-    platform::ObjectRef<platform::Label> UILoadingInformation;
-    Callback _OnBeginLoading;
-    Callback _OnEndLoading;
-    // NOLINTEND(bugprone-reserved-identifier)
+    platform::ObjectRef<platform::CanvasGroup> canvasGroup_;
+    platform::ObjectRef<platform::Label> loadingInformation_;
+    Callback onBeginLoading_;
+    Callback onEndLoading_;
     platform::RoutineHandle loading_;
     // The background load of the routine above; a newer request cancels it.
     platform::SceneLoadOperation load_;

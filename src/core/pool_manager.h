@@ -31,13 +31,13 @@ class PoolManager : public Singleton<PoolManager> {
 
     // Idle objects of the pool, earliest returned first (destroyed ones stay until they are reached).
     std::size_t IdleCount(PoolEnums::PoolId poolID) const;
-    bool HasKey(PoolEnums::PoolId poolID) const { return poolSaver.contains(PoolEnums::PoolKey(poolID)); }
-    int RegisterCount() const { return m_Length; }
+    bool HasKey(PoolEnums::PoolId poolID) const { return poolSaver_.contains(PoolEnums::PoolKey(poolID)); }
+    int RegisterCount() const { return length_; }
 
   private:
-    std::unordered_map<std::string, PoolIdleQueue> poolSaver;
-    std::vector<platform::ObjectRef<PoolRegister>> poolRegister;
-    int m_Length = 0;
+    std::unordered_map<std::string, PoolIdleQueue> poolSaver_;
+    std::vector<platform::ObjectRef<PoolRegister>> poolRegister_;
+    int length_ = 0;
 };
 
 }  // namespace convoy

@@ -1,5 +1,6 @@
 #include "core/scene_looks.h"
 
+#include "core/draw_order.h"
 #include "platform/engine.h"
 #include "platform/render/camera_rig.h"
 #include "platform/render/sprite_renderer.h"
@@ -35,7 +36,7 @@ void SceneLooks::AddRoad(platform::Engine& engine) {
     auto& sprite = road.addComponent<platform::SpriteRenderer>(
         "background", platform::Vec2{kHalfHeight * 2.0f * platform::kLogicalWidth / platform::kLogicalHeight,
                                      kHalfHeight * 2.0f});
-    sprite.sortingOrder = -100;
+    sprite.sortingOrder = DrawOrder::Road;
 }
 
 void SceneLooks::DressLoadingScreen(platform::Engine& engine, platform::SceneObject& screen) {

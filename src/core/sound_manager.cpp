@@ -44,11 +44,11 @@ void SoundManager::awake() {
 }
 
 bool SoundManager::HasChannels() {
-    if (_MusicAudioSource) return true;
+    if (musicAudioSource_) return true;
     if (Instance() != this) return false;
     platform::AudioOutput& output = Output();
-    _MusicAudioSource.emplace(output, platform::AudioChannel::Music, sceneObject());
-    _SoundAudioSource.emplace(output, platform::AudioChannel::Effects, sceneObject());
+    musicAudioSource_.emplace(output, platform::AudioChannel::Music, sceneObject());
+    soundAudioSource_.emplace(output, platform::AudioChannel::Effects, sceneObject());
     // A switched-off channel goes quiet at once: a fade from full volume would let the first half second of
     // sounds through to a player who turned them off.
     if (Contains::IsSoundOn()) {
@@ -66,13 +66,13 @@ bool SoundManager::HasChannels() {
 
 void SoundManager::onDestroy() {
     // The channels live on this object: the music ends with it, and a game started later begins in silence.
-    if (_MusicAudioSource) _MusicAudioSource->output().stopMusic();
+    if (musicAudioSource_) musicAudioSource_->output().stopMusic();
     Singleton::onDestroy();
 }
 
 void SoundManager::onApplicationPause(bool paused) {
     // Only the instance has channels; a duplicate on its way out has nothing to silence.
-    if (_MusicAudioSource) PauseStateSound(paused);
+    if (musicAudioSource_) PauseStateSound(paused);
 }
 
 platform::AudioOutput& SoundManager::Output() {
@@ -83,29 +83,29 @@ platform::AudioOutput& SoundManager::Output() {
 }
 
 void SoundManager::RegisterSound(AudioEnums::SoundId soundId, platform::ClipId clip) {
-    AddClip(_SoundDictionary, soundId, clip);
+    AddClip(soundDictionary_, soundId, clip);
 }
 void SoundManager::RemoveSound(AudioEnums::SoundId soundId, platform::ClipId clip) {
-    DropClip(_SoundDictionary, soundId, clip);
+    DropClip(soundDictionary_, soundId, clip);
 }
 void SoundManager::RegisterMusic(AudioEnums::MusicId musicId, platform::ClipId clip) {
-    AddClip(_MusicDictionary, musicId, clip);
+    AddClip(musicDictionary_, musicId, clip);
 }
 void SoundManager::RemoveMusic(AudioEnums::MusicId musicId, platform::ClipId clip) {
-    DropClip(_MusicDictionary, musicId, clip);
+    DropClip(musicDictionary_, musicId, clip);
 }
 
 void SoundManager::PlaySound(AudioEnums::SoundId soundId) {
     if (!HasChannels()) return;
-    const platform::ClipId clip = PickClip(_SoundDictionary, soundId);
-    if (clip != 0) _SoundAudioSource->output().playEffect(clip, 1.0f);
+    const platform::ClipId clip = PickClip(soundDictionary_, soundId);
+    if (clip != 0) soundAudioSource_->output().playEffect(clip, 1.0f);
 }
 
 void SoundManager::PlayMusic(AudioEnums::MusicId musicId, bool IsLoop, bool IsReset) {
     if (!HasChannels()) return;
-    SoundChannel& music = *_MusicAudioSource;
+    SoundChannel& music = *musicAudioSource_;
     music.FinishFades();
-    const platform::ClipId clip = PickClip(_MusicDictionary, musicId);
+    const platform::ClipId clip = PickClip(musicDictionary_, musicId);
     if (clip == 0) return;
     const platform::ClipId current = music.output().currentMusic();
     if (current != 0 && !IsReset && clip == current) return;
@@ -117,7 +117,7 @@ void SoundManager::PlayMusic(AudioEnums::MusicId musicId, bool IsLoop, bool IsRe
 
 void SoundManager::StopMusic() {
     if (!HasChannels()) return;
-    SoundChannel& music = *_MusicAudioSource;
+    SoundChannel& music = *musicAudioSource_;
     music.FinishFades();
     music.FadeTo(0.0f, kFadeSeconds, false).onComplete([&music] { music.output().stopMusic(); });
 }
@@ -148,16 +148,16 @@ void SoundManager::Disable(SoundChannel& channel, bool IsUseAnimation) {
 }
 
 void SoundManager::EnableSound(bool IsUseAnimation) {
-    if (HasChannels()) Enable(*_SoundAudioSource, kSoundVolume, IsUseAnimation);
+    if (HasChannels()) Enable(*soundAudioSource_, kSoundVolume, IsUseAnimation);
 }
 void SoundManager::DisableSound(bool IsUseAnimation) {
-    if (HasChannels()) Disable(*_SoundAudioSource, IsUseAnimation);
+    if (HasChannels()) Disable(*soundAudioSource_, IsUseAnimation);
 }
 void SoundManager::EnableMusic(bool IsUseAnimation) {
-    if (HasChannels()) Enable(*_MusicAudioSource, kMusicVolume, IsUseAnimation);
+    if (HasChannels()) Enable(*musicAudioSource_, kMusicVolume, IsUseAnimation);
 }
 void SoundManager::DisableMusic(bool IsUseAnimation) {
-    if (HasChannels()) Disable(*_MusicAudioSource, IsUseAnimation);
+    if (HasChannels()) Disable(*musicAudioSource_, IsUseAnimation);
 }
 
 void SoundManager::SetStateSound(bool isEnable) {

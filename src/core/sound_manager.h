@@ -58,12 +58,10 @@ class SoundManager : public Singleton<SoundManager>, public platform::Applicatio
     // manager before its awake plays instead of meeting no channel. False for a duplicate, which has none.
     bool HasChannels();
 
-    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
-    std::optional<SoundChannel> _MusicAudioSource;
-    std::optional<SoundChannel> _SoundAudioSource;
-    SoundLists _SoundDictionary;
-    MusicLists _MusicDictionary;
-    // NOLINTEND(bugprone-reserved-identifier)
+    std::optional<SoundChannel> musicAudioSource_;
+    std::optional<SoundChannel> soundAudioSource_;
+    SoundLists soundDictionary_;
+    MusicLists musicDictionary_;
     // Stands in when the host lends no output, so the game plays on in silence.
     std::unique_ptr<platform::AudioOutput> silentOutput_;
 };

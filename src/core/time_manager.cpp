@@ -7,24 +7,24 @@
 namespace convoy {
 
 TimeManager& TimeManager::RegisterTimeUpdate(const void* owner, TimeUpdate action) {
-    HandleOnUpdateTime.push_back({owner, std::move(action)});
+    updateHandlers_.push_back({owner, std::move(action)});
     return *this;
 }
 
 TimeManager& TimeManager::UnregisterTimeUpdate(const void* owner) {
-    const auto last = std::find_if(HandleOnUpdateTime.rbegin(), HandleOnUpdateTime.rend(),
+    const auto last = std::find_if(updateHandlers_.rbegin(), updateHandlers_.rend(),
                                    [owner](const Registration& r) { return r.owner == owner; });
-    if (last != HandleOnUpdateTime.rend()) HandleOnUpdateTime.erase(std::next(last).base());
+    if (last != updateHandlers_.rend()) updateHandlers_.erase(std::next(last).base());
     return *this;
 }
 
 void TimeManager::start() {
-    RegisterTimeUpdate(this, [this] { _CurrentTime += engine().time().deltaTime(); });
+    RegisterTimeUpdate(this, [this] { currentTime_ += engine().time().deltaTime(); });
 }
 
 void TimeManager::update() {
     // A callback may register or unregister; this frame runs the list as it was.
-    const auto callbacks = HandleOnUpdateTime;
+    const auto callbacks = updateHandlers_;
     for (const auto& registration : callbacks) registration.action();
 }
 

@@ -17,7 +17,7 @@ class TimeManager : public Singleton<TimeManager> {
     TimeManager& UnregisterTimeUpdate(const void* owner);
 
     // Game seconds counted since the manager started.
-    float CurrentTime() const { return _CurrentTime; }
+    float CurrentTime() const { return currentTime_; }
 
   protected:
     void start() override;
@@ -29,11 +29,8 @@ class TimeManager : public Singleton<TimeManager> {
         TimeUpdate action;
     };
 
-    std::vector<Registration> HandleOnUpdateTime;
-    // The design's field names, leading underscores included.
-    // NOLINTBEGIN(bugprone-reserved-identifier)
-    float _CurrentTime = 0.0f;
-    // NOLINTEND(bugprone-reserved-identifier)
+    std::vector<Registration> updateHandlers_;
+    float currentTime_ = 0.0f;
 };
 
 }  // namespace convoy

@@ -11,6 +11,7 @@
 #include "core/data_table.h"
 #include "driver/ads_command.h"
 #include "driver/alert_command.h"
+#include "driver/frame_order.h"
 #include "driver/heard_sounds.h"
 #include "driver/state_json.h"
 #include "economy/application_manager.h"
@@ -140,6 +141,8 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
     } else if (name == "ads") {
         if (auto problem = RunAdsCommand(host_->ads(), command.args[0]))
             return Stop{kExitRuntimeFailure, *problem};
+    } else if (name == "frame-order") {
+        for (const std::string& entry : FrameOrder(*host_->engine())) out_ << "frame " << entry << '\n';
     }
     return std::nullopt;
 }

@@ -18,7 +18,7 @@ struct Shape {
 };
 
 // Longest names first so that "prefs set" wins over a bare "prefs".
-const std::array<Shape, 25> kShapes{{
+const std::array<Shape, 26> kShapes{{
     {"prefs set", {Arg::Word, Arg::PrefType, Arg::Rest}},
     {"prefs get", {Arg::Word}},
     {"prefs del", {Arg::Word}},
@@ -42,6 +42,7 @@ const std::array<Shape, 25> kShapes{{
     {"restart", {}},
     {"crash", {}},
     {"dump", {}},
+    {"frame-order", {}},
     {"quit", {}},
     // The ad layer's simulated network and the showing test ad.
     {"ads", {Arg::Rest}},

@@ -36,7 +36,7 @@ void ApplicationManager::start() {
 }
 
 void ApplicationManager::onDestroy() {
-    _IsUpdate = false;
+    isUpdate_ = false;
     Singleton::onDestroy();
 }
 
@@ -56,7 +56,7 @@ void ApplicationManager::InitConfig() {
         outlets_.device->multiTouchEnabled = false;
         outlets_.device->screenNeverSleeps = true;
     }
-    _IsUpdate = true;
+    isUpdate_ = true;
     IsGameReady = false;
 }
 
@@ -71,21 +71,21 @@ void ApplicationManager::LoadLevelParameter() {
 
 platform::Routine ApplicationManager::CleanUpMemory() {
     // At a fixed beat, so the pause of letting go of assets never lands at a random moment.
-    while (_IsUpdate) {
+    while (isUpdate_) {
         co_await platform::WaitForSeconds{CleanUpInterval};
         if (outlets_.caches != nullptr) outlets_.caches->releaseUnused();
     }
 }
 
 void ApplicationManager::SetDialog(IDialog* iDialog) {
-    if (_IDialog != nullptr) _IDialog->DisableHud();
+    if (dialog_ != nullptr) dialog_->DisableHud();
     IsDialogEnable = true;
-    _IDialog = iDialog;
+    dialog_ = iDialog;
     if (outlets_.showBanner) outlets_.showBanner(false);
 }
 
 void ApplicationManager::UnSetDialog(IDialog* dialog) {
-    if (_IDialog == dialog) _IDialog = nullptr;
+    if (dialog_ == dialog) dialog_ = nullptr;
     IsDialogEnable = false;
 }
 

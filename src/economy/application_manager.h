@@ -26,8 +26,8 @@ class ApplicationManager : public Singleton<ApplicationManager>, public platform
     // False from the manager's creation until the board has been built.
     static inline bool IsGameReady = false;
     bool IsDialogEnable = false;
-    IDialog* OpenDialog() const { return _IDialog; }
-    bool IsUpdate() const { return _IsUpdate; }
+    IDialog* OpenDialog() const { return dialog_; }
+    bool IsUpdate() const { return isUpdate_; }
 
     void SetDialog(IDialog* iDialog);
     void UnSetDialog(IDialog* dialog);
@@ -86,11 +86,8 @@ class ApplicationManager : public Singleton<ApplicationManager>, public platform
 
     ApplicationOutlets outlets_;
     AmountText text_;
-    // The design's field names, leading underscores included.
-    // NOLINTBEGIN(bugprone-reserved-identifier)
-    IDialog* _IDialog = nullptr;
-    bool _IsUpdate = false;
-    // NOLINTEND(bugprone-reserved-identifier)
+    IDialog* dialog_ = nullptr;
+    bool isUpdate_ = false;
 };
 
 }  // namespace convoy

@@ -35,7 +35,7 @@ class CocaManager : public Singleton<CocaManager>, public IDialog {
     static constexpr platform::Color TooDearColor{230, 57, 70, 255};
 
     // The panel's view; none until it exists, and then it must outlive the manager.
-    void SetPanel(ICocaPanel* panel) { _UICocaManager = panel; }
+    void SetPanel(ICocaPanel* panel) { uiCocaManager_ = panel; }
 
     // Opens the panel as the one dialog and starts from the smallest amount.
     void EnableHud() override;
@@ -52,22 +52,19 @@ class CocaManager : public Singleton<CocaManager>, public IDialog {
     // Buys the chosen amount when the coins cover it, then starts again from MinValue; else nothing.
     void ExchangeValue();
 
-    Amount Exchange() const { return {_ExchangeValue, _ExchangeUnit}; }
-    Amount Price() const { return {_Coin, _CoinUnit}; }
+    Amount Exchange() const { return {exchangeValue_, exchangeUnit_}; }
+    Amount Price() const { return {coin_, coinUnit_}; }
     bool CoinsCoverPrice() const;
 
   private:
     void RefreshExchange();
 
-    // The design's field names, leading underscores included.
-    // NOLINTBEGIN(bugprone-reserved-identifier)
-    ICocaPanel* _UICocaManager = nullptr;
-    double _ExchangeValue = 0.0;
-    int _ExchangeUnit = 0;
-    double _Coin = 0.0;
-    int _CoinUnit = 0;
-    double _CoinExchange = CoinExchange;
-    // NOLINTEND(bugprone-reserved-identifier)
+    ICocaPanel* uiCocaManager_ = nullptr;
+    double exchangeValue_ = 0.0;
+    int exchangeUnit_ = 0;
+    double coin_ = 0.0;
+    int coinUnit_ = 0;
+    double coinExchange_ = CoinExchange;
 };
 
 }  // namespace convoy

@@ -17,28 +17,28 @@ void DiamondManager::awake() {
     if (Instance() != this) return;
     // Right from the start the offer reflects the stamp the player left last time.
     RefreshTime();
-    IsUpdate = true;
+    isUpdate_ = true;
     startRoutine(CountDown());
 }
 
 void DiamondManager::onDestroy() {
-    IsUpdate = false;
+    isUpdate_ = false;
     Singleton::onDestroy();
 }
 
 void DiamondManager::EnableHud() {
     if (auto* application = ApplicationManager::InstanceAwake()) application->SetDialog(this);
-    if (_UIDiamondManager != nullptr) _UIDiamondManager->EnableHud();
+    if (uiDiamondManager_ != nullptr) uiDiamondManager_->EnableHud();
     if (auto* board = Seam<IBoard>::InstanceAwake()) board->DisableTouch();
     RefreshTime();
-    IsEnable = true;
+    isEnable_ = true;
 }
 
 void DiamondManager::DisableHud() {
     if (auto* application = ApplicationManager::InstanceAwake()) application->UnSetDialog(this);
-    if (_UIDiamondManager != nullptr) _UIDiamondManager->DisableHud();
+    if (uiDiamondManager_ != nullptr) uiDiamondManager_->DisableHud();
     if (auto* board = Seam<IBoard>::InstanceAwake()) board->EnableTouch();
-    IsEnable = false;
+    isEnable_ = false;
 }
 
 void DiamondManager::RefreshTime() {
@@ -46,26 +46,26 @@ void DiamondManager::RefreshTime() {
         Helper::GetUtcTime() - PlayerData::StampTime(PlayerData::_LastTimeWatchAdsForFreeDiamonds);
     const double remaining =
         std::max(0.0, static_cast<double>(GameConfig::MaxTimeWaitingAdsForFreeDiamonds) - since.count());
-    _TimeForWaiting = static_cast<int>(remaining);
-    _IsReadyUpdate = remaining > 0.0;
+    timeForWaiting_ = static_cast<int>(remaining);
+    isReadyUpdate_ = remaining > 0.0;
     ShowTime();
-    if (_UIDiamondManager != nullptr) _UIDiamondManager->UpdateState(!_IsReadyUpdate);
+    if (uiDiamondManager_ != nullptr) uiDiamondManager_->UpdateState(!isReadyUpdate_);
 }
 
 void DiamondManager::ShowTime() {
-    if (_UIDiamondManager != nullptr) _UIDiamondManager->UpdateTime(Helper::ConvertToTime(_TimeForWaiting));
+    if (uiDiamondManager_ != nullptr) uiDiamondManager_->UpdateTime(Helper::ConvertToTime(timeForWaiting_));
 }
 
 platform::Routine DiamondManager::CountDown() {
-    while (IsUpdate) {
+    while (isUpdate_) {
         co_await platform::WaitForSeconds{1.0};
-        if (!_IsReadyUpdate || !IsEnable) continue;
-        if (_TimeForWaiting > 0) {
-            --_TimeForWaiting;
+        if (!isReadyUpdate_ || !isEnable_) continue;
+        if (timeForWaiting_ > 0) {
+            --timeForWaiting_;
             ShowTime();
         }
-        if (_TimeForWaiting <= 0) {
-            _IsReadyUpdate = false;
+        if (timeForWaiting_ <= 0) {
+            isReadyUpdate_ = false;
             RefreshTime();
         }
     }

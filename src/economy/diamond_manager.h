@@ -33,7 +33,7 @@ class DiamondManager : public Singleton<DiamondManager>,
                        public platform::ApplicationPauseListener {
   public:
     // The panel's view; none until it exists, and then it must outlive the manager.
-    void SetPanel(IDiamondPanel* panel) { _UIDiamondManager = panel; }
+    void SetPanel(IDiamondPanel* panel) { uiDiamondManager_ = panel; }
 
     void EnableHud() override;
     void DisableHud() override;
@@ -41,9 +41,9 @@ class DiamondManager : public Singleton<DiamondManager>,
     // Recounts the wait from the stored stamp and shows it.
     void RefreshTime();
 
-    bool IsOfferAvailable() const { return !_IsReadyUpdate; }
-    int TimeForWaiting() const { return _TimeForWaiting; }
-    bool IsPanelOpen() const { return IsEnable; }
+    bool IsOfferAvailable() const { return !isReadyUpdate_; }
+    int TimeForWaiting() const { return timeForWaiting_; }
+    bool IsPanelOpen() const { return isEnable_; }
 
     void onApplicationPause(bool paused) override;
 
@@ -55,14 +55,11 @@ class DiamondManager : public Singleton<DiamondManager>,
     platform::Routine CountDown();
     void ShowTime();
 
-    // The design's field names, leading underscores included.
-    // NOLINTBEGIN(bugprone-reserved-identifier)
-    IDiamondPanel* _UIDiamondManager = nullptr;
-    int _TimeForWaiting = 0;
-    bool IsUpdate = false;
-    bool _IsReadyUpdate = false;
-    bool IsEnable = false;
-    // NOLINTEND(bugprone-reserved-identifier)
+    IDiamondPanel* uiDiamondManager_ = nullptr;
+    int timeForWaiting_ = 0;
+    bool isUpdate_ = false;
+    bool isReadyUpdate_ = false;
+    bool isEnable_ = false;
 };
 
 }  // namespace convoy

@@ -46,53 +46,53 @@ void EarningManager::onDestroy() {
 
 void EarningManager::RegisterData(const ItemNodeData& record) {
     const Amount profit = UpgradedProfit(record);
-    _DataInMining.push_back({record, profit.value, profit.unit});
-    Helper::AddValue(_ProfitPerSec, _ProfitUnit, profit.value, profit.unit);
+    dataInMining_.push_back({record, profit.value, profit.unit});
+    Helper::AddValue(profitPerSec_, profitUnit_, profit.value, profit.unit);
     RefreshRealProfit();
 }
 
 void EarningManager::UnRegisterData(const ItemNodeData& record) {
-    const auto entry = std::find_if(_DataInMining.begin(), _DataInMining.end(),
+    const auto entry = std::find_if(dataInMining_.begin(), dataInMining_.end(),
                                     [&](const MiningEntry& e) { return e.record.Level == record.Level; });
-    if (entry == _DataInMining.end()) return;
-    Helper::MinusValue(_ProfitPerSec, _ProfitUnit, entry->value, entry->unit, _ProfitPerSec, _ProfitUnit);
-    _DataInMining.erase(entry);
+    if (entry == dataInMining_.end()) return;
+    Helper::MinusValue(profitPerSec_, profitUnit_, entry->value, entry->unit, profitPerSec_, profitUnit_);
+    dataInMining_.erase(entry);
     // Rounding in the sum must not leave a crumb of income behind the last vehicle.
-    if (_DataInMining.empty()) {
-        _ProfitPerSec = 0.0;
-        _ProfitUnit = 0;
+    if (dataInMining_.empty()) {
+        profitPerSec_ = 0.0;
+        profitUnit_ = 0;
     }
     RefreshRealProfit();
 }
 
 int EarningManager::CountInMining(int level) const {
-    return static_cast<int>(std::count_if(_DataInMining.begin(), _DataInMining.end(),
+    return static_cast<int>(std::count_if(dataInMining_.begin(), dataInMining_.end(),
                                           [level](const MiningEntry& e) { return e.record.Level == level; }));
 }
 
 void EarningManager::GetRealEarning(double& value, int& unit) const {
-    Helper::AddPercents(value, unit, profit_data, profit_unit);
+    Helper::AddPercents(value, unit, bonusValue_, bonusUnit_);
     value *= 1.0 + static_cast<double>(Contains::MultiRewardFromCoins) +
              static_cast<double>(Contains::MultiRewardFromLuckyWheel);
     Helper::FixUnit(value, unit);
 }
 
 void EarningManager::RefreshRealProfit() {
-    _RealProfitPerSec = _ProfitPerSec;
-    _RealProfitUnit = _ProfitUnit;
-    GetRealEarning(_RealProfitPerSec, _RealProfitUnit);
+    realProfitPerSec_ = profitPerSec_;
+    realProfitUnit_ = profitUnit_;
+    GetRealEarning(realProfitPerSec_, realProfitUnit_);
     if (IPlayerHud* hud = Seam<IPlayerHud>::Instance()) hud->UpdateTextProfitPerSec();
 }
 
 void EarningManager::OnUpdateEarningCoins() {
     const GameData* data = GameData::InstanceAwake();
     const Amount bonus = data != nullptr ? data->GetProfit(AbilityId::IncreaseEarnCoins) : Amount{};
-    profit_data = bonus.value;
-    profit_unit = bonus.unit;
+    bonusValue_ = bonus.value;
+    bonusUnit_ = bonus.unit;
     RefreshRealProfit();
 }
 
-std::string EarningManager::GetProfitPerSec() const { return RateText(_RealProfitPerSec, _RealProfitUnit); }
+std::string EarningManager::GetProfitPerSec() const { return RateText(realProfitPerSec_, realProfitUnit_); }
 
 std::string EarningManager::RateText(double value, int unit) {
     ApplicationManager* application = ApplicationManager::InstanceAwake();

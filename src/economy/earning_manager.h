@@ -26,8 +26,8 @@ class EarningManager : public Singleton<EarningManager> {
     // Any rate of coins per second as the income line writes it, so that every screen reads the same.
     static std::string RateText(double value, int unit);
 
-    double ProfitPerSec() const { return _RealProfitPerSec; }
-    int ProfitUnit() const { return _RealProfitUnit; }
+    double ProfitPerSec() const { return realProfitPerSec_; }
+    int ProfitUnit() const { return realProfitUnit_; }
     // How many vehicles of that level are earning.
     int CountInMining(int level) const;
 
@@ -45,16 +45,13 @@ class EarningManager : public Singleton<EarningManager> {
     void OnUpdateEarningCoins();
     void RefreshRealProfit();
 
-    // The design's field names, leading underscores included.
-    // NOLINTBEGIN(bugprone-reserved-identifier)
-    double profit_data = 0.0;
-    int profit_unit = 0;
-    std::vector<MiningEntry> _DataInMining;
-    double _ProfitPerSec = 0.0;
-    int _ProfitUnit = 0;
-    double _RealProfitPerSec = 0.0;
-    int _RealProfitUnit = 0;
-    // NOLINTEND(bugprone-reserved-identifier)
+    double bonusValue_ = 0.0;
+    int bonusUnit_ = 0;
+    std::vector<MiningEntry> dataInMining_;
+    double profitPerSec_ = 0.0;
+    int profitUnit_ = 0;
+    double realProfitPerSec_ = 0.0;
+    int realProfitUnit_ = 0;
 };
 
 }  // namespace convoy

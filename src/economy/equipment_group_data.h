@@ -21,8 +21,8 @@ struct EquipmentData {
     std::int32_t MaxLevel = 0;  // 0 or less: no limit
 };
 
-// The equipment table. No equipment table ships yet, so the catalogue holds an empty one and every
-// ability adds nothing until the shop's equipment face brings its table.
+// The equipment table. The catalogue holds an empty one, so every ability adds nothing.
+// pending(equipment): the shop's equipment face brings its table.
 class EquipmentGroupData {
   public:
     EquipmentGroupData() = default;

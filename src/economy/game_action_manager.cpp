@@ -102,7 +102,7 @@ void GameActionManager::SetMultiRewardCoins(int time) {
 }
 
 float GameActionManager::MultiRewardFactor(int secondsLeft) {
-    // The equipment upgrades that raise this bonus are not in the catalogue yet, so it is the base bonus.
+    // pending(equipment): the equipment upgrades that raise this bonus; until then it is the base bonus.
     return secondsLeft >= 1 ? kMultiRewardBase : 0.0f;
 }
 

@@ -78,7 +78,7 @@ WaveEnemyDataGroup WaveEnemyDataGroup::Load(const std::filesystem::path& file) {
 }
 
 const WaveEnemyData* WaveEnemyDataGroup::GetData(int waveLevel) const {
-    return LevelTableLookup(std::span<const WaveEnemyData>(WaveEnemyData_), waveLevel,
+    return LevelTableLookup(std::span<const WaveEnemyData>(waveEnemyData_), waveLevel,
                             &WaveEnemyData::WaveLevel);
 }
 

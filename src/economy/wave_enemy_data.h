@@ -39,7 +39,7 @@ class WaveEnemyDataGroup {
     static constexpr const char* FileName = "waves.json";
 
     WaveEnemyDataGroup() = default;
-    explicit WaveEnemyDataGroup(std::vector<WaveEnemyData> levels) : WaveEnemyData_(std::move(levels)) {}
+    explicit WaveEnemyDataGroup(std::vector<WaveEnemyData> levels) : waveEnemyData_(std::move(levels)) {}
 
     // Wave levels 1, 2, ... and in each the entries 1, 2, ...; amounts and caps at least 1. Every wave level
     // must be able to clear: one kind per wave level, every entry after the first scaled, and a wave level
@@ -50,11 +50,11 @@ class WaveEnemyDataGroup {
     // The wave level with that number; the last one above the table, the first otherwise. Null when empty.
     const WaveEnemyData* GetData(int waveLevel) const;
     // The highest wave level number; 0 when empty.
-    int LastWaveLevel() const { return WaveEnemyData_.empty() ? 0 : WaveEnemyData_.back().WaveLevel; }
-    const std::vector<WaveEnemyData>& Levels() const { return WaveEnemyData_; }
+    int LastWaveLevel() const { return waveEnemyData_.empty() ? 0 : waveEnemyData_.back().WaveLevel; }
+    const std::vector<WaveEnemyData>& Levels() const { return waveEnemyData_; }
 
   private:
-    std::vector<WaveEnemyData> WaveEnemyData_;
+    std::vector<WaveEnemyData> waveEnemyData_;
 };
 
 }  // namespace convoy

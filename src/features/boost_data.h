@@ -19,15 +19,15 @@ class BoostData {
     };
 
     BoostData() = default;
-    explicit BoostData(std::vector<BoostProperty> offers) : boost_properties(std::move(offers)) {}
+    explicit BoostData(std::vector<BoostProperty> offers) : boostProperties_(std::move(offers)) {}
 
     // Offers in display order; an unknown id, a missing icon or a price below one diamond throws
     // DataTableError naming the file and the field.
     static BoostData Load(const std::filesystem::path& file);
 
-    int GetSize() const { return static_cast<int>(boost_properties.size()); }
+    int GetSize() const { return static_cast<int>(boostProperties_.size()); }
     const BoostProperty& GetBoost(int index) const {
-        return boost_properties.at(static_cast<std::size_t>(index));
+        return boostProperties_.at(static_cast<std::size_t>(index));
     }
 
     // The seconds an id stands for, and its description text; 0 and nothing for any other.
@@ -37,7 +37,7 @@ class BoostData {
     static std::string_view Name(TimeJumpId id);
 
   private:
-    std::vector<BoostProperty> boost_properties;
+    std::vector<BoostProperty> boostProperties_;
 };
 
 }  // namespace convoy

@@ -29,7 +29,7 @@ constexpr platform::Vector3 kOrigin{0.0f, 0.0f, 0.0f};
 void BoostManager::awake() {
     Singleton::awake();
     if (Instance() != this) return;
-    if (transform_hub) transform_hub->setActive(false);
+    if (transformHub_) transformHub_->setActive(false);
     values_.assign(offers_.size(), Amount{});
     for (std::size_t i = 0; i < offers_.size(); ++i) {
         const BoostOfferView& offer = offers_[i];
@@ -53,13 +53,13 @@ Amount BoostManager::OfferValue(int index) const {
                : Amount{};
 }
 
-bool BoostManager::IsOpen() const { return transform_hub && transform_hub->activeSelf(); }
+bool BoostManager::IsOpen() const { return transformHub_ && transformHub_->activeSelf(); }
 
 void BoostManager::EnableHud() {
     if (ApplicationManager* app = ApplicationManager::Instance()) {
         if (app->OpenDialog() != this) app->SetDialog(this);
     }
-    if (transform_hub) transform_hub->setActive(true);
+    if (transformHub_) transformHub_->setActive(true);
     SetBoardTouchReady(false);
     SetText(title_, ApplicationLanguage::Text_label_booster);
     SetText(description_, ApplicationLanguage::Text_description_time_jump);
@@ -83,7 +83,7 @@ void BoostManager::EnableHud() {
 void BoostManager::DisableHud() {
     if (!IsOpen()) return;
     SetBoardTouchReady(true);
-    if (transform_hub) transform_hub->setActive(false);
+    if (transformHub_) transformHub_->setActive(false);
     if (ApplicationManager* app = ApplicationManager::Instance()) {
         if (app->OpenDialog() == this) app->UnSetDialog(this);
     }

@@ -30,7 +30,7 @@ class BoostManager final : public Singleton<BoostManager>, public IDialog {
     BoostManager(BoostData data, platform::ObjectRef<platform::SceneObject> hub,
                  std::vector<BoostOfferView> offers, platform::ObjectRef<platform::Button> close)
         : data_(std::move(data)),
-          transform_hub(std::move(hub)),
+          transformHub_(std::move(hub)),
           offers_(std::move(offers)),
           close_(std::move(close)) {}
 
@@ -59,7 +59,7 @@ class BoostManager final : public Singleton<BoostManager>, public IDialog {
 
   private:
     BoostData data_;
-    platform::ObjectRef<platform::SceneObject> transform_hub;
+    platform::ObjectRef<platform::SceneObject> transformHub_;
     std::vector<BoostOfferView> offers_;
     platform::ObjectRef<platform::Button> close_;
     std::vector<Amount> values_;

@@ -1,5 +1,6 @@
 #include "features/feature_panels.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,7 @@ BoostManager& BuildTimeJumpPanel(SceneObject& root, BoostData data) {
     auto title = Line(face, "Title", -52.0f, 340.0f, 38.0f, kGold);
     auto description = Lines(face, "Description", -116.0f, kInner, 2, 20.0f, kInk);
     std::vector<BoostOfferView> offers;
+    offers.reserve(static_cast<std::size_t>(data.GetSize()));
     for (int i = 0; i < data.GetSize(); ++i)
         offers.push_back(AddOfferRow(face, data.GetBoost(i), -210.0f - static_cast<float>(i) * 104.0f));
     auto close = AddCloseButton(face, "timejump.close");

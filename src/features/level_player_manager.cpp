@@ -49,8 +49,8 @@ void LevelPlayerManager::awake() {
 bool LevelPlayerManager::IsOpen() const { return parts_.transform_hub && parts_.transform_hub->activeSelf(); }
 
 void LevelPlayerManager::Init(int level) {
-    if (is_animation_level) return;
-    is_animation_level = true;
+    if (isAnimationLevel_) return;
+    isAnimationLevel_ = true;
     InitReward(level);
     startRoutine(OpenWhenNoDialog(level));
 }
@@ -121,7 +121,7 @@ platform::Routine LevelPlayerManager::AnimationLevelUp() {
 void LevelPlayerManager::EndAnimation() {
     if (parts_.rotation_level) parts_.rotation_level->setActive(false);
     if (parts_.text_level) parts_.text_level->transform().setLocalScale(kOne);
-    is_animation_level = false;
+    isAnimationLevel_ = false;
 }
 
 void LevelPlayerManager::InteractClose() {
@@ -159,7 +159,7 @@ void LevelPlayerManager::OnGetReward(int times) {
 void LevelPlayerManager::DisableHud() {
     // Closed before the level has finished popping in: the rest of the show is skipped.
     stopRoutine(animation_);
-    if (is_animation_level) EndAnimation();
+    if (isAnimationLevel_) EndAnimation();
     SetBoardTouchReady(true);
     if (parts_.transform_hub) parts_.transform_hub->setActive(false);
     if (ApplicationManager* app = ApplicationManager::Instance()) {

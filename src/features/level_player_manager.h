@@ -50,7 +50,7 @@ class LevelPlayerManager final : public Singleton<LevelPlayerManager, ILevelUpPa
     void InteractDoubleReward();
     void OnGetReward(int times);
 
-    bool IsAnimationLevel() const { return is_animation_level; }
+    bool IsAnimationLevel() const { return isAnimationLevel_; }
     bool IsOpen() const;
     const LevelUpPanelParts& Parts() const { return parts_; }
 
@@ -63,7 +63,7 @@ class LevelPlayerManager final : public Singleton<LevelPlayerManager, ILevelUpPa
     void EndAnimation();
 
     LevelUpPanelParts parts_;
-    bool is_animation_level = false;
+    bool isAnimationLevel_ = false;
     platform::RoutineHandle animation_{};
     RewardLevelup::RewardLevelUpProperty reward_{};
     // Each opening pays once, whatever the buttons and a late video answer do.

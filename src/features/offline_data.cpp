@@ -22,18 +22,18 @@ OfflineData OfflineData::Load(const std::filesystem::path& file) {
 
 double OfflineData::GetMaxSeconds(double seconds) const {
     int maxHours = 0;
-    for (const OfflineProperty& bracket : _OfflineProperties) maxHours = std::max(maxHours, bracket.Max_time);
+    for (const OfflineProperty& bracket : offlineProperties_) maxHours = std::max(maxHours, bracket.Max_time);
     return std::min(seconds, static_cast<double>(maxHours) * 3600.0);
 }
 
 double OfflineData::GetPercentProfit(int hours) const {
-    if (_OfflineProperties.empty()) return 0.0;
+    if (offlineProperties_.empty()) return 0.0;
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < _OfflineProperties.size(); ++i) {
-        if (_OfflineProperties[i].Min_Time <= hours) kept = i;
-        if (_OfflineProperties[i].Max_time >= hours) break;
+    for (std::size_t i = 0; i < offlineProperties_.size(); ++i) {
+        if (offlineProperties_[i].Min_Time <= hours) kept = i;
+        if (offlineProperties_[i].Max_time >= hours) break;
     }
-    return static_cast<double>(_OfflineProperties[kept].PercentProfit) / 100.0;
+    return static_cast<double>(offlineProperties_[kept].PercentProfit) / 100.0;
 }
 
 }  // namespace convoy

@@ -15,7 +15,7 @@ class OfflineData {
     };
 
     OfflineData() = default;
-    explicit OfflineData(std::vector<OfflineProperty> brackets) : _OfflineProperties(std::move(brackets)) {}
+    explicit OfflineData(std::vector<OfflineProperty> brackets) : offlineProperties_(std::move(brackets)) {}
 
     // Brackets in order, each starting at or after the one before it and ending after it starts; a
     // broken table throws DataTableError naming the file and the field.
@@ -27,8 +27,7 @@ class OfflineData {
     double GetPercentProfit(int hours) const;
 
   private:
-    // NOLINTNEXTLINE(bugprone-reserved-identifier): the table's own name
-    std::vector<OfflineProperty> _OfflineProperties;
+    std::vector<OfflineProperty> offlineProperties_;
 };
 
 }  // namespace convoy

@@ -84,7 +84,7 @@ void OfflineManager::EnableOfflineProfit(double profitPerSec, int profitUnit, pl
     offerFrom_ = PlayerData::_LastTimeOnline;
     const double away = SecondsAway(PlayerData::_LastTimeOnline, now);
     offer_ = away < MinAwaySeconds ? std::nullopt
-                                   : ComputeOfflineOffer(_OfflineData, {profitPerSec, profitUnit}, away);
+                                   : ComputeOfflineOffer(offlineData_, {profitPerSec, profitUnit}, away);
     if (!offer_) {
         StampOnline(PlayerData::_LastTimeOnline);
         if (view_) view_->Hide();

@@ -28,7 +28,7 @@ class OfflineManager final : public Singleton<OfflineManager>,
     static constexpr float StampInterval = 5.0f;
 
     OfflineManager(OfflineData data, platform::ObjectRef<UIOfflineManager> view)
-        : _OfflineData(std::move(data)), view_(std::move(view)) {}
+        : offlineData_(std::move(data)), view_(std::move(view)) {}
 
     // Offers the earnings of the time away at this earning rate (the boosted one), or nothing.
     void EnableOfflineProfit(double profitPerSec, int profitUnit);
@@ -62,8 +62,7 @@ class OfflineManager final : public Singleton<OfflineManager>,
     void OfferAtCurrentRate(platform::UtcTime cameBack);
     void Collect(int times);
 
-    // NOLINTNEXTLINE(bugprone-reserved-identifier): the design's name
-    OfflineData _OfflineData;
+    OfflineData offlineData_;
     platform::ObjectRef<UIOfflineManager> view_;
     std::optional<OfflineOffer> offer_;
     // The stamp the offer counts from; kept in the store while the offer waits.

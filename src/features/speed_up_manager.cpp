@@ -62,7 +62,7 @@ void SpeedUpManager::AddSpeedUP(int seconds) {
 }
 
 void SpeedUpManager::EnableHud() {
-    IsDisplaySpeedUp = !timer_.IsRunning();
+    isDisplaySpeedUp_ = !timer_.IsRunning();
     OpenBoostDialog(*this, view_.get(),
                     {ApplicationLanguage::Text_label_speed_up,
                      FormatText(ApplicationLanguage::Text_description_speed_in, std::to_string(kSpeedFactor)),
@@ -76,7 +76,7 @@ void SpeedUpManager::DisableHud() {
     if (!IsOpen()) return;
     CloseBoostDialog(*this, view_.get());
     // A speed-up that started while the panel was open is announced over the board.
-    if (IsDisplaySpeedUp && timer_.IsRunning()) {
+    if (isDisplaySpeedUp_ && timer_.IsRunning()) {
         if (platform::SceneObject* banner =
                 PoolExtension::GetPool(PoolEnums::PoolId::FxUIDisplaySpeedUp, false)) {
             banner->transform().setPosition({});

@@ -48,7 +48,7 @@ class SpeedUpManager final : public Singleton<SpeedUpManager>,
     platform::ObjectRef<UIBoostHub> hub_;
     BoostTimer timer_{BoostRecord::SpeedUp()};
     // The panel was opened with no speed-up running.
-    bool IsDisplaySpeedUp = false;
+    bool isDisplaySpeedUp_ = false;
 };
 
 }  // namespace convoy

@@ -6,12 +6,12 @@ namespace convoy {
 
 void UIBoostHub::ShowTime(int left) {
     const bool running = left > 1;
-    if (_TransformTimeProcess) _TransformTimeProcess->setActive(running);
-    if (running && _TextProcessTimeOnHud) _TextProcessTimeOnHud->setText(Helper::ConvertToTime(left));
+    if (transformTimeProcess_) transformTimeProcess_->setActive(running);
+    if (running && textProcessTimeOnHud_) textProcessTimeOnHud_->setText(Helper::ConvertToTime(left));
 }
 
 bool UIBoostHub::IsShowingTime() const {
-    return _TransformTimeProcess && _TransformTimeProcess->activeSelf();
+    return transformTimeProcess_ && transformTimeProcess_->activeSelf();
 }
 
 }  // namespace convoy

@@ -12,17 +12,15 @@ class UIBoostHub final : public platform::ComponentOf<UIBoostHub> {
   public:
     UIBoostHub(platform::ObjectRef<platform::SceneObject> timeProcess,
                platform::ObjectRef<platform::Label> textProcessTime)
-        : _TransformTimeProcess(std::move(timeProcess)), _TextProcessTimeOnHud(std::move(textProcessTime)) {}
+        : transformTimeProcess_(std::move(timeProcess)), textProcessTimeOnHud_(std::move(textProcessTime)) {}
 
     // More than one second left shows the countdown.
     void ShowTime(int left);
     bool IsShowingTime() const;
 
   private:
-    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
-    platform::ObjectRef<platform::SceneObject> _TransformTimeProcess;
-    platform::ObjectRef<platform::Label> _TextProcessTimeOnHud;
-    // NOLINTEND(bugprone-reserved-identifier)
+    platform::ObjectRef<platform::SceneObject> transformTimeProcess_;
+    platform::ObjectRef<platform::Label> textProcessTimeOnHud_;
 };
 
 }  // namespace convoy

@@ -54,7 +54,7 @@ bool UIOfflineManager::IsShown() const {
 }
 
 void UIOfflineManager::SetWatchAds(bool enabled) {
-    _IsWatchAds = enabled;
+    isWatchAds_ = enabled;
     if (parts_._GroupWatchAds) parts_._GroupWatchAds->setAlpha(enabled ? 1.0f : kGreyed);
     if (parts_._WatchAds) parts_._WatchAds->setInteractable(enabled);
 }
@@ -62,7 +62,7 @@ void UIOfflineManager::SetWatchAds(bool enabled) {
 void UIOfflineManager::SetRevenue(const std::string& revenue) { SetText(parts_._TextRevenue, revenue); }
 
 void UIOfflineManager::WatchAdsForX7() {
-    if (!_IsWatchAds) return;
+    if (!isWatchAds_) return;
     if (OfflineManager* manager = OfflineManager::Instance()) manager->WatchAdsForX7();
 }
 

@@ -67,8 +67,7 @@ class UIOfflineManager final : public platform::ComponentOf<UIOfflineManager> {
 
   private:
     OfflineDialogParts parts_;
-    // NOLINTNEXTLINE(bugprone-reserved-identifier): the design's name
-    bool _IsWatchAds = true;
+    bool isWatchAds_ = true;
 };
 
 }  // namespace convoy

@@ -1,7 +1,7 @@
 #include "game/board_scene.h"
 
-#include "board/board_sorting.h"
 #include "board/board_templates.h"
+#include "core/draw_order.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace convoy {
@@ -12,9 +12,6 @@ constexpr platform::Vector3 kAnchor{0.0f, -2.0f, 0.0f};
 // nothing of the interface.
 constexpr platform::Vector3 kDeleteHouse{-3.98f, -3.4f, 0.0f};
 constexpr platform::Vector3 kDeleteHouseSize{0.95f, 0.95f, 0.0f};
-// Where the star and the picked-up coins fly: the HUD's level star and coin icon, in the world.
-constexpr platform::Vector3 kHudLevelStar{0.17f, 6.6f, 0.0f};
-constexpr platform::Vector3 kHudCoins{-3.93f, 7.43f, 0.0f};
 
 }  // namespace
 
@@ -27,15 +24,13 @@ GameManager& AddBoard(platform::Engine& engine) {
     house
         .addComponent<platform::SpriteRenderer>("delete_house",
                                                 platform::Vec2{kDeleteHouseSize.x, kDeleteHouseSize.y})
-        .sortingOrder = BoardSorting::Glow;
+        .sortingOrder = DrawOrder::Glow;
 
     auto& board = root.addComponent<GameManager>();
     board._TransformNode = &MakeCellTemplate(engine, {board._WidthOffset, board._HeightOffset});
     board._TransformStartPosition = &anchor;
     board._TransformDeleteHouse = &house;
     board._DeleteHouseSize = kDeleteHouseSize;
-    board.ExpDisplay = kHudLevelStar;
-    board.CoinDisplay = kHudCoins;
     return board;
 }
 

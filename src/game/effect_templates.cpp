@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "board/board_sorting.h"
+#include "core/draw_order.h"
 #include "core/panel_layout.h"
 #include "core/pool_component.h"
 #include "platform/render/sprite_renderer.h"
@@ -26,8 +26,8 @@ struct EffectLook {
     float size;
     int order;
 };
-constexpr int kFlying = BoardSorting::TapEffect;
-constexpr int kRing = BoardSorting::Glow;
+constexpr int kFlying = DrawOrder::FlyingReward;
+constexpr int kRing = DrawOrder::Glow;
 constexpr std::array kLooks{
     EffectLook{Id::FxItem_Diamond, "diamond", 0.6f, kFlying},
     EffectLook{Id::FxItem_Coins, "coin", 0.6f, kFlying},
@@ -71,7 +71,7 @@ platform::SceneObject& MakeFloatingText(platform::Engine& engine) {
     label.fontSize = kFloatingTextFont;
     label.color = panel_layout::kGold;
     label.bold = true;
-    label.sortingOrder = BoardSorting::FloatingText;
+    label.sortingOrder = DrawOrder::FloatingText;
     text.addComponent<PoolComponent>(pool, kFloatingTextLifetime);
     return text;
 }

@@ -64,6 +64,7 @@ class Engine {
     TweenRunner& tweens() { return tweens_; }
     SceneManager& scenes() { return scenes_; }
     SceneGraph& graph() { return graph_; }
+    const SceneGraph& graph() const { return graph_; }
     PhysicsWorld& physics() { return physics_; }
 
     // Active, in the loaded scene (or under `parent`).

@@ -48,6 +48,8 @@ class SceneGraph {
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
     void runStarts();
+    // Every component the update and late-update passes reach, in their order (what a frame would call).
+    std::vector<const Component*> liveComponents() const;
     void runUpdates();
     void runLateUpdates();
     void runDeferredDestroys();
@@ -86,6 +88,9 @@ class SceneGraph {
     void setBuildingScene(bool building) { buildingScene_ = building; }
 
   private:
+    static bool isLive(const Component& component) {
+        return component.started_ && component.enableDelivered_;
+    }
     SceneObject& adopt(std::string name, SceneObject* parent, SceneSlot scene, bool isTemplate);
     SceneObject& copyTree(const SceneObject& original, SceneObject* parent);
     void refresh(SceneObject& object);

@@ -178,17 +178,25 @@ void RunPass(const std::vector<std::unique_ptr<SceneObject>>& objects, Hook&& ho
 
 }  // namespace
 
+std::vector<const Component*> SceneGraph::liveComponents() const {
+    std::vector<const Component*> live;
+    RunPass(objects_, [&live](const Component& c) {
+        if (isLive(c)) live.push_back(&c);
+    });
+    return live;
+}
+
 void SceneGraph::runUpdates() {
     BusyScope busy(*this);
     RunPass(objects_, [](Component& c) {
-        if (c.started_ && c.enableDelivered_) c.update();
+        if (isLive(c)) c.update();
     });
 }
 
 void SceneGraph::runLateUpdates() {
     BusyScope busy(*this);
     RunPass(objects_, [](Component& c) {
-        if (c.started_ && c.enableDelivered_) c.lateUpdate();
+        if (isLive(c)) c.lateUpdate();
     });
 }
 

@@ -16,39 +16,39 @@ void MessageManager::Note(std::string_view text) {
 void MessageManager::ShowMessage(std::string_view text) {
     if (auto* view = View()) view->SetMessageText(text);
     Note(text);
-    _TimeDisable = MessageSeconds;
-    if (_IsEnableMessage) return;
+    timeDisable_ = MessageSeconds;
+    if (isEnableMessage_) return;
     if (auto* view = View()) view->PopIn(MessageOverlay::Message);
-    _IsEnableMessage = true;
+    isEnableMessage_ = true;
     startRoutine(HideMessage());
 }
 
 platform::Routine MessageManager::HideMessage() {
-    while (_TimeDisable > 0.0f) {
-        _TimeDisable -= 1.0f;
+    while (timeDisable_ > 0.0f) {
+        timeDisable_ -= 1.0f;
         co_await platform::WaitForSeconds{1.0};
     }
-    _IsEnableMessage = false;
+    isEnableMessage_ = false;
     if (auto* view = View()) view->Hide(MessageOverlay::Message);
 }
 
 void MessageManager::ShowNotice(std::string_view text, std::string_view icon) {
     if (auto* view = View()) view->SetNotice(text, icon);
     Note(text);
-    _TimeDisableNotice = NoticeSeconds;
-    if (_IsEnableNotice) return;
+    timeDisableNotice_ = NoticeSeconds;
+    if (isEnableNotice_) return;
     if (auto* view = View()) view->PopIn(MessageOverlay::Notice);
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::NoticeMissionCompleted);
-    _IsEnableNotice = true;
+    isEnableNotice_ = true;
     startRoutine(HideNotice());
 }
 
 platform::Routine MessageManager::HideNotice() {
-    while (_TimeDisableNotice > 0.0f) {
-        _TimeDisableNotice -= 1.0f;
+    while (timeDisableNotice_ > 0.0f) {
+        timeDisableNotice_ -= 1.0f;
         co_await platform::WaitForSeconds{1.0};
     }
-    _IsEnableNotice = false;
+    isEnableNotice_ = false;
     if (auto* view = View()) view->Hide(MessageOverlay::Notice);
 }
 
@@ -56,8 +56,8 @@ void MessageManager::ShowForceMessage(std::string_view text, bool can_close,
                                       std::function<void()> onCompleted, std::function<void()> onClose) {
     if (auto* view = View()) view->SetForceMessage(text, can_close);
     Note(text);
-    _OnCompletedForceMessage = std::move(onCompleted);
-    OnCloseForceMessage = std::move(onClose);
+    onCompletedForceMessage_ = std::move(onCompleted);
+    onCloseForceMessage_ = std::move(onClose);
     if (auto* view = View()) view->Show(MessageOverlay::Force);
 }
 
@@ -66,18 +66,18 @@ void MessageManager::DisableForceHud() {
 }
 
 void MessageManager::RunCompletedForceMessage() {
-    if (auto action = std::exchange(_OnCompletedForceMessage, {})) action();
+    if (auto action = std::exchange(onCompletedForceMessage_, {})) action();
 }
 
 void MessageManager::RunCloseForceMessage() {
-    if (auto action = std::exchange(OnCloseForceMessage, {})) action();
+    if (auto action = std::exchange(onCloseForceMessage_, {})) action();
 }
 
 void MessageManager::ShowRate(bool is_force_open) {
-    if ((PlayerData::IsOpenRate() && !is_force_open) || _IsCheckEnableRate) return;
+    if ((PlayerData::IsOpenRate() && !is_force_open) || isCheckEnableRate_) return;
     // A prompt on screen is not asked for again.
     if (const auto* view = View(); view != nullptr && view->IsShown(MessageOverlay::Rate)) return;
-    _IsCheckEnableRate = true;
+    isCheckEnableRate_ = true;
     if (auto* view = View())
         view->SetRateTexts(ApplicationLanguage::Text_description_rate_me,
                            ApplicationLanguage::Text_label_rate_now);
@@ -93,7 +93,7 @@ platform::Routine MessageManager::ShowRateWhenNoDialog() {
     }
     if (auto* view = View()) view->EnableHud();
     Note(ApplicationLanguage::Text_description_rate_me);
-    _IsCheckEnableRate = false;
+    isCheckEnableRate_ = false;
 }
 
 }  // namespace convoy

@@ -21,7 +21,7 @@ class MessageManager : public Singleton<MessageManager>, public IMessages {
     static constexpr float NoticeSeconds = 2.0f;
 
     explicit MessageManager(platform::ObjectRef<UIMessageManager> view, PlayJournal* journal = nullptr)
-        : _UiMessageManager(std::move(view)), journal_(journal) {}
+        : uiMessageManager_(std::move(view)), journal_(journal) {}
     MessageManager(const MessageManager&) = delete;
     MessageManager& operator=(const MessageManager&) = delete;
 
@@ -40,28 +40,25 @@ class MessageManager : public Singleton<MessageManager>, public IMessages {
     void RunCompletedForceMessage();
     void RunCloseForceMessage();
 
-    bool IsEnableMessage() const { return _IsEnableMessage; }
-    bool IsEnableNotice() const { return _IsEnableNotice; }
-    bool IsCheckEnableRate() const { return _IsCheckEnableRate; }
+    bool IsEnableMessage() const { return isEnableMessage_; }
+    bool IsEnableNotice() const { return isEnableNotice_; }
+    bool IsCheckEnableRate() const { return isCheckEnableRate_; }
 
   private:
-    UIMessageManager* View() const { return _UiMessageManager.get(); }
+    UIMessageManager* View() const { return uiMessageManager_.get(); }
     platform::Routine HideMessage();
     platform::Routine HideNotice();
     platform::Routine ShowRateWhenNoDialog();
     void Note(std::string_view text);
 
-    // The design's field names, leading underscores included.
-    // NOLINTBEGIN(bugprone-reserved-identifier)
-    platform::ObjectRef<UIMessageManager> _UiMessageManager;
-    float _TimeDisable = 0.0f;
-    float _TimeDisableNotice = 0.0f;
-    bool _IsEnableMessage = false;
-    bool _IsEnableNotice = false;
-    bool _IsCheckEnableRate = false;
-    std::function<void()> _OnCompletedForceMessage;
-    std::function<void()> OnCloseForceMessage;
-    // NOLINTEND(bugprone-reserved-identifier)
+    platform::ObjectRef<UIMessageManager> uiMessageManager_;
+    float timeDisable_ = 0.0f;
+    float timeDisableNotice_ = 0.0f;
+    bool isEnableMessage_ = false;
+    bool isEnableNotice_ = false;
+    bool isCheckEnableRate_ = false;
+    std::function<void()> onCompletedForceMessage_;
+    std::function<void()> onCloseForceMessage_;
     PlayJournal* journal_;
 };
 

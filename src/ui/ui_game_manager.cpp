@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "board/game_manager.h"
 #include "combat/wave_flow.h"
 #include "core/action_manager_extension.h"
 #include "core/application_language.h"
@@ -64,11 +63,6 @@ void UIGameManager::start() {
     Subscribe();
     UpdateTextProfitPerSec();
     if (WaveFlow* waves = WaveFlow::InstanceAwake()) waves->SetBanner(this);
-    // The board's stars and coins fly to the level and the coin balance.
-    if (GameManager* board = GameManager::Instance()) {
-        board->ExpDisplay = GetPositionHubExp();
-        board->CoinDisplay = GetPositionHubCoins();
-    }
     UpdateWaveProgress();
 }
 

@@ -137,8 +137,8 @@ class UIGameManager final : public Singleton<UIGameManager, IPlayerHud>,
     platform::Vector3 GetPositionEquipmentsButton() const;
     platform::Vector3 GetPositionHubDiamonds() const;
     platform::Vector3 GetPositionHubCoca() const;
-    platform::Vector3 GetPositionHubExp() const;
-    platform::Vector3 GetPositionHubCoins() const;
+    platform::Vector3 GetPositionHubExp() const override;
+    platform::Vector3 GetPositionHubCoins() const override;
 
     // Screen buttons. The buy button works even while the tutorial locks the others.
     void InteractBuyItems();

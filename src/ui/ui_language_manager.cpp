@@ -66,7 +66,7 @@ void UILanguageManager::CreateButtons() {
     const float step = (rowRect != nullptr ? rowRect->size.y : 0.0f) + RowGap;
 
     for (const auto& supported : language->GetSupportLanguage()) {
-        const std::size_t index = _ListLanguages.size();
+        const std::size_t index = listLanguages_.size();
         platform::SceneObject& copy = engine().instantiate(*row, group);
         copy.setName(ButtonName(supported.languageCode));
         copy.setActive(true);
@@ -74,7 +74,7 @@ void UILanguageManager::CreateButtons() {
             rect->anchoredPosition = {first.x, first.y - step * static_cast<float>(index)};
         if (auto* flag = ChildComponent<platform::UiImage>(copy, FlagPart)) {
             const std::string* icon =
-                _LanguageIcon.GetIcon(LanguageEnums::GetLanguageId(supported.languageCode));
+                languageIcon_.GetIcon(LanguageEnums::GetLanguageId(supported.languageCode));
             // A picture without a name would draw as a plain white card.
             if (icon != nullptr) flag->picture = *icon;
             flag->sceneObject().setActive(icon != nullptr);
@@ -84,13 +84,13 @@ void UILanguageManager::CreateButtons() {
         auto& button = copy.addComponent<platform::Button>(ButtonName(supported.languageCode));
         button.addOnClick([this, index] { OnClickLanguage(index); });
         platform::SceneObject* mark = Child(copy, MarkPart);
-        _ListLanguages.push_back(
+        listLanguages_.push_back(
             {supported.languageCode, copy.refTo(button),
              mark != nullptr ? mark->ref() : platform::ObjectRef<platform::SceneObject>{}});
     }
     row->setActive(false);
     const float rows =
-        step * static_cast<float>(_ListLanguages.size()) - (_ListLanguages.empty() ? 0.0f : RowGap);
+        step * static_cast<float>(listLanguages_.size()) - (listLanguages_.empty() ? 0.0f : RowGap);
     Grow(group, rows);
     Grow(group->parent(), rows);
     MarkCurrentLanguage();
@@ -102,34 +102,34 @@ void UILanguageManager::MarkCurrentLanguage() {
     const std::string_view current =
         language != nullptr ? language->share_instance.currentLanguageCode() : std::string_view();
     const auto found =
-        std::find_if(_ListLanguages.begin(), _ListLanguages.end(),
+        std::find_if(listLanguages_.begin(), listLanguages_.end(),
                      [current](const LanguageButton& entry) { return entry.languageCode == current; });
-    InstanceId = found == _ListLanguages.end() ? -1 : static_cast<int>(found - _ListLanguages.begin());
+    instanceId_ = found == listLanguages_.end() ? -1 : static_cast<int>(found - listLanguages_.begin());
     RefreshButtons();
 }
 
 void UILanguageManager::RefreshButtons() {
-    for (std::size_t i = 0; i < _ListLanguages.size(); ++i) {
-        const bool current = static_cast<int>(i) == InstanceId;
-        const LanguageButton& entry = _ListLanguages[i];
+    for (std::size_t i = 0; i < listLanguages_.size(); ++i) {
+        const bool current = static_cast<int>(i) == instanceId_;
+        const LanguageButton& entry = listLanguages_[i];
         if (entry.button) entry.button->setInteractable(!current);
         if (entry.mark) entry.mark->setActive(current);
     }
 }
 
 void UILanguageManager::OnClickLanguage(std::size_t index) {
-    if (index >= _ListLanguages.size()) return;
+    if (index >= listLanguages_.size()) return;
     if (ApplicationLanguage* language = ApplicationLanguage::Instance())
-        language->ChangeLanguage(_ListLanguages[index].languageCode);
+        language->ChangeLanguage(listLanguages_[index].languageCode);
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
-    InstanceId = static_cast<int>(index);
+    instanceId_ = static_cast<int>(index);
     RefreshButtons();
     SetTitle();
 }
 
 std::string_view UILanguageManager::CurrentLanguageCode() const {
-    if (InstanceId < 0) return {};
-    return _ListLanguages[static_cast<std::size_t>(InstanceId)].languageCode;
+    if (instanceId_ < 0) return {};
+    return listLanguages_[static_cast<std::size_t>(instanceId_)].languageCode;
 }
 
 void UILanguageManager::SetTitle() {

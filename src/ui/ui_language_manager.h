@@ -55,7 +55,7 @@ class UILanguageManager : public Singleton<UILanguageManager>, public IDialog {
     };
 
     UILanguageManager(LanguageIcon icons, LanguagePickerParts parts)
-        : _LanguageIcon(std::move(icons)), parts_(std::move(parts)) {}
+        : languageIcon_(std::move(icons)), parts_(std::move(parts)) {}
     UILanguageManager(const UILanguageManager&) = delete;
     UILanguageManager& operator=(const UILanguageManager&) = delete;
 
@@ -65,7 +65,7 @@ class UILanguageManager : public Singleton<UILanguageManager>, public IDialog {
     void Close();
 
     bool IsOpen() const;
-    const std::vector<LanguageButton>& Buttons() const { return _ListLanguages; }
+    const std::vector<LanguageButton>& Buttons() const { return listLanguages_; }
     // The code of the marked language, empty when none is.
     std::string_view CurrentLanguageCode() const;
 
@@ -80,12 +80,10 @@ class UILanguageManager : public Singleton<UILanguageManager>, public IDialog {
     void RefreshButtons();
     void SetTitle();
 
-    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
-    LanguageIcon _LanguageIcon;
+    LanguageIcon languageIcon_;
     LanguagePickerParts parts_;
-    std::vector<LanguageButton> _ListLanguages;
-    int InstanceId = -1;  // the marked button's place in _ListLanguages
-    // NOLINTEND(bugprone-reserved-identifier)
+    std::vector<LanguageButton> listLanguages_;
+    int instanceId_ = -1;  // the marked button's place in listLanguages_
 };
 
 }  // namespace convoy

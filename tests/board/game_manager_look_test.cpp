@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "board/board_sorting.h"
 #include "board/board_test_scene.h"
 #include "board/node_grid_component.h"
+#include "core/draw_order.h"
 #include "platform/render/camera_rig.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/touch_router.h"
@@ -125,7 +125,7 @@ TEST_F(GameManagerLookTest, TheDraggedVehicleDrawsOverEverythingUntilItSettles) 
     EXPECT_EQ(SpriteAt(1, 0).sortingOrder, resting) << "the merged vehicle";
     for (const auto* sprite :
          scene.engine().findObjectsOfType<SpriteRenderer>(platform::FindMode::IncludeInactive)) {
-        EXPECT_LT(sprite->sortingOrder, BoardSorting::HeldLift)
+        EXPECT_LT(sprite->sortingOrder, DrawOrder::HeldLift)
             << sprite->sceneObject().name() << " left lifted";
     }
 }

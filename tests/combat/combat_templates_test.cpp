@@ -6,10 +6,10 @@
 #include <string>
 
 #include "combat/bullets_behaviour.h"
-#include "combat/combat_layers.h"
 #include "combat/combat_scene_fixture.h"
 #include "combat/combat_spawns.h"
 #include "combat/enemy_templates.h"
+#include "core/draw_order.h"
 #include "core/pool_manager.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -65,7 +65,7 @@ TEST(CombatTemplates, EachEnemyVariantShowsItsOwnPictureOverTheBoard) {
             PictureOfPool(scene.engine(), EnemyEnums::GetPoolEnemy(c.kind, c.variant));
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->picture, c.picture);
-        EXPECT_EQ(sprite->sortingOrder, CombatLayers::Enemy);
+        EXPECT_EQ(sprite->sortingOrder, DrawOrder::Enemy);
     }
 }
 
@@ -87,7 +87,7 @@ TEST(CombatTemplates, ABulletShowsItsLevelsPictureTurnedAlongItsFlight) {
         const auto* sprite = bullet->getComponent<SpriteRenderer>();
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->picture, c.picture);
-        EXPECT_EQ(sprite->sortingOrder, CombatLayers::Bullet);
+        EXPECT_EQ(sprite->sortingOrder, DrawOrder::Bullet);
         // Longer than wide: it points where it flies.
         EXPECT_GT(sprite->size.y, sprite->size.x);
         scene.Run(3);
