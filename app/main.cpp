@@ -258,12 +258,16 @@ class WindowGame {
         const auto now = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(now - last_).count();
         last_ = now;
-        host_.step(std::clamp(seconds, 0.0, kLongestFrameSeconds));
+        const double step = std::clamp(seconds, 0.0, kLongestFrameSeconds);
+        host_.step(step);
+        playedSeconds_ += step;
         journal_.TakeMessages();  // already logged; nobody reads them back in the window
         draw();
     }
     void pause() { host_.pause(); }
     void resume() { host_.resume(); }
+    // The game time stepped so far: the wall time, less the stalls cut short and the pauses.
+    double playedSeconds() const { return playedSeconds_; }
 
     bool screenshot(const std::string& file) { return frontEnd_.renderer().writePng(file); }
     void quit() { host_.quit(); }
@@ -310,6 +314,7 @@ class WindowGame {
     convoy::platform::TouchRouter router_;
     std::optional<long> frameLimit_;
     long frames_ = 0;
+    double playedSeconds_ = 0.0;
     std::chrono::steady_clock::time_point last_;
 };
 
@@ -318,39 +323,53 @@ class WindowGame {
 // block or return the game's objects to the stack.
 constexpr std::string_view kBrowserProfileDir = "/convoy";
 
-int RunInBrowser(const Options& options) {
+struct BrowserPage {
+    std::unique_ptr<convoy::platform::sdl::SdlFrontEnd> frontEnd;
+    std::unique_ptr<WindowGame> game;
+};
+
+// False once the page can go on no more.
+bool BrowserFrame(const Options& options, BrowserPage& page) {
     namespace web = convoy::platform::web;
-    struct Page {
-        std::unique_ptr<convoy::platform::sdl::SdlFrontEnd> frontEnd;
-        std::unique_ptr<WindowGame> game;
-    };
-    static Page page;
-    web::MountSavedFolder(std::string(kBrowserProfileDir));
-    web::RunFrames([options] {
-        if (!page.game) {
-            if (!web::SavedFolderReady()) return;  // the saved game is still being read from the browser
-            page.frontEnd = convoy::platform::sdl::SdlFrontEnd::Open();
-            if (!page.frontEnd) {
-                std::cerr << "convoy: the page has no canvas to draw in\n";
-                web::StopFrames();
+    if (!page.game) {
+        if (!web::SavedFolderReady()) return true;  // the saved game is still being read from the browser
+        page.frontEnd = convoy::platform::sdl::SdlFrontEnd::Open();
+        if (!page.frontEnd) {
+            std::cerr << "convoy: the page has no canvas to draw in\n";
+            return false;
+        }
+        auto store = std::make_unique<convoy::platform::WrittenStoreHook>(
+            convoy::platform::OpenProfileStore(kBrowserProfileDir), web::SyncSavedFolder);
+        page.game = std::make_unique<WindowGame>(*page.frontEnd, options, std::move(store));
+        web::OnPageHidden([&page](bool hidden) {
+            if (!hidden) {
+                page.game->resume();
                 return;
             }
-            auto store = std::make_unique<convoy::platform::WrittenStoreHook>(
-                convoy::platform::OpenProfileStore(kBrowserProfileDir), web::SyncSavedFolder);
-            page.game = std::make_unique<WindowGame>(*page.frontEnd, options, std::move(store));
-            web::OnPageHidden([](bool hidden) {
-                if (!hidden) {
-                    page.game->resume();
-                    return;
-                }
-                page.game->pause();  // saves what the pause saves on a phone
-                web::StoreSavedFolderNow();
-            });
-            page.game->start();
+            page.game->pause();  // saves what the pause saves on a phone
+            web::StoreSavedFolderNow();
+        });
+        page.game->start();
+    }
+    page.game->frame();
+    web::SetFrameInterval(60 / std::max(page.frontEnd->pacer().target(), 1));
+    web::FrameShown(page.game->playedSeconds());
+    return true;
+}
+
+int RunInBrowser(const Options& options) {
+    namespace web = convoy::platform::web;
+    static BrowserPage page;
+    web::MountSavedFolder(std::string(kBrowserProfileDir));
+    web::RunFrames([options] {
+        // The frames run after main has returned, outside its try: a failure is reported here.
+        bool goOn = false;
+        try {
+            goOn = BrowserFrame(options, page);
+        } catch (const std::exception& failure) {
+            std::cerr << "convoy: " << failure.what() << '\n';
         }
-        page.game->frame();
-        web::SetFrameInterval(60 / std::max(page.frontEnd->pacer().target(), 1));
-        web::FrameShown();
+        if (!goOn) web::StopFrames();
     });
     return 0;
 }

@@ -3,7 +3,8 @@
 # plays it in Debian's headless Chromium driven by playwright-core from npm (no browser download).
 #   scripts/web_test.sh [--update]
 # --update rewrites the two pictures the start screen is compared with: the browser's own and the desktop's
-# (from build/convoy, headless, on a new profile). Look at both before committing them.
+# (from build/convoy, headless, on a new profile, after the 6 s of game time the browser test waits at the
+# start). Look at both before committing them.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,7 +33,7 @@ fi
 if [ "${1:-}" = --update ]; then
   [ -x "$repo/build/convoy" ] || { echo "web test: --update needs the desktop build in build/" >&2; exit 1; }
   profile=$(mktemp -d)
-  "$repo/build/convoy" --profile "$profile" --screenshot "$repo/tests/web/golden/start-desktop.png" --frames 300
+  "$repo/build/convoy" --profile "$profile" --screenshot "$repo/tests/web/golden/start-desktop.png" --frames 360
   rm -rf "$profile"
 fi
-NODE_PATH=$node_dir/node_modules node "$repo/tests/web/browser_test.js" "$repo/build-web" "$@"
+NODE_PATH=$node_dir/node_modules node "$repo/tests/web/browser_test.js" "$repo/${CONVOY_WEB_BUILD_DIR:-build-web}" "$@"

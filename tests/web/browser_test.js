@@ -56,11 +56,21 @@ async function waitFrames(page, frames) {
   });
 }
 
+// Waits until the game has played `seconds` more of its own time than it had when called (the browser's
+// frame rate varies with the machine, headless or not, so frames say little about where the game is).
+async function waitPlayed(page, seconds) {
+  const start = await page.evaluate(() => Module.convoySeconds || 0);
+  await page.waitForFunction((until) => (Module.convoySeconds || 0) >= until, start + seconds, {
+    timeout: 120000,
+    polling: 100,
+  });
+}
+
 async function openGame(page, url) {
   await page.goto(url);
   await page.waitForFunction(() => (Module.convoyFrames || 0) > 0, null, { timeout: 120000, polling: 100 });
-  // The loading screen fades out first.
-  await waitFrames(page, scene.settleFrames);
+  // The loading screen fades out and the banner comes in, as in the desktop's reference picture.
+  await waitPlayed(page, scene.startSeconds);
 }
 
 async function canvasPicture(page, name) {
@@ -146,7 +156,7 @@ async function waitSaved(page) {
 async function mergeByTouch(page, start) {
   step("waiting for the two free boxes, opening them and merging their vehicles by touch");
   await waitForChange(page, start, scene.boxRegion);
-  await waitFrames(page, scene.settleFrames);
+  await waitPlayed(page, scene.settleSeconds);
   // A player's browser keeps the sound off until the first touch (headless Chromium may allow it sooner).
   const audioBefore = await audioState(page);
   await tapByTouch(page, scene.firstBox);
@@ -154,13 +164,13 @@ async function mergeByTouch(page, start) {
   step(`sound: ${audioBefore} before the first touch, ${audioAfter} after it`);
   if (audioAfter !== "running") fail("the sound is not playing after the first touch");
   await tapByTouch(page, scene.secondBox);
-  await waitFrames(page, scene.settleFrames);
+  await waitPlayed(page, scene.settleSeconds);
   const beforeMerge = await canvasPicture(page, "before-merge");
   await dragByTouch(page, scene.secondBox, scene.firstBox);
-  await waitFrames(page, scene.settleFrames);
+  await waitPlayed(page, scene.settleSeconds);
   // A first level-2 vehicle opens the new-vehicle panel over the board.
   await tapByTouch(page, scene.closePanel);
-  await waitFrames(page, scene.settleFrames);
+  await waitPlayed(page, scene.settleSeconds);
   const merged = await canvasPicture(page, "merged");
   await expectUnlike(page, "merge", merged, beforeMerge, scene.mergeRegion);
   await waitSaved(page);
@@ -218,7 +228,9 @@ async function run() {
     step("reloading the page");
     await openGame(page, url);
     const restored = await canvasPicture(page, "restored");
-    await expectLike(page, "board after reload", restored, merged, scene.sameBrowser, scene.mergeRegion);
+    // The vehicle's earnings float up over its cell now and then, in either picture: the board is the
+    // same when it differs far less than the merge changed it.
+    await expectLike(page, "board after reload", restored, merged, scene.restoredTolerance, scene.mergeRegion);
     if (problems.length > 0) fail(`the page reported errors:\n  ${problems.join("\n  ")}`);
     step("passed");
   } finally {

@@ -27,8 +27,9 @@ bool VisibilityChanged(int /*eventType*/, const EmscriptenVisibilityChangeEvent*
     return false;
 }
 
-EM_JS(void, CountShownFrame, (), {
+EM_JS(void, CountShownFrame, (double playedSeconds), {
     Module.convoyFrames = (Module.convoyFrames || 0) + 1;
+    Module.convoySeconds = playedSeconds;
     if (Module.convoyFrames == 1 && Module.onFirstFrame) Module.onFirstFrame();
 });
 
@@ -55,6 +56,6 @@ void OnPageHidden(std::function<void(bool hidden)> changed) {
     emscripten_set_visibilitychange_callback(nullptr, false, VisibilityChanged);
 }
 
-void FrameShown() { CountShownFrame(); }
+void FrameShown(double playedSeconds) { CountShownFrame(playedSeconds); }
 
 }  // namespace convoy::platform::web

@@ -17,7 +17,8 @@ void SetFrameInterval(int every);
 // only hear of it after the player came back.
 void OnPageHidden(std::function<void(bool hidden)> changed);
 
-// Counts the frames drawn, for the page (it hides its loading text at the first) and for browser tests.
-void FrameShown();
+// Counts the frames drawn, for the page (it hides its loading text at the first) and for browser tests,
+// which also read the game time played so far: the browser's frame rate says nothing about it.
+void FrameShown(double playedSeconds);
 
 }  // namespace convoy::platform::web
