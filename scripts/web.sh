@@ -25,6 +25,8 @@ case "${1:-}" in
 esac
 
 say() { echo "web: $*"; }
+# The machine's own packages first (debootstrap, the fonts, Chromium and Node for the tests).
+"$repo/scripts/setup.sh"
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
