@@ -6,24 +6,22 @@
 
 namespace convoy {
 
+namespace {
+
+bool IsBusy(const NodeComponent& node) { return node.IsBusy(); }
+
+}  // namespace
+
 platform::Vector3 GameManager::GetPositionBusyItemNode() const {
-    for (int x = 0; x < column_; ++x) {
-        for (int y = 0; y < row_; ++y) {
-            const NodeComponent* node = itemNode_[x][y];
-            if (node != nullptr && node->IsBusy()) return GetPositionWithIndex(x, y);
-        }
-    }
-    return Vector::Vector3Null;
+    const CellIndex busy = grid_.FindNode(IsBusy);
+    return busy == CellIndex{} ? Vector::Vector3Null : GetPositionWithIndex(busy.x, busy.y);
 }
 
 std::vector<platform::Vector3> GameManager::GetRandomFreeToUseItemNode() const {
     std::vector<const NodeComponent*> idle;
-    for (int x = 0; x < column_; ++x) {
-        for (int y = 0; y < row_; ++y) {
-            const NodeComponent* node = itemNode_[x][y];
-            if (node != nullptr && !node->IsBusy()) idle.push_back(node);
-        }
-    }
+    grid_.ForEachNode([&idle](CellIndex, const NodeComponent& node) {
+        if (!node.IsBusy()) idle.push_back(&node);
+    });
     for (const NodeComponent* first : idle) {
         for (const NodeComponent* second : idle) {
             if (first->GetLevel() == second->GetLevel() && first->GetId() != second->GetId())
@@ -35,19 +33,16 @@ std::vector<platform::Vector3> GameManager::GetRandomFreeToUseItemNode() const {
 
 bool GameManager::HasMove() const {
     if (IsFreeIndexGrid()) return true;
+    // A closed box opens with a tap.
+    if (grid_.FindNode(IsBusy) != CellIndex{}) return true;
     std::vector<int> levels;
-    for (int x = 0; x < column_; ++x) {
-        for (int y = 0; y < row_; ++y) {
-            const NodeComponent* node = itemNode_[x][y];
-            if (node == nullptr) continue;
-            // A closed box opens with a tap.
-            if (node->IsBusy()) return true;
-            if (node->GetLevel() > MaxMergeLevel) continue;
-            if (std::find(levels.begin(), levels.end(), node->GetLevel()) != levels.end()) return true;
-            levels.push_back(node->GetLevel());
-        }
-    }
-    return false;
+    const CellIndex pair = grid_.FindNode([&levels](const NodeComponent& node) {
+        if (node.GetLevel() > MaxMergeLevel) return false;
+        if (std::find(levels.begin(), levels.end(), node.GetLevel()) != levels.end()) return true;
+        levels.push_back(node.GetLevel());
+        return false;
+    });
+    return pair != CellIndex{};
 }
 
 bool GameManager::CanDelete() const {
@@ -57,12 +52,9 @@ bool GameManager::CanDelete() const {
 }
 
 void GameManager::ForceUnlockAllBoxes() {
-    for (int x = 0; x < column_; ++x) {
-        for (int y = 0; y < row_; ++y) {
-            NodeComponent* node = itemNode_[x][y];
-            if (node != nullptr && node->GetPoolId() == PoolEnums::PoolId::BaseItemBox) node->TouchBusy();
-        }
-    }
+    grid_.ForEachNode([](CellIndex, NodeComponent& node) {
+        if (node.GetPoolId() == PoolEnums::PoolId::BaseItemBox) node.TouchBusy();
+    });
 }
 
 }  // namespace convoy

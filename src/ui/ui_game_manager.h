@@ -14,13 +14,13 @@
 #include "platform/routine.h"
 #include "platform/tween.h"
 #include "platform/vector3.h"
+#include "ui/free_box_timer.h"
+#include "ui/hud_balances.h"
+#include "ui/hud_banners.h"
+#include "ui/hud_parts.h"
+#include "ui/quick_buy.h"
 
 namespace convoy {
-
-namespace platform {
-class TextLabel;
-class UiImage;
-}  // namespace platform
 
 // The feature panels the HUD's buttons open.
 enum class HudPanel {
@@ -49,58 +49,18 @@ struct HudBoard {
     static HudBoard OfScene();
 };
 
-// The screen pieces the HUD drives, set by the layout. Every one may be missing; the HUD then skips it.
-struct HudParts {
-    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
-    platform::ObjectRef<platform::TextLabel> _TextDiamonds;
-    platform::ObjectRef<platform::SceneObject> transform_diamonds;
-    platform::ObjectRef<platform::TextLabel> _TextCoca;
-    platform::ObjectRef<platform::TextLabel> _TextLevel;
-    platform::ObjectRef<platform::TextLabel> _TextCoins;
-    platform::ObjectRef<platform::TextLabel> _TextProfitPerSec;
-    platform::ObjectRef<platform::SceneObject> transform_box;
-    platform::ObjectRef<platform::UiImage> _LevelProcess;
-    platform::ObjectRef<platform::SceneObject> _TransformHubDiamonds;
-    platform::ObjectRef<platform::SceneObject> _TransformHubCoca;
-    platform::ObjectRef<platform::TextLabel> _TextExp;
-    platform::ObjectRef<platform::SceneObject> FxMultiCoins;
-    platform::ObjectRef<platform::SceneObject> FxSpeedUp;
-    platform::ObjectRef<platform::SceneObject> FxX5Coins;
-    platform::ObjectRef<platform::SceneObject> transform_icon_lucky_wheel;
-    platform::ObjectRef<platform::SceneObject> transform_speed_up_button;
-    platform::ObjectRef<platform::SceneObject> transform_equipments_button;
-    platform::ObjectRef<platform::SceneObject> transform_shop_button;
-    platform::ObjectRef<platform::SceneObject> transform_notice_equipments;
-    platform::ObjectRef<platform::SceneObject> transform_notice_shop;
-    platform::ObjectRef<platform::TextLabel> item_price_buy;
-    platform::ObjectRef<platform::TextLabel> item_level_buy;  // the level the buy button buys
-    platform::ObjectRef<platform::UiImage> item_icon;
-    platform::ObjectRef<platform::SceneObject> transform_game_over;
-    platform::ObjectRef<platform::TextLabel> text_game_over;
-    platform::ObjectRef<platform::TextLabel> text_description_game_over;
-    platform::ObjectRef<platform::SceneObject> transform_new_wave;
-    platform::ObjectRef<platform::TextLabel> text_new_wave;
-    platform::ObjectRef<platform::TextLabel> text_description_tips_game;
-    platform::ObjectRef<platform::TextLabel> text_description_tips_game_rest;  // a long tip's second line
-    platform::ObjectRef<platform::TextLabel> text_wave;                        // the round being fought
-    platform::ObjectRef<platform::UiImage> bar_wave_progress;  // how far through the round the waves are
-    // NOLINTEND(bugprone-reserved-identifier)
-};
-
-// The main screen over the board: balances, level and experience, income, the quick-buy button, the
-// free box every few seconds, the buttons of the feature panels with their level gates, the wave
-// banners, and where flying rewards land. Buy and free-box logic in ui_game_manager_buy.cpp, panel
-// buttons in ui_game_manager_panels.cpp, banners and effects in ui_game_manager_fx.cpp.
+// The main screen over the board, and the front other code calls for it. Its parts: the read-outs of
+// the balances, level and income (HudBalances), the wave banners (HudBanners), the quick-buy offer and
+// its price (QuickBuy) and the free-box countdown (FreeBoxTimer). Its own: the buttons of the feature
+// panels with their level gates, the small effects of its badges and icons, and where flying rewards
+// land.
 class UIGameManager final : public Singleton<UIGameManager, IPlayerHud>,
                             public IPlayerHud,
                             public IWaveBanner {
   public:
-    // Seconds between two free boxes.
-    static constexpr float FreeBoxSeconds = 12.0f;
-    // The countdown drops its box once it is this close to zero.
-    static constexpr float FreeBoxDropAt = 0.1f;
+    static constexpr float FreeBoxSeconds = FreeBoxTimer::Seconds;
 
-    explicit UIGameManager(HudParts parts) : parts_(std::move(parts)) {}
+    explicit UIGameManager(HudParts parts) : parts_(std::move(parts)), balances_(parts_), banners_(parts_) {}
     UIGameManager(const UIGameManager&) = delete;
     UIGameManager& operator=(const UIGameManager&) = delete;
 
@@ -110,25 +70,29 @@ class UIGameManager final : public Singleton<UIGameManager, IPlayerHud>,
 
     // Switch the quick-buy button to a vehicle level (0 means 1) and price it.
     void InitDataBuy(int level);
-    void UpdateTextCoins();
-    void UpdateTextCoca();
-    void UpdateTextDiamonds();
-    void UpdateTextLevel() override;
-    void UpdateTextExp() override;
-    void UpdateTextProfitPerSec() override;
+    void UpdateTextCoins() { balances_.UpdateTextCoins(); }
+    void UpdateTextCoca() { balances_.UpdateTextCoca(); }
+    void UpdateTextDiamonds() { balances_.UpdateTextDiamonds(); }
+    void UpdateTextLevel() override { balances_.UpdateTextLevel(); }
+    void UpdateTextExp() override { balances_.UpdateTextExp(); }
+    void UpdateTextProfitPerSec() override { balances_.UpdateTextProfitPerSec(); }
     // The board has a free cell again: a held-back free box drops on the next frame.
     void RefreshRandomRewardCondition() override;
 
     // Routines the wave loop waits for.
-    platform::Routine EnableNewWave(std::string text) override;
-    platform::Routine EnableGameOver(std::string title, std::string description) override;
+    platform::Routine EnableNewWave(std::string text) override {
+        return banners_.EnableNewWave(std::move(text));
+    }
+    platform::Routine EnableGameOver(std::string title, std::string description) override {
+        return banners_.EnableGameOver(std::move(title), std::move(description));
+    }
 
     void EnableLuckyWheel();
     void DisableLuckyWheel();
     void SetStateFxXCoins(bool state);
     void SetStateNoticeEquipments(bool state);
     void SetStateNoticeShop(bool state);
-    void FxShakeDiamonds();
+    void FxShakeDiamonds() { FxShake(parts_.transform_diamonds.get()); }
 
     // World positions of the hubs and buttons, for flying rewards and the tutorial's hand.
     platform::Vector3 GetPositionSpeedUpButton() const;
@@ -155,12 +119,12 @@ class UIGameManager final : public Singleton<UIGameManager, IPlayerHud>,
     void InteractBoostShop();
 
     // Read-outs for the driver and tests.
-    Amount Price() const { return {price, price_unit}; }
-    int LevelBuying() const { return level_buying; }
-    int NumberBuyTimes() const { return number_buy_times; }
-    float CurrentProcessTimeGetReward() const { return _CurrentProcessTimeGetReward; }
-    bool IsMaxTimeTouch() const { return is_max_time_touch; }
-    bool IsInteractReady() const { return _IsInteractReady; }
+    Amount Price() const { return quickBuy_.Price(); }
+    int LevelBuying() const { return quickBuy_.Level(); }
+    int NumberBuyTimes() const { return quickBuy_.Purchases(); }
+    float CurrentProcessTimeGetReward() const { return freeBox_.Remaining(); }
+    bool IsMaxTimeTouch() const { return freeBox_.IsHeldBack(); }
+    bool IsInteractReady() const { return interactReady_; }
     // Where the buy button's tap effect spawns: its price label, in the world as the camera now sees it.
     platform::Vector3 PositionBox() const;
     const HudParts& Parts() const { return parts_; }
@@ -185,44 +149,20 @@ class UIGameManager final : public Singleton<UIGameManager, IPlayerHud>,
     void OnSetStateInteractUI(const EventPayload& payload);
     void OnSpeedUp(const EventPayload& payload);
     void OnMoreCash(const EventPayload& payload);
-    void OnRefreshUICoins(const EventPayload& payload);
-    void OnRefreshUICoca(const EventPayload& payload);
-    void OnRefreshUIDiamonds(const EventPayload& payload);
-    void ShowCoins(Amount coins);
-    void ShowCoca(Amount coca);
-    void ShowDiamonds(int diamonds);
-    void UpdateWaveProgress();
 
     // Tap sound, level gate, then the panel or the coming-soon toast; false while the buttons are locked.
     bool OpenPanel(HudPanel panel);
-    void FxShakeBox();
-    void FxShake(platform::SceneObject* target);
-    platform::Vector3 WorldPositionOf(const platform::SceneObject* element) const;
+    void FxShakeBox() { FxShake(parts_.transform_box.get()); }
 
     HudParts parts_;
+    HudBalances balances_;
+    HudBanners banners_;
+    QuickBuy quickBuy_;
+    FreeBoxTimer freeBox_;
     HudBoard board_;
     std::array<std::function<bool()>, HudPanelCount> doors_;
     std::vector<Subscription> subscriptions_;
-    platform::Tween expBarTween_;
-    Amount coinsShown_;  // the balance last shown, to tell coins arriving from coins spent
-    int diamondsShown_ = 0;
-    bool expShown_ = false;  // the bar has been filled once: later changes may glide
-
-    // The design's field names, leading underscores included.
-    // NOLINTBEGIN(bugprone-reserved-identifier)
-    float _CurrentProcessTimeGetReward = FreeBoxSeconds;
-    float _MaxTimeGetReward = FreeBoxSeconds;
-    bool _IsInteractReady = true;
-    bool is_max_time_touch = false;
-    double price = 0.0;
-    int price_unit = 0;
-    double price_data = 0.0;
-    int price_unit_data = 0;
-    float price_buy_coefficient = 1.0f;
-    double discount_prices = 0.0;
-    int number_buy_times = 0;
-    int level_buying = 0;
-    // NOLINTEND(bugprone-reserved-identifier)
+    bool interactReady_ = true;  // the tutorial may lock the panel buttons
 };
 
 }  // namespace convoy

@@ -23,7 +23,7 @@ constexpr std::array<int, HudPanelCount> kRequireLevel = [] {
 }  // namespace
 
 bool UIGameManager::OpenPanel(HudPanel panel) {
-    if (!_IsInteractReady) return false;
+    if (!interactReady_) return false;
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnButton);
     const int required = kRequireLevel[static_cast<std::size_t>(panel)];
     if (PlayerData::Level < required) {

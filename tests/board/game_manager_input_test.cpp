@@ -195,30 +195,49 @@ TEST(GameManagerDelete, TheDeleteHouseTakesVehiclesOnlyAfterTheFirstTutorial) {
     }
 }
 
-TEST_F(GameManagerInputTest, TouchSwitchedOffMidDragSendsTheVehicleBackToItsCell) {
-    const Vector3 centre = scene.Centre(2, 0);
-    scene.Touch(TouchPhase::Down, centre);
-    scene.Touch(TouchPhase::Move, scene.Centre(3, 0));
-    ASSERT_TRUE(board->IsHolding());
+struct CancelCase {
+    void (*cancel)(GameManager&);
+    void (*resume)(GameManager&);
+    const char* why;
+};
 
-    board->DisableTouch();  // a panel opens under the finger
-    scene.Touch(TouchPhase::Move, scene.Centre(3, 1));
-    scene.Touch(TouchPhase::Up, scene.Centre(3, 0));
-    scene.Settle();
+const CancelCase kCancels[] = {
+    {[](GameManager& board) { board.DisableTouch(); }, [](GameManager& board) { board.EnableTouch(); },
+     "a panel opens under the finger"},
+    {[](GameManager& board) { board.onApplicationPause(true); },
+     [](GameManager& board) { board.onApplicationPause(false); }, "the game loses the focus"},
+};
 
-    EXPECT_FALSE(board->IsHolding());
-    EXPECT_FALSE(board->IsExistsNodeInGrid(3, 0)) << "the late lift does not drop it";
-    EXPECT_EQ(scene.LevelAt(2, 0), 7);
-    EXPECT_TRUE(testing::Near(PositionAt(2, 0), centre));
-    EXPECT_FALSE(board->GetGridNode(2, 0)->IsPartShown(NodeGridComponent::IconItemPart));
-    EXPECT_FALSE(board->GetGridNode(0, 0)->IsPartShown(NodeGridComponent::OutlinePart));
-    EXPECT_FALSE(board->IsDeleteHouseArmed());
-    EXPECT_TRUE(board->IsBoardReady());
+TEST(GameManagerCancel, LettingGoMidDragSendsTheVehicleBackToItsCell) {
+    for (const CancelCase& c : kCancels) {
+        SCOPED_TRACE(c.why);
+        BoardScene scene;
+        GameManager* board = &scene.StartSettled({{0, 0, 5}, {2, 0, 7}});
+        const Vector3 centre = scene.Centre(2, 0);
+        scene.Touch(TouchPhase::Down, centre);
+        scene.Touch(TouchPhase::Move, scene.Centre(3, 0));
+        ASSERT_TRUE(board->IsHolding());
 
-    board->EnableTouch();
-    scene.DragCell(2, 0, 3, 0);
-    scene.Settle();
-    EXPECT_EQ(scene.LevelAt(3, 0), 7) << "the board takes touches again once the panel closes";
+        c.cancel(*board);
+        scene.Touch(TouchPhase::Move, scene.Centre(3, 1));
+        scene.Touch(TouchPhase::Up, scene.Centre(3, 0));
+        scene.Settle();
+
+        EXPECT_FALSE(board->IsHolding());
+        EXPECT_FALSE(board->IsExistsNodeInGrid(3, 0)) << "the late lift does not drop it";
+        EXPECT_EQ(scene.LevelAt(2, 0), 7);
+        EXPECT_TRUE(testing::Near(board->GetNodeInGrid(2, 0)->GetPosition(), centre));
+        EXPECT_FALSE(board->GetGridNode(2, 0)->IsPartShown(NodeGridComponent::IconItemPart));
+        EXPECT_FALSE(board->GetGridNode(0, 0)->IsPartShown(NodeGridComponent::OutlinePart));
+        EXPECT_FALSE(board->IsDeleteHouseArmed());
+        EXPECT_TRUE(board->IsBoardReady());
+        EXPECT_EQ(board->FreeCount(), board->MaxNodeActive() - 2) << "no cell freed or taken twice";
+
+        c.resume(*board);
+        scene.DragCell(2, 0, 3, 0);
+        scene.Settle();
+        EXPECT_EQ(scene.LevelAt(3, 0), 7) << "the board takes touches again";
+    }
 }
 
 TEST_F(GameManagerInputTest, WhilePanelIsOpenANewTouchHoldsNothing) {

@@ -1,8 +1,12 @@
+#include "board/board_effects.h"
+
 #include <functional>
 #include <string>
 #include <utility>
 
-#include "board/game_manager.h"
+#include "ads/ad_networks_manager_score.h"
+#include "board/node_component.h"
+#include "board/node_looks.h"
 #include "core/durations.h"
 #include "core/pool_extension.h"
 #include "core/seam.h"
@@ -11,6 +15,7 @@
 #include "economy/application_manager.h"
 #include "economy/game_action_manager.h"
 #include "economy/i_player_hud.h"
+#include "platform/engine.h"
 #include "platform/ui/label.h"
 
 namespace convoy {
@@ -35,67 +40,70 @@ constexpr platform::Vector3 kNoHudCoins{1.5f, 7.5f, 0.0f};
 
 }  // namespace
 
-platform::Vector3 GameManager::ExpDisplay() {
+platform::Vector3 BoardEffects::ExpDisplay() {
     const IPlayerHud* hud = Seam<IPlayerHud>::Instance();
     return hud != nullptr ? hud->GetPositionHubExp() : kNoHudExp;
 }
 
-platform::Vector3 GameManager::CoinDisplay() {
+platform::Vector3 BoardEffects::CoinDisplay() {
     const IPlayerHud* hud = Seam<IPlayerHud>::Instance();
     return hud != nullptr ? hud->GetPositionHubCoins() : kNoHudCoins;
 }
 
-void GameManager::FxEarnCoin(double profit, int unit, platform::Vector3 position) {
+void BoardEffects::FxEarnCoin(double profit, int unit, platform::Vector3 position) const {
     // The coins are the player's when they land on the display (at once, without effects to fly them).
     GameActionManager::FlyCoins(position, CoinDisplay(), {profit, unit});
     if (GameActionManager* effects = GameActionManager::Instance())
         effects->FxDisplayGold(position, "+" + IntegerText(profit, unit));
 }
 
-void GameManager::FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position) {
+void BoardEffects::FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position) const {
     if (platform::SceneObject* text = PoolExtension::GetPool(PoolEnums::PoolId::FxRaiseGold, false)) {
         if (auto* label = text->getComponentInChildren<platform::Label>(true))
             label->setText(IntegerText(profit, unit));
         text->transform().setPosition(position);
         text->setActive(true);
-        engine().tweens().move(*text, position + platform::Vector3{0.0f, RaiseHeight, 0.0f},
-                               Durations::DurationMovingUpFx);
+        owner_.engine().tweens().move(*text, position + platform::Vector3{0.0f, RaiseHeight, 0.0f},
+                                      Durations::DurationMovingUpFx);
     }
 }
 
-void GameManager::FxMoveNode(platform::Vector3 position, platform::SceneObject& target,
-                             Callback OnCompleted) {
-    engine().tweens().completeTweensOf(target, true);
-    auto tween = engine().tweens().move(target, position, Durations::DurationMoving);
+void BoardEffects::FxMoveNode(platform::Vector3 position, platform::SceneObject& target,
+                              Callback OnCompleted) const {
+    owner_.engine().tweens().completeTweensOf(target, true);
+    auto tween = owner_.engine().tweens().move(target, position, Durations::DurationMoving);
     if (OnCompleted) tween.onComplete(std::move(OnCompleted));
 }
 
-void GameManager::FxPutNode(platform::SceneObject& target, Callback OnCompleted) {
-    engine().tweens().completeTweensOf(target, true);
+void BoardEffects::FxPutNode(platform::SceneObject& target, Callback OnCompleted) const {
+    owner_.engine().tweens().completeTweensOf(target, true);
     target.transform().setLocalScale(Vector::Vector3One * PutScale);
-    ScaleTo(engine().tweens(), target, Vector::Vector3One, platform::Ease::OutBack, std::move(OnCompleted));
+    ScaleTo(owner_.engine().tweens(), target, Vector::Vector3One, platform::Ease::OutBack,
+            std::move(OnCompleted));
 }
 
-void GameManager::FxTapNode(platform::SceneObject& target, Callback OnCompleted) {
-    if (engine().tweens().isTweening(target)) {
+void BoardEffects::FxTapNode(platform::SceneObject& target, Callback OnCompleted) const {
+    if (owner_.engine().tweens().isTweening(target)) {
         if (OnCompleted) OnCompleted();
         return;
     }
     FxPutNode(target, std::move(OnCompleted));
 }
 
-void GameManager::FxAppear(platform::SceneObject& target, Callback OnCompleted) {
-    engine().tweens().completeTweensOf(target, true);
+void BoardEffects::FxAppear(platform::SceneObject& target, Callback OnCompleted) const {
+    owner_.engine().tweens().completeTweensOf(target, true);
     target.transform().setLocalScale(Vector::Vector3Zero);
-    ScaleTo(engine().tweens(), target, Vector::Vector3One, platform::Ease::OutBack, std::move(OnCompleted));
+    ScaleTo(owner_.engine().tweens(), target, Vector::Vector3One, platform::Ease::OutBack,
+            std::move(OnCompleted));
 }
 
-void GameManager::FxDeAppear(platform::SceneObject& target, Callback OnCompleted) {
-    engine().tweens().completeTweensOf(target, true);
-    ScaleTo(engine().tweens(), target, Vector::Vector3Zero, platform::Ease::InBack, std::move(OnCompleted));
+void BoardEffects::FxDeAppear(platform::SceneObject& target, Callback OnCompleted) const {
+    owner_.engine().tweens().completeTweensOf(target, true);
+    ScaleTo(owner_.engine().tweens(), target, Vector::Vector3Zero, platform::Ease::InBack,
+            std::move(OnCompleted));
 }
 
-void GameManager::FxStarsExp(platform::Vector3 start, platform::Vector3 end, Callback OnCompleted) {
+void BoardEffects::FxStarsExp(platform::Vector3 start, platform::Vector3 end, Callback OnCompleted) const {
     platform::SceneObject* star = PoolExtension::GetPool(PoolEnums::PoolId::FxStarExp, false);
     if (star == nullptr) {
         // No star to fly: the experience must not be lost with it.
@@ -104,28 +112,28 @@ void GameManager::FxStarsExp(platform::Vector3 start, platform::Vector3 end, Cal
     }
     star->transform().setPosition(start);
     star->setActive(true);
-    engine()
+    owner_.engine()
         .tweens()
         .move(*star, end, Durations::DurationMovingUpFx)
         .onComplete([this, star, end, done = std::move(OnCompleted)] {
             if (done) done();
-            SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::Stars);
+            SoundManagerExtension::PlayAudioSound(&owner_, AudioEnums::SoundId::Stars);
             PoolExtension::SetPool(PoolEnums::PoolId::FxStarExp, *star);
             if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxFireWork(end);
         });
 }
 
-void GameManager::FXSunshine(platform::Vector3 position) {
+void BoardEffects::FXSunshine(platform::Vector3 position) const {
     platform::SceneObject* sunshine = PoolExtension::GetPool(PoolEnums::PoolId::FxSunshine, false);
     if (sunshine == nullptr) return;
-    SizeSunshine(*sunshine);
+    looks_.SizeSunshine(*sunshine);
     sunshine->transform().setPosition(position);
     sunshine->setActive(true);
     // The rays turn slowly while they shine.
     platform::Transform& rays = sunshine->transform();
-    engine().tweens().killTweensOf(*sunshine);
+    owner_.engine().tweens().killTweensOf(*sunshine);
     rays.setLocalRotation(0.0f);
-    engine()
+    owner_.engine()
         .tweens()
         .floatTo([&rays] { return rays.localRotation(); },
                  [&rays](float degrees) { rays.setLocalRotation(degrees); }, SunshineTurn, SunshineTurnTime,
@@ -133,14 +141,31 @@ void GameManager::FXSunshine(platform::Vector3 position) {
         .setEase(platform::Ease::Linear);
 }
 
-void GameManager::FxShakeScale(platform::SceneObject& target) {
-    engine().tweens().completeTweensOf(target, true);
-    engine().tweens().punchScale(target, Vector::Vector3PunchScale, Durations::DurationShakeScale, 10, 1.0f);
+void BoardEffects::FxShakeScale(platform::SceneObject& target) const {
+    owner_.engine().tweens().completeTweensOf(target, true);
+    owner_.engine().tweens().punchScale(target, Vector::Vector3PunchScale, Durations::DurationShakeScale, 10,
+                                        1.0f);
 }
 
-void GameManager::onApplicationPause(bool paused) {
-    // The finger that held a vehicle is gone with the focus: the vehicle goes back to its cell.
-    if (paused) LetGo();
+void BoardEffects::FxMergeTwo(NodeComponent& dropNode, NodeComponent& heldNode, platform::Vector3 centre,
+                              Callback OnCompleted) const {
+    if (AdNetworksManagerScore* ads = AdNetworksManagerScore::Instance()) ads->ShowInterstitial("");
+    platform::TweenRunner& tweens = owner_.engine().tweens();
+    platform::SceneObject& drop = dropNode.sceneObject();
+    platform::SceneObject& held = heldNode.sceneObject();
+    tweens.completeTweensOf(drop, true);
+    tweens.completeTweensOf(held, true);
+    drop.transform().setPosition(centre);
+    held.transform().setPosition(centre);
+    // The two vehicles step apart and run into each other.
+    const platform::Vector3 apart{1.0f, 0.0f, 0.0f};
+    tweens.move(drop, centre - apart, Durations::DurationMovingMerge).onComplete([&tweens, &drop, centre] {
+        tweens.move(drop, centre, Durations::DurationMovingMerge);
+    });
+    tweens.move(held, centre + apart, Durations::DurationMovingMerge)
+        .onComplete([&tweens, &held, centre, done = std::move(OnCompleted)]() mutable {
+            tweens.move(held, centre, Durations::DurationMovingMerge).onComplete(std::move(done));
+        });
 }
 
 }  // namespace convoy
