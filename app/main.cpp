@@ -325,6 +325,7 @@ constexpr std::string_view kBrowserProfileDir = "/convoy";
 
 struct BrowserPage {
     std::unique_ptr<convoy::platform::sdl::SdlFrontEnd> frontEnd;
+    convoy::platform::SqlitePreferenceStore* saves = nullptr;  // owned by the game
     std::unique_ptr<WindowGame> game;
 };
 
@@ -338,8 +339,11 @@ bool BrowserFrame(const Options& options, BrowserPage& page) {
             std::cerr << "convoy: the page has no canvas to draw in\n";
             return false;
         }
-        auto store = std::make_unique<convoy::platform::WrittenStoreHook>(
-            convoy::platform::OpenProfileStore(kBrowserProfileDir), web::SyncSavedFolder);
+        auto saves = std::make_unique<convoy::platform::SqlitePreferenceStore>(
+            std::filesystem::path(kBrowserProfileDir) / convoy::platform::kProfileStoreFileName);
+        page.saves = saves.get();
+        auto store =
+            std::make_unique<convoy::platform::WrittenStoreHook>(std::move(saves), web::SyncSavedFolder);
         page.game = std::make_unique<WindowGame>(*page.frontEnd, options, std::move(store));
         web::OnPageHidden([&page](bool hidden) {
             if (!hidden) {
@@ -347,6 +351,9 @@ bool BrowserFrame(const Options& options, BrowserPage& page) {
                 return;
             }
             page.game->pause();  // saves what the pause saves on a phone
+            // A tab is closed without the clean end that refreshes the desktop's backup: hiding is the last
+            // sure moment, and a damaged file starts again from this copy.
+            page.saves->backup();
             web::StoreSavedFolderNow();
         });
         page.game->start();

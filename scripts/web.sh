@@ -134,6 +134,7 @@ stage_fonts() {
 }
 
 build_game() {
+  local started=$SECONDS
   stage_fonts
   say "game: building $out/convoy.html"
   in_chroot bash -euc '
@@ -141,6 +142,7 @@ build_game() {
       -DCMAKE_FIND_ROOT_PATH="$3" -DCONVOY_BENCH=OFF -DCONVOY_COMPILE_JOBS="$4" -DCONVOY_LINK_JOBS=1 >/dev/null
     cmake --build "$2" --target convoy
   ' build "$repo" "$out" "$prefix" "${CONVOY_WEB_JOBS:-3}"
+  say "game: built in $((SECONDS - started)) s"
   for file in convoy.wasm convoy.data; do
     say "$file: $(stat -c %s "$out/$file") bytes, $(gzip -9c "$out/$file" | wc -c) gzipped"
   done

@@ -13,6 +13,8 @@ cache=${CONVOY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/convoy-web}
 playwright_version=1.60.0
 node_dir=$cache/node-playwright-$playwright_version
 
+# The machine's packages first: on a fresh machine Chromium, Node and debootstrap are not there yet.
+"$repo/scripts/setup.sh"
 for tool in node npm; do
   command -v "$tool" >/dev/null || { echo "web test: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done

@@ -32,8 +32,6 @@ async function launch() {
     headless: true,
     // Chromium's sandbox cannot start as root; anyone else keeps it.
     chromiumSandbox: !isRoot,
-    // Playwright lets pages play sound unasked; a player's browser does not.
-    ignoreDefaultArgs: ["--autoplay-policy=no-user-gesture-required"],
     args: [
       "--headless",
       "--disable-gpu",
@@ -42,7 +40,6 @@ async function launch() {
       "--disable-component-update",
       "--disable-sync",
       "--no-first-run",
-      "--autoplay-policy=user-gesture-required",
     ],
   });
 }
@@ -92,7 +89,7 @@ async function expectLike(page, name, picture, golden, tolerance, region) {
 async function expectUnlike(page, name, picture, other, region) {
   const result = await comparePictures(page, picture, other, region);
   step(`${name}: ${(result.differing * 100).toFixed(2)}% of pixels changed in ${JSON.stringify(region)}`);
-  if (result.differing < scene.changedAtLeast) fail(`${name}: nothing changed where the merge should show`);
+  if (result.differing < scene.changedAtLeast) fail(`${name}: nothing changed in ${JSON.stringify(region)}`);
 }
 
 // One finger pressed on `from`, slid to `to` and lifted, as a phone reports it.
@@ -111,12 +108,12 @@ async function dragByTouch(page, from, to) {
   await touch.detach();
 }
 
-// Polls the canvas until something appears in `region` that `reference` does not show there.
-async function waitForChange(page, reference, region) {
+// Polls the canvas until at least `share` of the pixels in `region` differ from `reference` there.
+async function waitForChange(page, reference, region, share = scene.changedAtLeast) {
   const deadline = Date.now() + 90000;
   while (Date.now() < deadline) {
     const now = await page.locator("#canvas").screenshot();
-    if ((await comparePictures(page, now, reference, region)).differing >= scene.changedAtLeast) return;
+    if ((await comparePictures(page, now, reference, region)).differing >= share) return;
     await page.waitForTimeout(500);
   }
   fail(`nothing appeared in ${JSON.stringify(region)} within 90 s`);
@@ -146,6 +143,18 @@ async function audioState(page) {
   });
 }
 
+// Suspends the page's audio output, as a browser does until the player first touches the page; answers
+// its state after.
+async function holdSound(page) {
+  await waitFrames(page, 2);
+  return page.evaluate(async () => {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) return "none";
+    await context.suspend();
+    return context.state;
+  });
+}
+
 // Waits until the page has copied every save into IndexedDB.
 async function waitSaved(page) {
   await page.waitForFunction(() => Module.convoySaves && !Module.convoySaves.syncing, null, { timeout: 30000 });
@@ -157,8 +166,10 @@ async function mergeByTouch(page, start) {
   step("waiting for the two free boxes, opening them and merging their vehicles by touch");
   await waitForChange(page, start, scene.boxRegion);
   await waitPlayed(page, scene.settleSeconds);
-  // A player's browser keeps the sound off until the first touch (headless Chromium may allow it sooner).
-  const audioBefore = await audioState(page);
+  // A player's browser keeps the sound off until the first touch; headless Chromium lets it play at once,
+  // so the test holds it as a player's browser would, and the first touch must start it.
+  const audioBefore = await holdSound(page);
+  if (audioBefore !== "suspended") fail(`the game opened no sound to hold (${audioBefore})`);
   await tapByTouch(page, scene.firstBox);
   const audioAfter = await audioState(page);
   step(`sound: ${audioBefore} before the first touch, ${audioAfter} after it`);
@@ -177,19 +188,75 @@ async function mergeByTouch(page, start) {
   return merged;
 }
 
-// Hides the page for a while (the coins stand still), then shows it (they move again).
+// Hides the page for a while of game time (the coins stand still), then shows it (they move again).
 async function checkPauseWhileHidden(page) {
   step("hiding the page: the game pauses, and goes on when it shows again");
   await setPageHidden(page, true);
   const hiddenFrom = await canvasPicture(page, "hidden-from");
-  await page.waitForTimeout(scene.pauseCheckMs);
+  // A page that tells the game it is hidden still draws its frames here: time the game would have played.
+  await waitPlayed(page, scene.pauseCheckSeconds);
   const hiddenTo = await canvasPicture(page, "hidden-to");
   await expectLike(page, "coins while hidden", hiddenTo, hiddenFrom, 0, scene.coinsRegion);
   await setPageHidden(page, false);
-  await page.waitForTimeout(scene.pauseCheckMs);
-  const shown = await canvasPicture(page, "shown");
-  await expectUnlike(page, "coins after showing", shown, hiddenTo, scene.coinsRegion);
+  await waitForChange(page, hiddenTo, scene.coinsRegion, scene.coinsChangedAtLeast);
+  step("coins after showing: they move again");
   await waitSaved(page);
+}
+
+// Spoils the saved file where the browser keeps it, with no game running on the page, as a write cut short
+// or a broken disk would: its contents replaced, its log gone. The page's file system stores each file in
+// the IndexedDB database named after the folder, keyed by the file's path.
+async function damageStoredSave(page, origin) {
+  // A blank page of the game's origin (so the same IndexedDB) that runs no game.
+  const blank = `${origin}/blank.html`;
+  await page.route(blank, (route) => route.fulfill({ contentType: "text/html", body: "<!doctype html><title>blank</title><link rel=icon href=\"data:,\">" }));
+  await page.goto(blank);
+  await page.unroute(blank);
+  await page.evaluate(
+    ({ folder, file }) =>
+      new Promise((resolve, reject) => {
+        const opening = indexedDB.open(folder);
+        opening.onerror = () => reject(opening.error);
+        opening.onsuccess = () => {
+          const db = opening.result;
+          const transaction = db.transaction(["FILE_DATA"], "readwrite");
+          const store = transaction.objectStore("FILE_DATA");
+          const reading = store.get(file);
+          reading.onsuccess = () => {
+            const entry = reading.result;
+            if (!entry || !entry.contents) {
+              transaction.abort();
+              return;
+            }
+            const contents = new TextEncoder().encode("not a saved game ".repeat(256));
+            store.put({ ...entry, contents }, file);
+            store.delete(`${file}-wal`);
+            store.delete(`${file}-shm`);
+          };
+          transaction.oncomplete = () => {
+            db.close();
+            resolve();
+          };
+          transaction.onabort = () => reject(new Error(`the browser holds no ${file}`));
+        };
+      }),
+    { folder: scene.saveFolder, file: `${scene.saveFolder}/prefs.sqlite` },
+  );
+}
+
+// A damaged save is moved aside and the game starts from its backup, as on the desktop: the backup the
+// reloaded game made when it first wrote holds the merged board.
+async function checkDamagedSave(page, url, merged) {
+  step("damaging the saved file in the browser's storage and reloading");
+  await damageStoredSave(page, new URL(url).origin);
+  await openGame(page, url);
+  const recovered = await canvasPicture(page, "recovered");
+  await expectLike(page, "board from the backup", recovered, merged, scene.restoredTolerance, scene.mergedCellRegion);
+  await waitSaved(page);
+  const files = await page.evaluate((folder) => FS.readdir(folder), scene.saveFolder);
+  step(`saved files: ${files.filter((name) => !name.startsWith(".")).join(", ")}`);
+  if (!files.some((name) => name.startsWith("prefs.sqlite.corrupt-")))
+    fail("the damaged file was not kept aside");
 }
 
 async function run() {
@@ -206,7 +273,10 @@ async function run() {
     const page = await context.newPage();
     const problems = [];
     page.on("pageerror", (error) => problems.push(String(error)));
+    // Everything the page printed, for a failure's post-mortem.
+    const consoleLog = fs.createWriteStream(path.join(outputDir, "console.log"));
     page.on("console", (message) => {
+      consoleLog.write(`${message.type()}: ${message.text()}\n`);
       if (message.type() === "error") problems.push(message.text());
     });
 
@@ -228,9 +298,12 @@ async function run() {
     step("reloading the page");
     await openGame(page, url);
     const restored = await canvasPicture(page, "restored");
-    // The vehicle's earnings float up over its cell now and then, in either picture: the board is the
-    // same when it differs far less than the merge changed it.
-    await expectLike(page, "board after reload", restored, merged, scene.restoredTolerance, scene.mergeRegion);
+    // The merged vehicle's cell: the emptied one may have taken a free box meanwhile. The vehicle's earnings
+    // float up over it now and then, in either picture: it is the same when it differs far less than the
+    // merge changed it.
+    await expectLike(page, "board after reload", restored, merged, scene.restoredTolerance, scene.mergedCellRegion);
+    await waitSaved(page);
+    await checkDamagedSave(page, url, merged);
     if (problems.length > 0) fail(`the page reported errors:\n  ${problems.join("\n  ")}`);
     step("passed");
   } finally {
