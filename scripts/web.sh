@@ -156,7 +156,12 @@ setup_toolchain
 build_libraries
 flock -u 9
 [ "$mode" = libs ] && exit 0
+# One build at a time per build folder: a second waits here instead of running in the same folder.
+mkdir -p "$out"
+exec 8>"$out/.lock"
+flock 8
 build_game
+exec 8>&-  # a server started below must not keep other builds waiting
 if [ "$mode" = serve ]; then
   port=${CONVOY_WEB_PORT:-8080}
   say "serving http://127.0.0.1:$port/convoy.html (Ctrl-C stops)"

@@ -22,6 +22,10 @@ command -v chromium >/dev/null || [ -n "${CONVOY_CHROMIUM:-}" ] ||
   { echo "web test: chromium is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 
 "$repo/scripts/web.sh"
+out=$repo/${CONVOY_WEB_BUILD_DIR:-build-web}
+# No build may rewrite the page while the test loads it: scripts/web.sh waits for this lock to go.
+exec 8<"$out/.lock"
+flock -s 8
 
 if [ -f "$node_dir/node_modules/playwright-core/package.json" ]; then
   echo "web test: playwright-core $playwright_version cached in $node_dir"
@@ -38,4 +42,4 @@ if [ "${1:-}" = --update ]; then
   "$repo/build/convoy" --profile "$profile" --screenshot "$repo/tests/web/golden/start-desktop.png" --frames 360
   rm -rf "$profile"
 fi
-NODE_PATH=$node_dir/node_modules node "$repo/tests/web/browser_test.js" "$repo/${CONVOY_WEB_BUILD_DIR:-build-web}" "$@"
+NODE_PATH=$node_dir/node_modules node "$repo/tests/web/browser_test.js" "$out" "$@"
