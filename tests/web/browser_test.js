@@ -259,6 +259,41 @@ async function checkDamagedSave(page, url, merged) {
     fail("the damaged file was not kept aside");
 }
 
+// Collects the page's errors into `problems` and writes everything it printed to NAME in the output
+// folder, for a failure's post-mortem.
+function watchPage(page, name, problems) {
+  const log = fs.createWriteStream(path.join(outputDir, name));
+  page.on("pageerror", (error) => problems.push(String(error)));
+  page.on("console", (message) => {
+    log.write(`${message.type()}: ${message.text()}\n`);
+    if (message.type() === "error") problems.push(message.text());
+  });
+}
+
+// A new player on a phone's screen: the portrait screen fills its width, black above and below, and
+// shows what the larger window shows.
+async function checkPhoneScreen(browser, url, problems) {
+  step(`a phone's screen, ${scene.phone.width}x${scene.phone.height}`);
+  const context = await browser.newContext({ viewport: scene.phone, deviceScaleFactor: 1, hasTouch: true });
+  try {
+    const page = await context.newPage();
+    watchPage(page, "console-phone.log", problems);
+    await openGame(page, url);
+    const box = await page.locator("#canvas").boundingBox();
+    const height = (scene.phone.width * scene.height) / scene.width;
+    const expected = { x: 0, y: (scene.phone.height - height) / 2, width: scene.phone.width, height };
+    step(`canvas at ${JSON.stringify(box)}`);
+    for (const side of ["x", "y", "width", "height"]) {
+      if (Math.abs(box[side] - expected[side]) > 1) fail(`the canvas is not letterboxed: ${side} is not ${expected[side]}`);
+    }
+    const picture = await canvasPicture(page, "phone-start");
+    await expectLike(page, "phone start vs browser golden", picture,
+      fs.readFileSync(path.join(goldenDir, "start-browser.png")), scene.phoneTolerance);
+  } finally {
+    await context.close();
+  }
+}
+
 async function run() {
   fs.mkdirSync(outputDir, { recursive: true });
   const server = await serveFolder(buildDir);
@@ -272,13 +307,7 @@ async function run() {
     });
     const page = await context.newPage();
     const problems = [];
-    page.on("pageerror", (error) => problems.push(String(error)));
-    // Everything the page printed, for a failure's post-mortem.
-    const consoleLog = fs.createWriteStream(path.join(outputDir, "console.log"));
-    page.on("console", (message) => {
-      consoleLog.write(`${message.type()}: ${message.text()}\n`);
-      if (message.type() === "error") problems.push(message.text());
-    });
+    watchPage(page, "console.log", problems);
 
     step(`loading ${url}`);
     await openGame(page, url);
@@ -304,6 +333,7 @@ async function run() {
     await expectLike(page, "board after reload", restored, merged, scene.restoredTolerance, scene.mergedCellRegion);
     await waitSaved(page);
     await checkDamagedSave(page, url, merged);
+    await checkPhoneScreen(browser, url, problems);
     if (problems.length > 0) fail(`the page reported errors:\n  ${problems.join("\n  ")}`);
     step("passed");
   } finally {
