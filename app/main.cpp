@@ -23,6 +23,7 @@
 #include "game/game_host.h"
 #include "platform/audio_service.h"
 #include "platform/clock.h"
+#include "platform/http_client.h"
 #include "platform/log.h"
 #include "platform/profile.h"
 #include "platform/profile_lock.h"
@@ -40,6 +41,8 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser_page.h"
 #include "platform/web/browser_storage.h"
+#else
+#include "platform/curl/curl_http_client.h"
 #endif
 
 namespace {
@@ -148,9 +151,12 @@ std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
     return options;
 }
 
+std::optional<std::filesystem::path> ProfileDir(const Options& options) {
+    return convoy::platform::ResolveProfileDir(options.profile, convoy::platform::ProcessEnvironment);
+}
+
 convoy::driver::HeadlessDriver::StoreOpener ProfileStoreOpener(const Options& options) {
-    const auto dir =
-        convoy::platform::ResolveProfileDir(options.profile, convoy::platform::ProcessEnvironment);
+    const auto dir = ProfileDir(options);
     if (!dir) {
         convoy::platform::LogWarning("no profile directory: this run keeps nothing");
         return [] { return std::make_unique<convoy::platform::MemoryPreferenceStore>(); };
@@ -196,6 +202,7 @@ int RunHeadless(const Options& options) {
     if (options.autoplayHours) return RunAutoplay(options);
     convoy::driver::HeadlessDriver driver(ProfileStoreOpener(options), options.seed,
                                           convoy::platform::SystemClock().utcNow(), std::cout, std::cerr);
+    driver.setProfileDir(ProfileDir(options));
     driver.setScreenshotRenderer([]() -> std::unique_ptr<convoy::platform::Renderer> {
         auto renderer = std::make_unique<convoy::platform::sdl::OffscreenRenderer>();
         if (!renderer->ready()) return nullptr;
@@ -225,13 +232,16 @@ int RunHeadless(const Options& options) {
 class WindowGame {
   public:
     WindowGame(convoy::platform::sdl::SdlFrontEnd& frontEnd, const Options& options,
-               std::unique_ptr<convoy::platform::PreferenceStore> store)
+               std::unique_ptr<convoy::platform::PreferenceStore> store,
+               std::optional<std::filesystem::path> profileDir)
         : frontEnd_(frontEnd),
           speakers_(frontEnd_.audio()),
           store_(std::move(store)),
           host_(*store_, clock_, options.seed, journal_),
           frameLimit_(options.frames) {
         host_.caches().add(frontEnd_.renderer());
+        host_.setProfileDir(std::move(profileDir));
+        host_.publisher().askConsentOnFirstRun = true;
         host_.setOpenUrl([this](std::string_view url) { browser_.open(url); });
     }
     ~WindowGame() { host_.caches().remove(frontEnd_.renderer()); }
@@ -344,7 +354,9 @@ bool BrowserFrame(const Options& options, BrowserPage& page) {
         page.saves = saves.get();
         auto store =
             std::make_unique<convoy::platform::WrittenStoreHook>(std::move(saves), web::SyncSavedFolder);
-        page.game = std::make_unique<WindowGame>(*page.frontEnd, options, std::move(store));
+        // No profile folder for the analytics log: a growing file there would be copied to IndexedDB whole
+        // at every save.
+        page.game = std::make_unique<WindowGame>(*page.frontEnd, options, std::move(store), std::nullopt);
         web::OnPageHidden([&page](bool hidden) {
             if (!hidden) {
                 page.game->resume();
@@ -397,7 +409,7 @@ int RunWindow(const Options& options) {
         std::cerr << "convoy: no window could be opened; run with --headless\n";
         return convoy::driver::kExitRuntimeFailure;
     }
-    WindowGame game(*frontEnd, options, ProfileStoreOpener(options)());
+    WindowGame game(*frontEnd, options, ProfileStoreOpener(options)(), ProfileDir(options));
     game.run();
     const bool shot = !options.screenshot || game.screenshot(*options.screenshot);
     // Off the screen before the save and the audio thread are waited for.
@@ -410,6 +422,7 @@ int RunWindow(const Options& options) {
     return 0;
 }
 
+#ifndef __EMSCRIPTEN__
 // Holds the profile for the whole run, so a second copy cannot mix its saves into ours. The exit code when
 // another copy holds it; nothing when this run may go on (it holds the profile, keeps none, or the lock
 // cannot even be made, as in a read-only directory, where the store itself says that nothing is kept).
@@ -427,6 +440,7 @@ std::optional<int> LockProfile(const Options& options, std::unique_ptr<convoy::p
     if (!options.headless) convoy::platform::sdl::ShowErrorBox("Convoy", message);
     return convoy::driver::kExitProfileInUse;
 }
+#endif
 
 }  // namespace
 
@@ -437,8 +451,13 @@ int main(int argc, char** argv) {
         return convoy::driver::kExitBadScript;
     }
     const auto& options = std::get<Options>(parsed);
+#ifndef __EMSCRIPTEN__
+    // A page has no profile folder to lock, and no HTTP client: nothing gives it an address to fetch.
     std::unique_ptr<convoy::platform::ProfileLock> lock;
     if (const auto refused = LockProfile(options, lock)) return *refused;
+    convoy::platform::curl::CurlHttpClient http;
+    const convoy::platform::HttpServiceScope network(http);
+#endif
     try {
         return options.headless ? RunHeadless(options) : RunWindow(options);
     } catch (const std::exception& failure) {

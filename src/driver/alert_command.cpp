@@ -7,7 +7,10 @@
 #include "core/application_language.h"
 #include "core/currency_enums.h"
 #include "economy/application_manager.h"
+#include "services/firebase_remote_config_controller.h"
+#include "services/remote_manager.h"
 #include "ui/message_manager.h"
+#include "ui/update_prompt.h"
 
 namespace convoy::driver {
 namespace {
@@ -36,7 +39,7 @@ std::optional<int> ParseLevel(std::string_view word) {
 
 // The messages no game screen raises yet: a completed mission's notice and the update prompt, whose
 // accept button opens the store page as the real one will.
-bool RunMessage(ApplicationManager& application, const std::vector<std::string>& parts) {
+bool RunMessage(const std::vector<std::string>& parts) {
     MessageManager* messages = MessageManager::InstanceAwake();
     if (messages == nullptr) return false;
     if (parts.size() == 1 && parts[0] == "notice") {
@@ -45,13 +48,11 @@ bool RunMessage(ApplicationManager& application, const std::vector<std::string>&
     }
     const bool forced = parts.size() == 2 && parts[1] == "forced";
     if (parts[0] != "update" || (parts.size() != 1 && !forced)) return false;
-    messages->ShowForceMessage(ApplicationLanguage::Text_description_update_android, !forced,
-                               [&application] {
-                                   if (auto* shown = MessageManager::InstanceAwake())
-                                       shown->DisableForceHud();
-                                   application.OpenUrlStore();
-                               },
-                               {});
+    // The prompt offers the version remote configuration announces; closing it keeps that version.
+    const auto* remote = FirebaseRemoteConfigController::InstanceAwake();
+    const std::int64_t version =
+        remote != nullptr ? remote->GetValue<std::int64_t>(RemoteManager::KeyUpdateVersion, 0) : 0;
+    ShowUpdatePrompt(version, !forced);
     return true;
 }
 
@@ -60,7 +61,7 @@ bool RunMessage(ApplicationManager& application, const std::vector<std::string>&
 std::optional<std::string> RunAlert(ApplicationManager& application, std::string_view words) {
     const auto parts = Split(words);
     const std::string& kind = parts.at(0);
-    if (RunMessage(application, parts)) return std::nullopt;
+    if (RunMessage(parts)) return std::nullopt;
     if (parts.size() == 1) {
         if (kind == "no-ads") {
             application.AlertNoAdsAvailable();

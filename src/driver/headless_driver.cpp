@@ -1,5 +1,6 @@
 #include "driver/headless_driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <istream>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,8 @@
 #include "platform/date_time.h"
 #include "platform/render/camera_rig.h"
 #include "platform/ui/button.h"
+#include "services/firebase_remote_config_controller.h"
+#include "ui/ui_consent_dialog.h"
 #include "ui/ui_language_manager.h"
 
 namespace convoy::driver {
@@ -121,6 +124,8 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         return alert(command);
     } else if (name == "open") {
         return open(command);
+    } else if (name == "consent" || name.starts_with("remote")) {
+        return publisher(command);
     } else if (name == "tap-cell" || name == "drag-cell") {
         return handleCell(command);
     } else if (name.starts_with("touch")) {
@@ -191,6 +196,7 @@ HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) 
     if (host_ && host_->isRunning()) return Stop{kExitBadScript, "the game is already running"};
     try {
         host_ = std::make_unique<GameHost>(*store_, clock_, seed_, journal_);
+        host_->setProfileDir(profileDir_);
         host_->setOpenUrl([this](std::string_view url) { urls_.open(url); });
         if (renderer_) host_->caches().add(*renderer_);
         host_->start();
@@ -202,6 +208,10 @@ HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) 
         return Stop{kExitRuntimeFailure, Quoted(command.name) + ": the game was not ready after " +
                                              std::to_string(StartFrameLimit) + " frames"};
     }
+    // Frames here take no time: the first remote fetch is let finish, so a script sees its outcome
+    // however fast the network answers.
+    auto* remote = FirebaseRemoteConfigController::Instance();
+    if (remote != nullptr && remote->AwaitFetchAttempt(std::chrono::seconds(15))) runFrames(1);
     return std::nullopt;
 }
 
@@ -283,10 +293,33 @@ HeadlessDriver::Outcome HeadlessDriver::alert(const ScriptCommand& command) {
 }
 
 HeadlessDriver::Outcome HeadlessDriver::open(const ScriptCommand& command) {
-    if (command.args[0] != "language") return Stop{kExitBadScript, "open needs 'language'"};
+    if (command.args[0] == "consent") {
+        UIConsentDialog* dialog = UIConsentDialog::InstanceAwake();
+        if (dialog == nullptr) return Stop{kExitBadScript, "the scene has no consent dialog"};
+        dialog->OpenConsentSettings();
+        return std::nullopt;
+    }
+    if (command.args[0] != "language") return Stop{kExitBadScript, "open needs 'language' or 'consent'"};
     UILanguageManager* picker = UILanguageManager::InstanceAwake();
     if (picker == nullptr) return Stop{kExitBadScript, "the scene has no language picker"};
     picker->EnableHud();
+    return std::nullopt;
+}
+
+HeadlessDriver::Outcome HeadlessDriver::publisher(const ScriptCommand& command) {
+    if (command.name == "consent") {
+        UIConsentDialog* dialog = UIConsentDialog::InstanceAwake();
+        if (dialog == nullptr) return Stop{kExitBadScript, "the scene has no consent dialog"};
+        dialog->Answer(command.args[0] == "ads", command.args[1] == "yes");
+        return std::nullopt;
+    }
+    FirebaseRemoteConfigController* remote = FirebaseRemoteConfigController::InstanceAwake();
+    if (remote == nullptr) return Stop{kExitBadScript, "the scene has no remote configuration"};
+    if (command.name == "remote fail") {
+        remote->FailNextFetch();
+    } else {
+        remote->SetFetchedValue(command.args[0], command.args[1]);
+    }
     return std::nullopt;
 }
 

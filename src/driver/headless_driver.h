@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -58,6 +59,8 @@ class HeadlessDriver {
 
     // Without one, `screenshot` stops the script.
     void setScreenshotRenderer(RendererOpener openRenderer) { openRenderer_ = std::move(openRenderer); }
+    // The profile folder every game it starts keeps its analytics in.
+    void setProfileDir(std::optional<std::filesystem::path> dir) { profileDir_ = std::move(dir); }
 
     // Runs every line of the script and answers the exit code. At the end the game quits cleanly.
     int run(std::istream& script);
@@ -83,6 +86,8 @@ class HeadlessDriver {
     Outcome alert(const ScriptCommand& command);
     // open language: the panels that no screen of the game opens yet.
     Outcome open(const ScriptCommand& command);
+    // consent ads|analytics yes|no, remote set KEY VALUE, remote fail.
+    Outcome publisher(const ScriptCommand& command);
     void printButtons();
     // opened: the web addresses the game asked the desktop to open since the last time.
     void printOpened();
@@ -107,6 +112,7 @@ class HeadlessDriver {
     platform::RecordingUrlOpener urls_;
     // Before the host, so the host's caches never outlive it.
     RendererOpener openRenderer_;
+    std::optional<std::filesystem::path> profileDir_;
     std::unique_ptr<platform::Renderer> renderer_;
     std::unique_ptr<GameHost> host_;
     platform::SceneRenderer scene_;

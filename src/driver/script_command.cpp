@@ -18,7 +18,7 @@ struct Shape {
 };
 
 // Longest names first so that "prefs set" wins over a bare "prefs".
-const std::array<Shape, 26> kShapes{{
+const std::array<Shape, 29> kShapes{{
     {"prefs set", {Arg::Word, Arg::PrefType, Arg::Rest}},
     {"prefs get", {Arg::Word}},
     {"prefs del", {Arg::Word}},
@@ -46,6 +46,10 @@ const std::array<Shape, 26> kShapes{{
     {"quit", {}},
     // The ad layer's simulated network and the showing test ad.
     {"ads", {Arg::Rest}},
+    // The publisher layer: the player's consent answers and the remote configuration.
+    {"consent", {Arg::Word, Arg::Word}},
+    {"remote set", {Arg::Word, Arg::Rest}},
+    {"remote fail", {}},
 }};
 const Shape kScreenshot{"screenshot", {Arg::Rest}};
 
@@ -114,6 +118,11 @@ std::optional<std::string> CheckValues(const ScriptCommand& command) {
         const std::string& value = command.args[2];
         if (type == "int" && !IsInteger(value)) return "'" + value + "' is not an int";
         if (type == "float" && !IsNumber(value)) return "'" + value + "' is not a float";
+    }
+    if (command.name == "consent") {
+        const bool kind = command.args[0] == "ads" || command.args[0] == "analytics";
+        const bool answer = command.args[1] == "yes" || command.args[1] == "no";
+        if (!kind || !answer) return "consent needs 'ads' or 'analytics', then 'yes' or 'no'";
     }
     if (command.name == "drag-cell") {
         const auto target = Words(command.args[2]);

@@ -20,6 +20,10 @@
 #include "features/speed_up_manager.h"
 #include "platform/date_time.h"
 #include "platform/ui/text_label.h"
+#include "services/firebase_logger.h"
+#include "services/firebase_remote_config_controller.h"
+#include "services/gdpr_consent.h"
+#include "ui/ui_consent_dialog.h"
 #include "ui/ui_game_manager.h"
 
 namespace convoy::driver {
@@ -130,6 +134,53 @@ ordered_json Hud() {
     };
 }
 
+// The consent answers as the services heard them (null until one arrived) and whether the player has
+// answered the question at all.
+ordered_json Consent() {
+    const GDPRConsent* consent = GDPRConsent::Instance();
+    const UIConsentDialog* dialog = UIConsentDialog::Instance();
+    if (consent == nullptr) return nullptr;
+    return {
+        {"ads", consent->isConsentAdsSet() ? ordered_json(consent->isConsentAds()) : ordered_json(nullptr)},
+        {"analytics", consent->isConsentAnalyticsSet() ? ordered_json(consent->isConsentAnalytics())
+                                                       : ordered_json(nullptr)},
+        {"asked", dialog != nullptr && dialog->Asked()},
+    };
+}
+
+ordered_json Analytics() {
+    const FirebaseLogger* logger = FirebaseLogger::Instance();
+    if (logger == nullptr) return nullptr;
+    return {{"queued", logger->queued()}, {"sent", logger->sent()}};
+}
+
+// A remote value as its key's type reads it; null when neither a default nor a fetch gave one.
+ordered_json RemoteValue(const RemoteConfigValues& values, const std::string& key) {
+    if (!values.Has(key)) return nullptr;
+    const RemoteKey* entry = values.Table().Find(key);
+    switch (entry != nullptr ? entry->type : RemoteType::Text) {
+        case RemoteType::Bool:
+            return values.Get<bool>(key, false);
+        case RemoteType::Int:
+            return values.Get<int>(key, 0);
+        case RemoteType::Int64:
+            return values.Get<std::int64_t>(key, 0);
+        case RemoteType::Float:
+            return ShortestFloat(values.Get<float>(key, 0.0f));
+        case RemoteType::Text:
+            break;
+    }
+    return values.Get<std::string>(key, {});
+}
+
+ordered_json Remote() {
+    const FirebaseRemoteConfigController* remote = FirebaseRemoteConfigController::Instance();
+    if (remote == nullptr) return nullptr;
+    ordered_json values = ordered_json::object();
+    for (const std::string& key : remote->Values().InUse()) values[key] = RemoteValue(remote->Values(), key);
+    return values;
+}
+
 // The seconds each timed boost has left.
 ordered_json Boosts() {
     const SpeedUpManager* speedUp = SpeedUpManager::Instance();
@@ -181,6 +232,9 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["ads"] = engine != nullptr ? AdsState(host->ads()) : ordered_json(nullptr);
     state["boosts"] = inGame(Boosts);
     state["offline"] = inGame(Offline);
+    state["consent"] = inGame(Consent);
+    state["analytics"] = inGame(Analytics);
+    state["remote"] = inGame(Remote);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

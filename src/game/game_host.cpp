@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/ad_networks_manager.h"
+#include "ads/ads_publisher_feed.h"
 #include "board/game_manager.h"
 #include "combat/wave_flow.h"
 #include "core/action_event_dispatcher.h"
@@ -28,6 +29,7 @@
 #include "game/feature_scene.h"
 #include "game/level_scene.h"
 #include "game/pool_recipes.h"
+#include "game/publisher_scene.h"
 #include "game/wave_scene.h"
 #include "platform/application_events.h"
 #include "platform/log.h"
@@ -71,6 +73,7 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       catalogue_(LoadCatalogue(DataDirectory())),
       features_(LoadFeatureTables(DataDirectory())),
       storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)),
+      publisher_(ResolvePublisherSettings(platform::ProcessEnvironment)),
       ads_(clock, seed) {}
 
 GameHost::~GameHost() { crash(); }
@@ -82,6 +85,9 @@ void GameHost::start() {
     }
     engine_ = std::make_unique<platform::Engine>();
     engineScope_.emplace(*engine_);
+    analytics_ = std::make_unique<platform::AnalyticsFileSink>(profileDir_, publisher_.analyticsUrl,
+                                                               platform::InstalledHttp());
+    analyticsScope_.emplace(*analytics_);
     registerScenes();
     // Nothing may read the player's save before it is loaded.
     PlayerData::Load();
@@ -154,6 +160,8 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     AddAds(engine, ads_, [] { return ApplicationLanguage::Text_label_ad_break; });
     BuildLanguagePicker(engine);
     AddProgressionFeatures(engine, features_);
+    AddPublisherServices(engine, publisher_);
+    engine.createObject("AdsPublisherFeed").addComponent<AdsPublisherFeed>(ads_.remote);
     // The interface draws in the order its roots were made: the messages go last, over every screen.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));
 }
@@ -189,6 +197,8 @@ void GameHost::tearDown() {
     // The engine stays installed while the objects' last hooks run.
     engine_.reset();
     engineScope_.reset();
+    analyticsScope_.reset();
+    analytics_.reset();
     ApplicationManager::IsGameReady = false;
 }
 

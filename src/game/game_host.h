@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "economy/catalogue.h"
 #include "economy/unit.h"
 #include "features/feature_tables.h"
+#include "platform/analytics_file_sink.h"
 #include "platform/asset_caches.h"
 #include "platform/clock.h"
 #include "platform/device_settings.h"
@@ -18,6 +20,7 @@
 #include "platform/preference_store.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "services/publisher_settings.h"
 
 namespace convoy {
 
@@ -45,6 +48,9 @@ class GameHost {
     // catalogue's.
     void setLevelTable(PlayerLevelTable levels) { levels_ = std::move(levels); }
     void setOpenUrl(std::function<void(std::string_view)> openUrl) { openUrl_ = std::move(openUrl); }
+    // The player's profile folder, where analytics.jsonl is kept; none: analytics are written nowhere.
+    void setProfileDir(std::optional<std::filesystem::path> dir) { profileDir_ = std::move(dir); }
+    PublisherSettings& publisher() { return publisher_; }
 
     // Ignored (with a warning) while a game runs.
     void start();
@@ -89,6 +95,10 @@ class GameHost {
     std::string storeUrl_;
     PlayerLevelTable levels_;
     std::function<void(std::string_view)> openUrl_;
+    std::optional<std::filesystem::path> profileDir_;
+    PublisherSettings publisher_;
+    std::unique_ptr<platform::AnalyticsFileSink> analytics_;
+    std::optional<platform::AnalyticsServiceScope> analyticsScope_;
     AdsServices ads_;
     platform::AssetCaches caches_;
     platform::DeviceSettings device_;

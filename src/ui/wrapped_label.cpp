@@ -115,4 +115,12 @@ WrappedLabel& AddWrappedText(platform::Engine& engine, platform::SceneObject& pa
     return element.addComponent<WrappedLabel>(std::move(lines), width, look);
 }
 
+platform::ObjectRef<WrappedLabel> AddWrappedTextRef(platform::SceneObject& parent, std::string name,
+                                                    platform::Vec2 anchor, platform::Vec2 position,
+                                                    float width, int lineCount, WrappedLabel::Look look) {
+    WrappedLabel& label =
+        AddWrappedText(parent.engine(), parent, std::move(name), anchor, position, width, lineCount, look);
+    return label.sceneObject().refTo(label);
+}
+
 }  // namespace convoy

@@ -57,5 +57,9 @@ std::vector<std::string> BreakLines(std::string_view text, std::size_t perLine);
 WrappedLabel& AddWrappedText(platform::Engine& engine, platform::SceneObject& parent, std::string name,
                              platform::Vec2 anchor, platform::Vec2 position, float width, int lineCount,
                              WrappedLabel::Look look);
+// The same under `parent`, in the parent's engine, answered as a reference a panel keeps.
+platform::ObjectRef<WrappedLabel> AddWrappedTextRef(platform::SceneObject& parent, std::string name,
+                                                    platform::Vec2 anchor, platform::Vec2 position,
+                                                    float width, int lineCount, WrappedLabel::Look look);
 
 }  // namespace convoy
