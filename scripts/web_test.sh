@@ -3,8 +3,8 @@
 # plays it in Debian's headless Chromium driven by playwright-core from npm (no browser download).
 #   scripts/web_test.sh [--update]
 # --update rewrites the two pictures the start screen is compared with: the browser's own and the desktop's
-# (from build/convoy, headless, on a new profile, after the 6 s of game time the browser test waits at the
-# start). Look at both before committing them.
+# (from build/convoy's window on a virtual display, on a new profile, after the 6 s the browser test waits at
+# the start). Look at both before committing them.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,8 +38,11 @@ fi
 
 if [ "${1:-}" = --update ]; then
   [ -x "$repo/build/convoy" ] || { echo "web test: --update needs the desktop build in build/" >&2; exit 1; }
+  # The window, as the page, asks a new player the privacy question; a headless run does not.
+  command -v xvfb-run >/dev/null || { echo "web test: xvfb-run is missing (scripts/setup.sh installs it)" >&2; exit 1; }
   profile=$(mktemp -d)
-  "$repo/build/convoy" --profile "$profile" --screenshot "$repo/tests/web/golden/start-desktop.png" --frames 360
+  xvfb-run -a -s "-screen 0 540x960x24" "$repo/build/convoy" --profile "$profile" --window --frames 360 \
+    --screenshot "$repo/tests/web/golden/start-desktop.png"
   rm -rf "$profile"
 fi
 NODE_PATH=$node_dir/node_modules node "$repo/tests/web/browser_test.js" "$out" "$@"

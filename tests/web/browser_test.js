@@ -160,20 +160,26 @@ async function waitSaved(page) {
   await page.waitForFunction(() => Module.convoySaves && !Module.convoySaves.syncing, null, { timeout: 30000 });
 }
 
-// Waits for the new player's two free boxes, opens them and merges their vehicles by touch; answers the
-// picture of the board once the merge has settled and been saved.
-async function mergeByTouch(page, start) {
-  step("waiting for the two free boxes, opening them and merging their vehicles by touch");
-  await waitForChange(page, start, scene.boxRegion);
-  await waitPlayed(page, scene.settleSeconds);
-  // A player's browser keeps the sound off until the first touch; headless Chromium lets it play at once,
-  // so the test holds it as a player's browser would, and the first touch must start it.
+// A new player is asked about ads and analytics first: the answer is the first touch, which must start the
+// sound that a player's browser holds until then. Headless Chromium lets it play at once, so the test
+// holds it as such a browser would.
+async function answerConsent(page) {
+  step("answering the privacy question by touch");
   const audioBefore = await holdSound(page);
   if (audioBefore !== "suspended") fail(`the game opened no sound to hold (${audioBefore})`);
-  await tapByTouch(page, scene.firstBox);
+  await tapByTouch(page, scene.consentSave);
   const audioAfter = await audioState(page);
   step(`sound: ${audioBefore} before the first touch, ${audioAfter} after it`);
   if (audioAfter !== "running") fail("the sound is not playing after the first touch");
+}
+
+// Lets the new player's two free boxes drop, opens them and merges their vehicles by touch; answers the
+// picture of the board once the merge has settled and been saved.
+// A free box drops every 12 s of play while a cell is free: two of them have dropped after 24 s.
+async function mergeByTouch(page) {
+  step("letting the two free boxes drop, opening them and merging their vehicles by touch");
+  await waitPlayed(page, scene.boxesSeconds);
+  await tapByTouch(page, scene.firstBox);
   await tapByTouch(page, scene.secondBox);
   await waitPlayed(page, scene.settleSeconds);
   const beforeMerge = await canvasPicture(page, "before-merge");
@@ -321,15 +327,16 @@ async function run() {
     await expectLike(page, "start vs desktop golden", start, fs.readFileSync(path.join(goldenDir, "start-desktop.png")),
       scene.desktopTolerance);
 
-    const merged = await mergeByTouch(page, start);
+    await answerConsent(page);
+    const merged = await mergeByTouch(page);
     await checkPauseWhileHidden(page);
 
     step("reloading the page");
     await openGame(page, url);
     const restored = await canvasPicture(page, "restored");
     // The merged vehicle's cell: the emptied one may have taken a free box meanwhile. The vehicle's earnings
-    // float up over it now and then, in either picture: it is the same when it differs far less than the
-    // merge changed it.
+    // float up over it now and then, in either picture: it is the same when it differs far less than an
+    // empty cell would (about 30 %).
     await expectLike(page, "board after reload", restored, merged, scene.restoredTolerance, scene.mergedCellRegion);
     await waitSaved(page);
     await checkDamagedSave(page, url, merged);
