@@ -74,7 +74,7 @@ void DragController::TouchDown(platform::Vector3 point) {
     if (beginDrag_) return;
     touchDownPoint_ = point;
     previousIndex_ = CellAt(point);
-    // pending(bonus): the bonus pick-up claims its own touches here.
+    // The bonus balloon is a button over the board: the interface takes its touches before they come here.
     NodeComponent* node = board_.GetNodeInGrid(previousIndex_.x, previousIndex_.y);
     if (node == nullptr) return;
     beginDrag_ = true;

@@ -8,6 +8,7 @@
 #include "combat/bullets_manager.h"
 #include "combat/enemy_manager.h"
 #include "core/application_language.h"
+#include "core/contains.h"
 #include "core/i_dialog.h"
 #include "driver/ads_command.h"
 #include "economy/application_manager.h"
@@ -15,9 +16,11 @@
 #include "economy/earning_manager.h"
 #include "economy/player_data.h"
 #include "economy/wallet.h"
+#include "features/bonus_manager.h"
 #include "features/more_cash_manager.h"
 #include "features/offline_manager.h"
 #include "features/speed_up_manager.h"
+#include "features/wheel_lucky_manager.h"
 #include "platform/date_time.h"
 #include "platform/ui/text_label.h"
 #include "services/firebase_logger.h"
@@ -200,6 +203,40 @@ ordered_json Offline() {
     return {{"offered", {offer.sum.value, offer.sum.unit}}, {"seconds", offer.awaySeconds}};
 }
 
+// The wheel's spins, the seconds until the next one comes back and the drawn prize not yet paid.
+ordered_json Wheel() {
+    const WheelLuckyManager* wheel = WheelLuckyManager::Instance();
+    if (wheel == nullptr) return nullptr;
+    const auto pending = wheel->Pending();
+    return {{"spins", wheel->Spins()},
+            {"nextSpinIn", wheel->NextSpinIn()},
+            {"pending", pending ? ordered_json(RewardEnums::RewardString[static_cast<std::size_t>(*pending)])
+                                : ordered_json(nullptr)}};
+}
+
+// The bonus balloon: whether it is out to be tapped, its prize, and the seconds until it comes out.
+ordered_json Bonus() {
+    const BonusManager* bonus = BonusManager::Instance();
+    if (bonus == nullptr) return nullptr;
+    const bool visible = bonus->IsVisible();
+    return {
+        {"visible", visible},
+        {"prize", visible ? ordered_json(BonusEnums::BonusString[static_cast<std::size_t>(bonus->Prize())])
+                          : ordered_json(nullptr)},
+        {"nextIn", bonus->NextIn()}};
+}
+
+// The settings flags as the store holds them, and the frame rate the game runs at.
+ordered_json Settings() {
+    return {
+        {"sound", Contains::IsSoundOn() ? 1 : 0},
+        {"music", Contains::IsMusicOn() ? 1 : 0},
+        {"batterySaver", Contains::IsBatteryOn() ? 1 : 0},
+        {"notifications", Contains::IsNotificationOn() ? 1 : 0},
+        {"frameRate", platform::Engine::current().time().targetFrameRate()},
+    };
+}
+
 }  // namespace
 
 ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> utc, PlayJournal& journal) {
@@ -235,6 +272,9 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["consent"] = inGame(Consent);
     state["analytics"] = inGame(Analytics);
     state["remote"] = inGame(Remote);
+    state["wheel"] = inGame(Wheel);
+    state["bonus"] = inGame(Bonus);
+    state["settings"] = inGame(Settings);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

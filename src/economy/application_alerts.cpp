@@ -83,11 +83,13 @@ void ApplicationManager::CheckUnlockLevelRate() {
     }
 }
 
-void ApplicationManager::OpenUrlStore() {
+void ApplicationManager::OpenUrlStore() { OpenUrl(outlets_.storeUrl); }
+
+void ApplicationManager::OpenUrl(std::string_view url) {
     if (outlets_.openUrl) {
-        outlets_.openUrl(outlets_.storeUrl);
+        outlets_.openUrl(url);
     } else {
-        platform::LogDebug("open store page: " + outlets_.storeUrl);
+        platform::LogDebug("open page: " + std::string(url));
     }
 }
 

@@ -42,6 +42,8 @@ class ApplicationManager : public Singleton<ApplicationManager>, public platform
     void CheckPlayerLevelRate();
     void CheckUnlockLevelRate();
     void OpenUrlStore();
+    // Any web address (the game's social pages), through the same link opener as the store page.
+    void OpenUrl(std::string_view url);
     // A box's vehicle level for the player's highest vehicle level: prize boxes, and the HUD's free box.
     int GetRandomItemReward() const;
     int GetRandomItemTouchBox() const;

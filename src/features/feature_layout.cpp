@@ -68,4 +68,12 @@ platform::ObjectRef<platform::Button> AddCloseButton(SceneObject& window, std::s
     return close.refTo(close.addComponent<platform::Button>(std::move(name)));
 }
 
+void ForwardClicks(const platform::ObjectRef<platform::Button>& button,
+                   const std::function<void()>& handler) {
+    if (!button) return;
+    button->addOnClick([&handler] {
+        if (handler) handler();
+    });
+}
+
 }  // namespace convoy::feature_layout

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/object_ref.h"
@@ -36,5 +37,9 @@ WideButton AddWideButton(platform::SceneObject& parent, std::string name, std::s
                          std::string icon, platform::Vec2 position, platform::Vec2 size, bool twoLines);
 
 platform::ObjectRef<platform::Button> AddCloseButton(platform::SceneObject& window, std::string name);
+
+// Clicks on `button` (when there is one) run what `handler` holds at the time of the click; `handler`
+// must outlive the button.
+void ForwardClicks(const platform::ObjectRef<platform::Button>& button, const std::function<void()>& handler);
 
 }  // namespace convoy::feature_layout

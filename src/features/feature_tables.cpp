@@ -3,7 +3,8 @@
 namespace convoy {
 
 FeatureTables LoadFeatureTables(const std::filesystem::path& dir) {
-    return {OfflineData::Load(dir / "offline.json"), BoostData::Load(dir / "time_jumps.json")};
+    return {OfflineData::Load(dir / "offline.json"), BoostData::Load(dir / "time_jumps.json"),
+            WheelLuckyData::Load(dir / WheelLuckyData::FileName), BonusData::Load(dir / BonusData::FileName)};
 }
 
 }  // namespace convoy

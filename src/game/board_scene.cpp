@@ -8,9 +8,9 @@ namespace convoy {
 namespace {
 
 constexpr platform::Vector3 kAnchor{0.0f, -2.0f, 0.0f};
-// On the verge left of the road, above the HUD's side buttons: a vehicle dragged there passes over
-// nothing of the interface.
-constexpr platform::Vector3 kDeleteHouse{-3.98f, -3.4f, 0.0f};
+// On the verge left of the road, above the HUD's side buttons (which stand on the bottom row, itself over
+// the banner): a vehicle dragged there passes over nothing of the interface.
+constexpr platform::Vector3 kDeleteHouse{-3.98f, -2.55f, 0.0f};
 constexpr platform::Vector3 kDeleteHouseSize{0.95f, 0.95f, 0.0f};
 
 }  // namespace

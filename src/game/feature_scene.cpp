@@ -1,10 +1,16 @@
 #include "game/feature_scene.h"
 
+#include "economy/coca_manager.h"
+#include "economy/diamond_manager.h"
+#include "features/bonus_panel.h"
 #include "features/boost_manager.h"
+#include "features/currency_panels.h"
 #include "features/feature_panels.h"
 #include "features/more_cash_manager.h"
 #include "features/offline_manager.h"
+#include "features/setting_panel.h"
 #include "features/speed_up_manager.h"
+#include "features/wheel_panel.h"
 #include "ui/ui_game_manager.h"
 
 namespace convoy {
@@ -44,7 +50,21 @@ void AddProgressionFeatures(platform::Engine& engine, const FeatureTables& table
     UIOfflineManager& dialog = BuildOfflineDialog(offline);
     offline.addComponent<OfflineManager>(tables.Offline, offline.refTo(dialog));
 
+    // The balloon flies under the panels: they open over it.
+    BuildBonusBalloon(engine.createObject("BonusManager"), tables.Bonus);
+    BuildWheelPanel(engine.createObject("WheelLuckyManager"), tables.Wheel);
+    BuildSettingPanel(engine.createObject("SettingManager"));
+    // The currency managers hold the rules and are made with the economy; their panels join them here.
+    UIDiamondManager& diamonds = BuildDiamondPanel(engine.createObject("DiamondPanel"));
+    if (DiamondManager* manager = DiamondManager::InstanceAwake()) manager->SetPanel(&diamonds);
+    UICocaManager& coca = BuildCocaPanel(engine.createObject("CocaPanel"));
+    if (CocaManager* manager = CocaManager::InstanceAwake()) manager->SetPanel(&coca);
+
     if (UIGameManager* hud = engine.findObjectOfType<UIGameManager>()) {
+        OpenThrough<SettingManager>(*hud, HudPanel::Settings);
+        OpenThrough<WheelLuckyManager>(*hud, HudPanel::WheelLucky);
+        OpenThrough<DiamondManager>(*hud, HudPanel::DiamondsShop);
+        OpenThrough<CocaManager>(*hud, HudPanel::TradeCoca);
         OpenThrough<SpeedUpManager>(*hud, HudPanel::SpeedUp);
         OpenThrough<MoreCashManager>(*hud, HudPanel::MoreCash);
         OpenThrough<BoostManager>(*hud, HudPanel::BoostShop);

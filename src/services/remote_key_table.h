@@ -32,7 +32,8 @@ class RemoteKeyTable {
     explicit RemoteKeyTable(std::vector<RemoteKey> keys) : keys_(std::move(keys)) {}
 
     // data/remote_defaults.json: a list of {"key", "type": text|bool|int|int64|float, "default": value or
-    // null, "min", "max", "ads": true when the ad layer reads it}. A broken file throws DataTableError naming the entry and field.
+    // null, "min", "max", "ads": true when the ad layer reads it}. A broken file throws DataTableError naming
+    // the entry and field.
     static RemoteKeyTable Load(const std::filesystem::path& file);
 
     // The exact key's entry, else the first family it belongs to, else none.

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "ads/banner_overlay.h"
 #include "core/panel_layout.h"
 #include "platform/engine.h"
 #include "platform/render/geometry.h"
@@ -135,8 +136,13 @@ void BuildBuyButton(SceneObject& bar, SceneObject& hud, HudParts& parts) {
     parts.item_price_buy = cost.refTo(Text(cost, 26.0f, platform::kWhite, true));
 }
 
+// The banner ad takes the bottom edge of the screen; the bottom row stands on top of it, so no ad ever
+// hides a button.
+float BottomBarBase() { return BannerOverlay::BannerHeight(); }
+
 void BuildBottomBar(SceneObject& hud, HudParts& parts) {
     SceneObject& bar = Strip(hud, "BottomBar", 0.0f, kBottomBarHeight);
+    bar.getComponent<platform::UiRect>()->anchoredPosition = {0.0f, BottomBarBase()};
     Plain(bar, kBar, true);
     const float middle = (kBottomBarHeight - kIconButton) * 0.5f;
     const auto slot = [&](float centre) { return Vec2{centre, middle}; };
@@ -158,7 +164,7 @@ void BuildBottomBar(SceneObject& hud, HudParts& parts) {
 
 // The boosts and upgrades down both sides, just above the bottom bar, clear of the board's columns.
 void BuildSideButtons(SceneObject& hud, HudParts& parts) {
-    const float low = kBottomBarHeight + 12.0f;
+    const float low = BottomBarBase() + kBottomBarHeight + 12.0f;
     const float high = low + kSideButton + 10.0f;
     parts.FxSpeedUp = Glow(hud, "FxSpeedUp", kBottomRight, kBottomRight, {0.0f, high - 12.0f}, 84.0f).ref();
     SceneObject& speedUp = IconButton(hud, hud, "hud.speed_up", "icon_speed_up", kBottomRight, kBottomRight,

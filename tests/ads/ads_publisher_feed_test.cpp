@@ -41,14 +41,14 @@ TEST_F(AdsPublisherFeedTest, FetchedAdsKeysReachTheAdLayerAsTheTypedReadersSeeTh
         const char* seenByAds;  // nullptr: the ad layer holds no value for the key
     };
     for (const Case& c : {
-             Case{"inter_delay", "2,5", "2.5"},
-             Case{"inter_delay", "99999", "3600"},        // clamped to its range
-             Case{"inter_delay", "soon", "3600"},         // unreadable, no default: the last good one stays
-             Case{"first_inter_delay", "-4", "0"},        // never a negative wait
+             Case{"inter_delay", "2,5", "2.5"},     // a decimal comma reads as a point
+             Case{"inter_delay", "99999", "3600"},  // clamped to its range
+             Case{"inter_delay", "soon", "3600"},   // unreadable, no default: the last good one stays
+             Case{"first_inter_delay", "-4", "0"},  // never a negative wait
              Case{"adShowCap_int-test-2", "abc", "999999"},  // the family's default
-             Case{"adShowCap_int-test-2", "3", "3"},
+             Case{"adShowCap_int-test-2", "3", "3"},         // a good value is kept
              Case{"max_placement", "main_v2", "main_v2"},
-             Case{"notification_time", "120", nullptr},   // not the ad layer's
+             Case{"notification_time", "120", nullptr},  // not the ad layer's
          }) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.fetched);
         config_->SetFetchedValue(c.key, c.fetched);

@@ -4,19 +4,26 @@
 #include <set>
 #include <string>
 
+#include "ads/banner_overlay.h"
 #include "board/game_manager.h"
 #include "combat/boss_enemy.h"
 #include "combat/enemy_behaviour.h"
 #include "combat/enemy_manager.h"
 #include "combat/enemy_templates.h"
 #include "combat/wave_flow.h"
+#include "core/application_language.h"
 #include "core/pool_extension.h"
+#include "economy/helper.h"
+#include "features/setting_manager.h"
 #include "game/game_host.h"
 #include "game/wave_scene.h"
 #include "platform/render/camera_rig.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/ui/button.h"
 #include "platform/ui/touch_router.h"
 #include "platform/ui/ui_rect.h"
 #include "support/test_services.h"
+#include "ui/ui_game_manager.h"
 
 namespace convoy {
 namespace {
@@ -31,6 +38,8 @@ class GameField : public ::testing::Test {
         services.prefs.setInt("TutorialId-1", 1);
         services.prefs.setInt("PlayerLevelRound", levelRound);
         services.prefs.setInt("PlayerHighLevelRound", levelRound);
+        // The bonus balloon takes the touches over the board wherever it flies; it has just been taken.
+        services.prefs.setString("PlayerAppearCurrency", Helper::GetUtcTimeString());
         for (int x = 0; x < 4; ++x) {
             for (int y = 0; y < 5; ++y)
                 services.prefs.setInt("ItemStatic-" + std::to_string(x) + "-" + std::to_string(y),
@@ -131,6 +140,44 @@ TEST_F(GameField, TheBossRoamsAboveTheFrontRowOnTheBiggestBoard) {
         boss.IRenderer();
         ASSERT_GT(boss.Position().y - reach, frontLine - 0.2f) << "the boss reached the front row";
     }
+    host.quit();
+}
+
+TEST_F(GameField, TheHudStandsOverTheBannerAndUnderThePanels) {
+    Start(30);
+    platform::Engine& engine = *host.engine();
+    // The banner ad owns the strip along the bottom edge: no HUD button may reach into it.
+    const float bannerTop = platform::kFullScreen.height - BannerOverlay::BannerHeight();
+    int hudButtons = 0;
+    for (const platform::Button* button : engine.findObjectsOfType<platform::Button>()) {
+        if (button->name().rfind("hud.", 0) != 0) continue;
+        const auto rect = button->hitRect();
+        if (!rect) continue;
+        ++hudButtons;
+        EXPECT_LE(rect->top + rect->height, bannerTop + 1e-3f)
+            << button->name() << " reaches under the banner";
+    }
+    EXPECT_GT(hudButtons, 5);
+
+    // The new-wave banner comes up with a panel open: the panel's face is painted over it.
+    UIGameManager& hud = *UIGameManager::Instance();
+    hud.startRoutine(hud.EnableNewWave("Wave banner"));
+    SettingManager::Instance()->EnableHud();
+    Run(30);
+    platform::SceneRenderer renderer;
+    const std::vector<const platform::DrawItem*> painted = renderer.build(engine).ordered();
+    const auto paintedAt = [&painted](const std::string& text) {
+        for (std::size_t i = 0; i < painted.size(); ++i) {
+            const auto* item = std::get_if<platform::TextItem>(&painted[i]->shape);
+            if (item != nullptr && item->text == text) return static_cast<long>(i);
+        }
+        return -1L;
+    };
+    const long banner = paintedAt("Wave banner");
+    const long panel = paintedAt(ApplicationLanguage::Text_label_settings);
+    ASSERT_GE(banner, 0);
+    ASSERT_GE(panel, 0);
+    EXPECT_LT(banner, panel) << "the wave banner is painted over the open panel";
     host.quit();
 }
 

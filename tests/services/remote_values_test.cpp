@@ -129,7 +129,8 @@ TEST(RemoteKeyTable, ABrokenTableNamesTheEntryAndField) {
          "entry 1: \"key\" must be a non-empty text"},
         {R"([{"key": "a", "type": "int", "default": 1, "min": 5, "max": 1}])", "\"min\" is above \"max\""},
         {R"({"key": "a"})", "non-empty list"},
-        {R"([{"key": "a", "type": "int", "default": 1, "ads": "yes"}])", "entry 0: \"ads\" must be true or false"},
+        {R"([{"key": "a", "type": "int", "default": 1, "ads": "yes"}])",
+         "entry 0: \"ads\" must be true or false"},
     };
     const testing::TempDir dir;
     for (const BrokenCase& c : cases) {

@@ -15,12 +15,18 @@
 #include "core/action_manager_extension.h"
 #include "core/application_language.h"
 #include "core/text_format.h"
+#include "economy/coca_manager.h"
+#include "economy/diamond_manager.h"
 #include "economy/player_data.h"
 #include "features/level_player_manager.h"
+#include "features/setting_manager.h"
+#include "features/ui_bonus_balloon.h"
+#include "features/wheel_lucky_manager.h"
 #include "game/game_host.h"
 #include "platform/engine.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/sdl/text_cache.h"
+#include "platform/ui/button.h"
 #include "support/test_services.h"
 #include "support/wallet_balances.h"
 #include "ui/message_manager.h"
@@ -180,6 +186,45 @@ TEST_P(TextsFit, TheLanguagePicker) {
     UILanguageManager::InstanceAwake()->EnableHud();
     Run(0.3);
     ExpectEveryTextFits("language picker");
+}
+
+TEST_P(TextsFit, TheWheelBalloonSettingsAndCurrencyPanels) {
+    WheelLuckyManager& wheel = *WheelLuckyManager::Instance();
+    wheel.EnableWheelLuckyManager();
+    Run(0.3);
+    ExpectEveryTextFits("wheel");
+    ASSERT_TRUE(platform::FindPressableButton(*host.engine(), "wheel.spin")->click());
+    Run(8.0);
+    ExpectEveryTextFits("wheel prize");
+    wheel.TapToGetReward();
+    wheel.DisableWheelLuckyManager();
+
+    UIBonusBalloon& balloon =
+        *host.engine()->findObjectOfType<UIBonusBalloon>(platform::FindMode::IncludeInactive);
+    balloon.ShowPrize("currency_cash", "$999.99B", "reward_x5_coins");
+    balloon.OpenDialog(ApplicationLanguage::Text_label_bonus_reward,
+                       ApplicationLanguage::Text_description_watch_to_get_free,
+                       ApplicationLanguage::Text_label_free);
+    Run(0.3);
+    ExpectEveryTextFits("balloon dialog");
+    balloon.CloseDialog();
+
+    SettingManager::Instance()->EnableHud();
+    Run(0.3);
+    ExpectEveryTextFits("settings");
+    SettingManager::Instance()->DisableHud();
+
+    DiamondManager::Instance()->EnableHud();
+    Run(0.3);
+    ExpectEveryTextFits("diamonds");
+    DiamondManager::Instance()->DisableHud();
+
+    CocaManager& coca = *CocaManager::Instance();
+    coca.EnableHud();
+    coca.MaxValue();
+    Run(0.3);
+    ExpectEveryTextFits("coca, all the coins can buy");
+    coca.DisableHud();
 }
 
 std::vector<std::string> ShippedLanguageCodes() {

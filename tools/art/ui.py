@@ -155,22 +155,32 @@ def toast():
     return svg
 
 
-def lucky_wheel():
-    """Six slices, the first centred at the top and the rest clockwise; the pointer is the game's."""
-    svg = Svg(360, 360)
+def wheel_rim(svg):
+    """A 360x360 wheel's shadow, dark edge and gold rim, to be filled inside radius 152."""
     svg.circle(184, 186, 172, fill="#000000", opacity=pal.SHADOW_OPACITY)
     svg.circle(180, 180, 174, fill=pal.SLATE)
     svg.circle(180, 180, 164, fill=pal.GOLD)
+
+
+def wheel_studs_and_hub(svg):
+    """The lights round the rim and the starred hub, over the wheel's face."""
+    for x, y, _ in ring_points(180, 180, 164, 18):
+        svg.circle(x, y, 5.5, fill="#fff6c8", stroke=shade(pal.GOLD, 0.35), stroke_width=1.5)
+    svg.circle(180, 180, 30, fill=pal.SLATE_LIGHT, stroke=pal.GOLD, stroke_width=6)
+    svg.polygon(star_points(180, 180, 18, 8), fill=pal.GOLD)
+
+
+def lucky_wheel():
+    """Six slices, the first centred at the top and the rest clockwise; the pointer is the game's."""
+    svg = Svg(360, 360)
+    wheel_rim(svg)
     wheel_slices(svg, 180, 180, 152, WHEEL_COLOURS)
     for i in range(6):
         angle = math.radians(-90 + (i + 0.5) * 60)
         svg.line(180, 180, 180 + 152 * math.cos(angle), 180 + 152 * math.sin(angle), stroke=pal.WHITE,
                  stroke_width=4)
     svg.circle(180, 180, 152, fill=svg.radial([(0.6, "#ffffff", 0), (1, "#000000", 0.18)], 180, 180, 152))
-    for x, y, _ in ring_points(180, 180, 164, 18):
-        svg.circle(x, y, 5.5, fill="#fff6c8", stroke=shade(pal.GOLD, 0.35), stroke_width=1.5)
-    svg.circle(180, 180, 30, fill=pal.SLATE_LIGHT, stroke=pal.GOLD, stroke_width=6)
-    svg.polygon(star_points(180, 180, 18, 8), fill=pal.GOLD)
+    wheel_studs_and_hub(svg)
     return svg
 
 
@@ -201,6 +211,54 @@ def balloon():
     return svg
 
 
+def switch(colour):
+    """A settings switch's track; the knob slides over it."""
+    svg = Svg(96, 44)
+    svg.rect(2, 5, 92, 38, 19, fill=shade(colour, 0.35))
+    svg.rect(2, 2, 92, 38, 19, fill=svg.linear([(0, tint(colour, 0.2)), (1, colour)]), stroke=shade(colour, 0.35),
+             stroke_width=2)
+    return svg
+
+
+def switch_knob():
+    svg = Svg(40, 40)
+    svg.circle(21, 22, 17, fill="#000000", opacity=pal.SHADOW_OPACITY)
+    svg.circle(20, 20, 17, fill=svg.linear([(0, "#ffffff"), (1, pal.SNOW)]), stroke=pal.SLATE_LIGHT, stroke_width=2)
+    return svg
+
+
+def wheel_disc():
+    """The lucky wheel's face without slices: the prizes ride round on it, as many as the wheel table has."""
+    svg = Svg(360, 360)
+    wheel_rim(svg)
+    svg.circle(180, 180, 152, fill=svg.linear([(0, "#fff6c8"), (1, pal.SUN)]))
+    svg.circle(180, 180, 96, fill="none", stroke=shade(pal.GOLD, 0.2), stroke_width=3, opacity=0.6)
+    wheel_studs_and_hub(svg)
+    return svg
+
+
+def wheel_pointer():
+    """Points down at the prize under it."""
+    svg = Svg(48, 56)
+    svg.polygon([(6, 6), (42, 6), (24, 52)], fill=shade(pal.RED, 0.35))
+    svg.polygon([(6, 2), (42, 2), (24, 48)], fill=svg.linear([(0, tint(pal.RED, 0.2)), (1, pal.RED)]),
+                stroke=pal.WHITE, stroke_width=3, stroke_linejoin="round")
+    return svg
+
+
+def wheel_badge(colour):
+    """The round seat of one prize on the wheel."""
+    svg = Svg(96, 96)
+    svg.circle(49, 50, 44, fill="#000000", opacity=pal.SHADOW_OPACITY)
+    svg.circle(48, 48, 44, fill=svg.linear([(0, tint(colour, 0.3)), (1, colour)]), stroke=pal.WHITE,
+               stroke_width=4)
+    return svg
+
+
+WHEEL_BADGE_COLOURS = {"teal": pal.TEAL, "orange": pal.ORANGE, "blue": pal.BLUE, "purple": pal.PURPLE,
+                       "red": pal.RED, "green": pal.GREEN}
+
+
 def pictures():
     result = {f"button_{name}": button(colour) for name, colour in BUTTON_COLOURS.items()}
     result.update({
@@ -208,5 +266,8 @@ def pictures():
         "icon_missions": icon_missions(), "icon_settings": icon_settings(), "icon_speed_up": icon_speed_up(),
         "icon_more_cash": icon_more_cash(), "icon_buy": icon_buy(), "bar_back": bar_back(), "bar_fill": bar_fill(),
         "toast": toast(), "lucky_wheel": lucky_wheel(), "hand": hand(), "balloon": balloon(),
+        "switch_on": switch(pal.GREEN), "switch_off": switch("#9aa4ad"), "switch_knob": switch_knob(),
+        "wheel_disc": wheel_disc(), "wheel_pointer": wheel_pointer(),
     })
+    result.update({f"wheel_badge_{name}": wheel_badge(colour) for name, colour in WHEEL_BADGE_COLOURS.items()})
     return result

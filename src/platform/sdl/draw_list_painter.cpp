@@ -114,7 +114,9 @@ void DrawListPainter::paintSprite(const SpriteItem& sprite) {
 }
 
 void DrawListPainter::paintText(const TextItem& text) {
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelScale_)));
+    // A text scaled down to nothing (a label waiting to pop in) draws nothing, not a speck.
+    const auto pixelSize = static_cast<int>(std::lround(text.fontSize * pixelScale_));
+    if (pixelSize <= 0) return;
     const TextTexture line = texts_.line(text.text, pixelSize, text.bold);
     if (!line.texture) return;
     // A line too long for its box shrinks as a whole rather than running over its neighbours.

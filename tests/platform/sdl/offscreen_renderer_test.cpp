@@ -105,6 +105,15 @@ TEST(OffscreenRenderer, ALineTooLongForItsBoxShrinksInsideIt) {
         << "without a box it runs as long as it is";
 }
 
+TEST(OffscreenRenderer, ATextScaledToNothingDrawsNothing) {
+    for (const float size : {0.0f, 0.2f}) {
+        SCOPED_TRACE(size);
+        DrawList list;
+        list.add(1, TextItem{.text = "Tap to close", .position = {270, 300}, .fontSize = size, .bold = true});
+        EXPECT_FALSE(PaintsOutside(Render(list), 0, 0, 0, 960));
+    }
+}
+
 TEST(OffscreenRenderer, FillsGrowFromLeftAndBottom) {
     DrawList list;
     const Color bar{31, 158, 137, 255};
