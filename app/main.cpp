@@ -35,6 +35,7 @@
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/sdl/sdl_url_opener.h"
 #include "platform/sqlite/sqlite_preference_store.h"
+#include "platform/ui/safe_area.h"
 #include "platform/ui/touch_router.h"
 #include "platform/written_store_hook.h"
 
@@ -43,6 +44,7 @@
 #include "platform/web/browser_storage.h"
 #else
 #include "platform/curl/curl_http_client.h"
+#include "platform/dbus/dbus_notification_popup.h"
 #endif
 
 namespace {
@@ -50,9 +52,12 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: convoy [--profile DIR] [--seed N]\n"
     "              [--headless [--script FILE|-]]   (- or no script: the script comes on standard input)\n"
-    "              [--autoplay HOURS [--report FILE]]   (headless: play HOURS of game time, report)\n"
+    "              [--autoplay HOURS [--mixed] [--report FILE]]   (headless: play HOURS of game time, "
+    "report;\n"
+    "                 --mixed: HOURS of the clock, played in four sittings a day)\n"
     "              [--screenshot FILE [--frames N]]   (headless: start, run N frames, write the picture)\n"
-    "              [--window --frames N [--screenshot FILE]]   (the window, closed after N frames)\n";
+    "              [--window --frames N [--screenshot FILE]]   (the window, closed after N frames)\n"
+    "              [--safe-area TOP,BOTTOM]   (a notched phone: logical pixels cut out at the top, bottom)\n";
 
 // A frame that took longer than this (a stall, a breakpoint, a dragged window) counts as this long, so the
 // game never jumps ahead by seconds at once.
@@ -71,6 +76,8 @@ struct Options {
     std::optional<long> frames;
     std::optional<double> autoplayHours;
     std::optional<std::string> report;
+    bool mixed = false;
+    std::optional<convoy::platform::DisplayInfo> display;
 };
 
 // Why the arguments do not make sense, said before the usage.
@@ -86,6 +93,16 @@ bool ParseNumber(std::string_view text, Number& value) {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+// "TOP,BOTTOM": two insets of 0 or more.
+std::optional<convoy::platform::DisplayInfo> ParseSafeArea(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto top = convoy::ParseDecimal(text.substr(0, comma));
+    const auto bottom = convoy::ParseDecimal(text.substr(comma + 1));
+    if (!top || !bottom || *top < 0.0 || *bottom < 0.0) return std::nullopt;
+    return convoy::platform::NotchedDisplay(static_cast<float>(*top), static_cast<float>(*bottom));
+}
+
 std::optional<double> ParseHours(std::string_view text) {
     const auto hours = convoy::ParseDecimal(text);
     if (!hours || *hours <= 0.0 || *hours > kLongestAutoplayHours) return std::nullopt;
@@ -100,6 +117,7 @@ std::optional<OptionError> CheckCombination(const Options& options) {
     if (options.autoplayHours && (options.window || options.script || options.screenshot || options.frames))
         return OptionError{"--autoplay plays on its own: no --window, --script, --screenshot or --frames"};
     if (options.report && !options.autoplayHours) return OptionError{"--report goes with --autoplay"};
+    if (options.mixed && !options.autoplayHours) return OptionError{"--mixed goes with --autoplay"};
     return std::nullopt;
 }
 
@@ -109,12 +127,14 @@ std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--profile" || arg == "--script" || arg == "--screenshot" ||
                                 arg == "--frames" || arg == "--seed" || arg == "--autoplay" ||
-                                arg == "--report";
+                                arg == "--report" || arg == "--safe-area";
         if (takesValue && i + 1 >= argc) return OptionError{std::string(arg) + " needs a value"};
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--window") {
             options.window = true;
+        } else if (arg == "--mixed") {
+            options.mixed = true;
         } else if (arg == "--profile") {
             options.profile = argv[++i];
         } else if (arg == "--script") {
@@ -133,6 +153,11 @@ std::variant<Options, OptionError> ParseOptions(int argc, char** argv) {
             const std::string_view value = argv[++i];
             if (!ParseNumber(value, options.seed))
                 return OptionError{"--seed needs a whole number, got " + Quoted(value)};
+        } else if (arg == "--safe-area") {
+            const std::string_view value = argv[++i];
+            options.display = ParseSafeArea(value);
+            if (!options.display)
+                return OptionError{"--safe-area needs TOP,BOTTOM in logical pixels, got " + Quoted(value)};
         } else if (arg == "--autoplay") {
             const std::string_view value = argv[++i];
             options.autoplayHours = ParseHours(value);
@@ -182,6 +207,7 @@ int RunAutoplay(const Options& options) {
     convoy::driver::autoplay::AutoplayOptions autoplay;
     autoplay.hours = *options.autoplayHours;
     autoplay.seed = options.seed;
+    if (options.mixed) autoplay.day = convoy::driver::autoplay::MixedDay();
     convoy::driver::autoplay::AutoplaySession session(*store, convoy::platform::SystemClock().utcNow(),
                                                       autoplay);
     if (!session.Run()) {
@@ -190,10 +216,11 @@ int RunAutoplay(const Options& options) {
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     convoy::driver::autoplay::WriteSummary(session.Recorder(), std::cout);
+    convoy::driver::autoplay::WriteDayLines(session.Days(), std::cout);
     std::cout << "autoplay: " << session.Frames() << " frames in " << wall.count()
               << " s wall time, peak memory " << PeakMemoryMiB() << " MiB\n";
     const std::string report = options.report.value_or("autoplay.csv");
-    if (!convoy::driver::autoplay::WriteReport(session.Recorder(), report, std::cerr))
+    if (!convoy::driver::autoplay::WriteReport(session.Recorder(), session.Days(), report, std::cerr))
         return convoy::driver::kExitRuntimeFailure;
     return convoy::driver::kExitOk;
 }
@@ -260,7 +287,9 @@ class WindowGame {
         host_.start();
         last_ = std::chrono::steady_clock::now();
     }
-    bool running() const { return !frontEnd_.quitRequested() && (!frameLimit_ || frames_ < *frameLimit_); }
+    bool running() const {
+        return !frontEnd_.quitRequested() && !host_.quitAsked() && (!frameLimit_ || frames_ < *frameLimit_);
+    }
     void frame() {
         ++frames_;
         handleInput();
@@ -272,6 +301,7 @@ class WindowGame {
         host_.step(step);
         playedSeconds_ += step;
         journal_.TakeMessages();  // already logged; nobody reads them back in the window
+        deliverDueNotifications(now);
         draw();
     }
     void pause() { host_.pause(); }
@@ -297,6 +327,16 @@ class WindowGame {
         }
     }
 
+    // A reminder can come due while the game still runs minimised: the desktop shows it (checked once a
+    // second, and only with a session bus to show it on). A page has no session bus.
+    void deliverDueNotifications([[maybe_unused]] std::chrono::steady_clock::time_point now) {
+#ifndef __EMSCRIPTEN__
+        if (!popup_ || now < nextDelivery_) return;
+        nextDelivery_ = now + std::chrono::seconds{1};
+        host_.notifications().DeliverDue(*popup_);
+#endif
+    }
+
     void draw() {
         auto* engine = host_.engine();
         if (engine == nullptr) return;
@@ -305,10 +345,13 @@ class WindowGame {
         if (pacer.target() != engine->time().targetFrameRate())
             pacer.setTarget(engine->time().targetFrameRate());
         auto& renderer = frontEnd_.renderer();
-        preparation_.afterStep(*engine, renderer);
+        // The first picture goes out before the rest of its scene is got ready: the player waits on it, and
+        // the loading screen it shows holds long enough for the preparation in the next frame.
+        if (shownFrame_) preparation_.afterStep(*engine, renderer);
         renderer.beginFrame(convoy::platform::BackgroundOf(*engine));
         renderer.draw(scene_.build(*engine));
         renderer.present();
+        shownFrame_ = true;
     }
 
     convoy::platform::sdl::SdlFrontEnd& frontEnd_;
@@ -326,6 +369,12 @@ class WindowGame {
     long frames_ = 0;
     double playedSeconds_ = 0.0;
     std::chrono::steady_clock::time_point last_;
+    bool shownFrame_ = false;
+#ifndef __EMSCRIPTEN__
+    std::unique_ptr<convoy::platform::dbus::DbusNotificationPopup> popup_ =
+        convoy::platform::dbus::DbusNotificationPopup::Connect();
+    std::chrono::steady_clock::time_point nextDelivery_{};
+#endif
 };
 
 #ifdef __EMSCRIPTEN__
@@ -451,6 +500,7 @@ int main(int argc, char** argv) {
         return convoy::driver::kExitBadScript;
     }
     const auto& options = std::get<Options>(parsed);
+    if (options.display) convoy::platform::SimulateDisplay(options.display);
 #ifndef __EMSCRIPTEN__
     // A page has no profile folder to lock, and no HTTP client: nothing gives it an address to fetch.
     std::unique_ptr<convoy::platform::ProfileLock> lock;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/bullets_manager.h"
+#include "combat/weapon_behaviour.h"
 #include "core/loading_manager.h"
 #include "core/player_data_keys.h"
 #include "platform/date_time.h"
@@ -27,7 +28,8 @@ platform::MemoryPreferenceStore SavedGame(const FightSetup& setup) {
 }  // namespace
 
 BusyFight::BusyFight(const FightSetup& setup)
-    : quiet_([](platform::LogLevel, std::string_view) {}),
+    : fireRateBoost_(setup.fireRateBoost),
+      quiet_([](platform::LogLevel, std::string_view) {}),
       prefs_(SavedGame(setup)),
       clock_(*platform::ParseIsoTime("2026-01-01T10:00:00Z")),
       host_(prefs_, clock_, 1, journal_) {}
@@ -37,7 +39,10 @@ BusyFight::~BusyFight() { host_.quit(); }
 bool BusyFight::startPlaying(int frameLimit) {
     host_.start();
     for (int frame = 0; frame < frameLimit; ++frame) {
-        if (host_.isReady() && !loadingScreenUp()) return true;
+        if (host_.isReady() && !loadingScreenUp()) {
+            boostFireRate();
+            return true;
+        }
         step();
     }
     return false;
@@ -49,6 +54,13 @@ void BusyFight::step() {
     // The window throws these away too; kept, they would grow without end.
     journal_.TakeMessages();
     journal_.TakeSounds();
+}
+
+void BusyFight::boostFireRate() {
+    if (fireRateBoost_ == 1.0F) return;
+    for (WeaponBehaviour* weapon :
+         engine().findObjectsOfType<WeaponBehaviour>(platform::FindMode::IncludeInactive))
+        weapon->WeaponProperty.FireRate /= fireRateBoost_;
 }
 
 int BusyFight::liveBullets() const {

@@ -13,6 +13,9 @@ struct FightSetup {
     int vehicleLevel = 30;
     int vehicles = 20;  // filled from the bottom row up, four to a row
     int round = 20;
+    // Volleys this many times as often as the weapon table says: the board's four front guns at the
+    // table's rate keep about ten bullets in the air, and a stress case needs more.
+    float fireRateBoost = 1.0F;
 };
 
 // The real game (GameHost: the start scene, the loading screen, the game scene with its waves from the
@@ -38,6 +41,9 @@ class BusyFight {
     bool loadingScreenUp() const;
 
   private:
+    void boostFireRate();
+
+    float fireRateBoost_;
     platform::ScopedLogSink quiet_;
     platform::MemoryPreferenceStore prefs_;
     platform::FakeClock clock_;

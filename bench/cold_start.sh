@@ -4,25 +4,13 @@
 #   convoy --window --frames 1          vs  window_present  (a window, its renderer, one present)
 #                                       and window_text     (the same with one Noto line)
 # Builds the floor programs from bench/floor/ into BUILD/bench-floor, times every command with hyperfine
-# and prints each ratio to its floor. The window runs need a display: without one they run under xvfb-run.
+# and prints each median and its ratio to the floor. The window runs need a display: without one they run under xvfb-run.
 # Usage: bench/cold_start.sh [BUILD]   (default build/, which must hold a built convoy); RUNS=N per command
 set -euo pipefail
 
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(cd "${1:-$root/build}" && pwd)"
-convoy="$build/convoy"
-[ -x "$convoy" ] || { echo "cold_start: no $convoy; build first" >&2; exit 1; }
-
-if ! command -v hyperfine >/dev/null; then
-  echo "cold_start: installing hyperfine (Debian package)" >&2
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends hyperfine
-fi
+# shellcheck source-path=SCRIPTDIR source=process_run.sh
+. "$(dirname "$0")/process_run.sh" "$@"
+command -v hyperfine >/dev/null || "$root/scripts/setup.sh" >&2
 
 floor="$build/bench-floor"
 mkdir -p "$floor"
@@ -31,24 +19,19 @@ for program in window_present window_text offscreen_png; do
   cc -O2 -o "$floor/$program" "$root/bench/floor/$program.c" $(pkg-config --cflags --libs sdl2 SDL2_ttf SDL2_image)
 done
 
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-export CONVOY_PROFILE="$scratch/profile"
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-
-# Mean seconds of one command, from hyperfine's JSON export.
-mean_of() {
+# Median seconds of one command, from hyperfine's JSON export.
+median_of() {
   local name="$1"; shift
   hyperfine --warmup 3 --runs "${RUNS:-30}" -N --export-json "$scratch/$name.json" "$@" >&2
-  python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["results"][0]["mean"])' "$scratch/$name.json"
+  python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["results"][0]["median"])' "$scratch/$name.json"
 }
 
-headless_floor=$(mean_of offscreen "$floor/offscreen_png $scratch/floor.png")
-headless=$(mean_of screenshot "$convoy --screenshot $scratch/shot.png")
+headless_floor=$(median_of offscreen "$floor/offscreen_png $scratch/floor.png")
+headless=$(median_of screenshot "$convoy --screenshot $scratch/shot.png")
 
-window_floor=$(mean_of present "$floor/window_present")
-text_floor=$(mean_of text "$floor/window_text")
-window=$(mean_of window "$convoy --window --frames 1")
+window_floor=$(median_of present "$floor/window_present")
+text_floor=$(median_of text "$floor/window_text")
+window=$(median_of window "$convoy --window --frames 1")
 
 python3 - "$headless_floor" "$headless" "$window_floor" "$text_floor" "$window" <<'PY'
 import sys

@@ -45,7 +45,15 @@ void BM_FightFrameHeavy(benchmark::State& state) {
     FightFrame(state, {.vehicleLevel = 30, .round = 20});
     convoy::Contains::SpeedUpTimes = 0.0F;
 }
+// The heavy board again with its guns firing four times as fast: thirty and more bullets in the air, to show
+// how the frame grows with them.
+void BM_FightFrameStress(benchmark::State& state) {
+    convoy::Contains::SpeedUpTimes = kSpeedUpBoost;
+    FightFrame(state, {.vehicleLevel = 30, .round = 20, .fireRateBoost = 4.0F});
+    convoy::Contains::SpeedUpTimes = 0.0F;
+}
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK(BM_FightFrameHeavy)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_FightFrameStress)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace

@@ -6,9 +6,11 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang-format clang-tidy
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
+  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libsystemd-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-noto-core xvfb xauth
+  hyperfine time
+  librsvg2-bin  # rsvg-convert: look at the SVG plots under docs/ as PNG
   # The browser build (scripts/web.sh: a chroot with the compiler) and its tests in headless Chromium.
   debootstrap chromium
 )

@@ -27,7 +27,7 @@ PAYBACK_BASE = 4.0  # seconds of its own earnings that a level-1 vehicle costs
 # first hour moves from seconds to minutes per level, then more gently so the last levels take days.
 PAYBACK_EARLY_GROWTH = 3.0
 PAYBACK_TURN = 10
-PAYBACK_LATE_GROWTH = 1.1
+PAYBACK_LATE_GROWTH = 1.18
 PRICE_COEFFICIENT = 1.35  # buy price factor per earlier purchase of the same level
 UPGRADE_PRICE_FACTOR = 4.0  # base upgrade price over base buy price
 UPGRADE_PRICE_COEFFICIENT = 1.3  # upgrade price factor per earlier upgrade
@@ -286,8 +286,42 @@ def named_pictures(key, names):
     return [{key: name, "Icon": icon} for name, icon in names]
 
 
+# The two highest vehicle levels reached are sold for diamonds only. A level-up pays 5 + k // 2 diamonds, so
+# the top level costs about four level-ups late in the game: a jump worth saving for, never a stream.
+DIAMOND_PRICE_BASE = 5
+DIAMOND_PRICE_STEP = 3
+
+
+def diamond_prices():
+    return [{"Level": level, "Price": DIAMOND_PRICE_BASE + DIAMOND_PRICE_STEP * level}
+            for level in range(1, MAX_ITEM_LEVEL + 1)]
+
+
+# Equipment: (ability, currency, percent per level, first price as (mantissa, unit), price growth per level,
+# player level that opens it, highest level; 0 is no limit). Earnings and discounts are bought with coins and
+# capped at 20 levels (100 % more earnings, 50 % off); damage has no cap but doubles in price each level, and
+# the critical hits are bought with diamonds and videos.
+EQUIPMENT = [
+    ("increase_earn_coins", "Cash", 5.0, (500.0, 0), 2.2, 2, 20, "coin"),
+    ("discount_buy", "Cash", 2.5, (1.0, 1), 2.4, 3, 20, "icon_buy"),
+    ("discount_upgrade_items", "Cash", 2.5, (1.5, 1), 2.4, 3, 20, "fx_level_up"),
+    ("increase_damage", "Cash", 5.0, (300.0, 0), 2.0, 2, 0, "fx_hit"),
+    ("increase_crit_rate", "Diamonds", 10.0, (10.0, 0), 1.5, 4, 10, "bullet_12"),
+    ("increase_crit_amount", "Ads", 10.0, (1.0, 0), 1.0, 4, 10, "fx_explosion"),
+]
+
+
+def equipment():
+    return [{"Ability": ability, "Currency": currency, "UpgradeValue": value, "Price": price[0],
+             "PriceUnit": price[1], "PriceCoefficient": growth, "UpgradeFromLevel": opens, "MaxLevel": top,
+             "Icon": icon}
+            for ability, currency, value, price, growth, opens, top, icon in EQUIPMENT]
+
+
 def tables():
     return {
+        "diamond_prices.json": diamond_prices(),
+        "equipment.json": equipment(),
         "vehicles.json": vehicles(),
         "levels.json": levels(),
         "levelup_rewards.json": levelup_rewards(),

@@ -11,11 +11,13 @@ import sys
 
 # Feature -> (what it is, the file that holds it once built, a text that file must hold; None: any).
 FEATURES = {
-    "tutorial": ("the lessons for a new player", "src/features/tutorial_manager.h", None),
+    "tutorial": ("the lessons for a new player", "src/ui/tutorial_manager.h", None),
     "missions": ("the mission list and its progress", "src/features/mission_manager.h", None),
     "bonus": ("the bonus pick-up over the board", "src/features/bonus_manager.h", None),
     "banner": ("the banner ad", "src/ads/ad_networks_manager.h", "Banner"),
     "equipment": ("the equipment table and its upgrades", "data/equipments.json", None),
+    "shop": ("the item and equipment shop", "src/features/shop_manager.h", None),
+    "shop-lesson": ("the shop's part of the first lesson", "src/ui/tutorial_steps.cpp", "EnumeratorHowToShop"),
 }
 
 TAG = re.compile(r"//\s*pending\(([\w-]+)\):\s*(.*)")

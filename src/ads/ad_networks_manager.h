@@ -95,6 +95,7 @@ class AdNetworksManager : public Singleton<AdNetworksManager>,
     // The default unit of a format in the settings in force, without starting anything.
     AdUnit* DefaultUnit(AdUnitType type) const;
     const AdsSettings* adUnitsCurrent() const { return adsSettingsToUse_; }
+    const AdsSettings& settingsDefault() const { return settingsDefault_; }
     bool GDPRConsent() const { return gdprConcent_; }
 
     std::string googleAppId;  // a setting; nothing reads it

@@ -9,6 +9,7 @@
 #include "economy/earning_manager.h"
 #include "economy/game_action_manager.h"
 #include "economy/game_data.h"
+#include "economy/mission_manager_extension.h"
 #include "economy/wallet.h"
 #include "platform/services.h"
 
@@ -57,7 +58,7 @@ void BasePlaneComponent::TouchHit() {
     PlayTapEffect();
     if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxTapCoins(position);
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnItem);
-    // pending(missions): post the tap progress here.
+    MissionManagerExtension::PostMissionEvent(this, MissionId::TapOnItem);
     if (platform::Dice().range(0.0f, 1.0f) < kTalkChanceOnTap)
         SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);
 }

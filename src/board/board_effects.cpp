@@ -8,6 +8,7 @@
 #include "board/node_component.h"
 #include "board/node_looks.h"
 #include "core/durations.h"
+#include "core/floating_texts.h"
 #include "core/pool_extension.h"
 #include "core/seam.h"
 #include "core/sound_manager_extension.h"
@@ -16,7 +17,6 @@
 #include "economy/game_action_manager.h"
 #include "economy/i_player_hud.h"
 #include "platform/engine.h"
-#include "platform/ui/label.h"
 
 namespace convoy {
 namespace {
@@ -58,14 +58,7 @@ void BoardEffects::FxEarnCoin(double profit, int unit, platform::Vector3 positio
 }
 
 void BoardEffects::FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position) const {
-    if (platform::SceneObject* text = PoolExtension::GetPool(PoolEnums::PoolId::FxRaiseGold, false)) {
-        if (auto* label = text->getComponentInChildren<platform::Label>(true))
-            label->setText(IntegerText(profit, unit));
-        text->transform().setPosition(position);
-        text->setActive(true);
-        owner_.engine().tweens().move(*text, position + platform::Vector3{0.0f, RaiseHeight, 0.0f},
-                                      Durations::DurationMovingUpFx);
-    }
+    FXCoin::Show(PoolEnums::PoolId::FxRaiseGold, position, IntegerText(profit, unit));
 }
 
 void BoardEffects::FxMoveNode(platform::Vector3 position, platform::SceneObject& target,

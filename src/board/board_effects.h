@@ -21,9 +21,8 @@ class BoardEffects {
   public:
     using Callback = std::function<void()>;
 
-    // How much a put-down vehicle swells before it settles, and how far a floating coin text rises.
+    // How much a put-down vehicle swells before it settles.
     static constexpr float PutScale = 1.3f;
-    static constexpr float RaiseHeight = 1.0f;
     // The merge sunshine turns slowly while it shows.
     static constexpr float SunshineTurn = 60.0f;
     static constexpr float SunshineTurnTime = 1.0f;

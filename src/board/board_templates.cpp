@@ -7,6 +7,7 @@
 #include "board/node_grid_component.h"
 #include "combat/weapon_behaviour.h"
 #include "core/draw_order.h"
+#include "core/floating_texts.h"
 #include "core/panel_layout.h"
 #include "core/pool_component.h"
 #include "platform/render/sprite_renderer.h"
@@ -20,7 +21,6 @@ using platform::Vec2;
 
 // Seconds a one-shot effect shows before it goes back to its pool.
 constexpr float kSunshineLifetime = 1.0f;
-constexpr float kRaiseGoldLifetime = 0.6f;
 // A full board of one level, and a couple more while a merge is under way.
 constexpr int kVehiclesPerLevel = 2;
 constexpr int kBoxes = 4;
@@ -114,7 +114,7 @@ platform::SceneObject& MakeSunshineTemplate(platform::Engine& engine) {
 
 platform::SceneObject& MakeRaiseGoldTemplate(platform::Engine& engine) {
     platform::SceneObject& text = engine.createTemplate("RaiseGold");
-    text.addComponent<PoolComponent>(PoolEnums::PoolId::FxRaiseGold, kRaiseGoldLifetime);
+    text.addComponent<FXCoin>(PoolEnums::PoolId::FxRaiseGold);
     auto& label = text.addComponent<platform::TextLabel>("", platform::DrawSpace::World);
     label.fontSize = kRaiseGoldFont;
     label.color = panel_layout::kGold;

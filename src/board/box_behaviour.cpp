@@ -4,6 +4,7 @@
 #include "core/durations.h"
 #include "core/sound_manager_extension.h"
 #include "economy/game_action_manager.h"
+#include "economy/mission_manager_extension.h"
 
 namespace convoy {
 
@@ -31,7 +32,7 @@ void BoxBehaviour::UnBox() {
     if (!isReady_) return;
     GameManager* board = GameManager::Instance();
     if (board == nullptr || itemNodeData_ == nullptr) return;
-    // pending(missions): post the box progress here.
+    MissionManagerExtension::PostMissionEvent(this, MissionId::TapOnBox);
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::BoxOpen);
     const platform::Vector3 position = GetPosition();
     board->SetBaseItemGrid(itemNodeData_, xColumn_, yRow_, nullptr);

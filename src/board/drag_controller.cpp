@@ -9,6 +9,8 @@
 #include "board/node_looks.h"
 #include "core/sound_manager_extension.h"
 #include "economy/game_action_manager.h"
+#include "economy/mission_manager_extension.h"
+#include "economy/tutorial_manager_extension.h"
 
 namespace convoy {
 namespace {
@@ -69,7 +71,7 @@ CellIndex DragController::CellAt(platform::Vector3 point) const {
 
 void DragController::TouchDown(platform::Vector3 point) {
     // While an animation runs or a panel is open a touch only counts as a tap on the screen.
-    // pending(tutorial): tell the tutorial about that tap on the screen.
+    TutorialManagerExtension::PostTapAnyWhere();
     if (!ready_ || !touchReady_) return;
     if (beginDrag_) return;
     touchDownPoint_ = point;
@@ -115,7 +117,7 @@ void DragController::TouchUp(platform::Vector3 point) {
         } else {
             held->TouchHit();
         }
-        // pending(tutorial): tell the tutorial the player has played.
+        TutorialManagerExtension::PostCompletedTutorial(TutorialEnums::TutorialId::HowToPlayGame);
         return;
     }
     drag_ = false;
@@ -141,7 +143,7 @@ void DragController::Merge(NodeComponent& held, NodeComponent& drop) {
     ready_ = false;
     merge_(held, drop, previousIndex_, lastIndex_, [this] { ready_ = true; });
     board_.SetDisableNodeIconItem(previousIndex_.x, previousIndex_.y);
-    // pending(missions): post the merge progress here.
+    MissionManagerExtension::PostMissionEvent(&board_, MissionId::Merge);
     house_.Disarm();
     Forget();
 }

@@ -2,11 +2,13 @@
 
 #include "combat/i_wave_routines.h"
 #include "core/action_manager_extension.h"
+#include "core/contains.h"
 #include "core/seam.h"
 #include "core/sound_manager_extension.h"
 #include "economy/application_manager.h"
 #include "economy/game_data.h"
 #include "economy/player_data.h"
+#include "economy/tutorial_manager_extension.h"
 
 namespace convoy {
 
@@ -55,7 +57,12 @@ void GameManager::start() {
     ActionManagerExtension::RegisterActionEvent(
         this, ActionEnums::ActionID::RefreshUpgradeItems,
         EventCallback::Bind<&GameManager::OnRefreshUpgradeItems>(this));
-    // pending(tutorial): start the first lesson for a new player.
+    ActionManagerExtension::RegisterActionEvent(
+        this, ActionEnums::ActionID::RefreshEquipmentData,
+        EventCallback::Bind<&GameManager::OnRefreshUpgradeEquipment>(this));
+    OnRefreshUpgradeEquipment();
+    if (!TutorialManagerExtension::IsTutorialCompleted(TutorialEnums::TutorialId::HowToPlayGame))
+        TutorialManagerExtension::ExecuteTutorial(TutorialEnums::TutorialId::HowToPlayGame);
     ApplicationManager::IsGameReady = true;
 }
 
@@ -66,6 +73,9 @@ void GameManager::onDestroy() {
         EventCallback::Bind<&GameManager::OnSetStateInteractGame>(this));
     ActionManagerExtension::RemoveActionEvent(this, ActionEnums::ActionID::RefreshUpgradeItems,
                                               EventCallback::Bind<&GameManager::OnRefreshUpgradeItems>(this));
+    ActionManagerExtension::RemoveActionEvent(
+        this, ActionEnums::ActionID::RefreshEquipmentData,
+        EventCallback::Bind<&GameManager::OnRefreshUpgradeEquipment>(this));
     Singleton::onDestroy();
 }
 
@@ -113,6 +123,16 @@ void GameManager::OnRefreshUpgradeItems(const EventPayload& payload) {
     grid_.ForEachNode([level](CellIndex, NodeComponent& node) {
         if (node.GetLevel() == *level) node.RefreshLevel();
     });
+}
+
+void GameManager::OnRefreshUpgradeEquipment() {
+    const GameData* data = GameData::Instance();
+    const auto fraction = [data](AbilityId id) {
+        return data != nullptr ? data->GetEquipmentPercents(id) / 100.0f : 0.0f;
+    };
+    Contains::EquipmentPercentIncreaseDamage = fraction(AbilityId::IncreaseDamage);
+    Contains::EquipmentPercentIncreaseCritAmount = fraction(AbilityId::IncreaseCritAmount);
+    Contains::EquipmentPercentIncreaseCritRate = fraction(AbilityId::IncreaseCritRate);
 }
 
 void GameManager::RefreshStateShooter(bool state) {

@@ -210,6 +210,8 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     void PlaceBox(int item_level, BoxEnums::BoxId box, bool cellActive);
     void OnSetStateInteractGame(const EventPayload& payload);
     void OnRefreshUpgradeItems(const EventPayload& payload);
+    // The equipment's damage and critical-hit percentages into the shared values every hit reads.
+    void OnRefreshUpgradeEquipment();
     static bool IsWaveRoutineRunning();
 
     // The merge of `held` into `drop`'s cell: saved at once, shown by the dance, rewarded when it ends.

@@ -7,6 +7,7 @@
 #include "economy/game_action_manager.h"
 #include "economy/i_player_hud.h"
 #include "economy/player_data.h"
+#include "economy/tutorial_manager_extension.h"
 #include "platform/preference_store.h"
 #include "platform/services.h"
 
@@ -58,7 +59,7 @@ void GameManager::CompleteMerge(NodeComponent& held, NodeComponent& drop, CellIn
     if (discovered) SetUnlockHighItem(next);
 
     FXSunshine(centre);
-    // pending(tutorial): tell the tutorial a merge happened.
+    TutorialManagerExtension::PostCompletedTutorial(TutorialEnums::TutorialId::HowToPlayGame);
     if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxTapFlower(centre);
     if (platform::Dice().range(0.0f, 1.0f) < TalkChanceOnMerge)
         SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ItemTouchTalk);

@@ -41,7 +41,7 @@ void UnlockManager::UnlockItemLevel(int item_level) {
         panel->SetRewardText(app->AppendFromUnit(data->ShareData.GetRewardValue(item_level),
                                                  data->ShareData.GetRewardUnit(item_level)));
     }
-    MissionManagerExtension::PostMissionEvent(this, MissionManagerExtension::ReachItems, item_level);
+    MissionManagerExtension::PostMissionEvent(this, MissionId::ReachItems, item_level);
     EnableHud();
 }
 

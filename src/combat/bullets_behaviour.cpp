@@ -3,6 +3,7 @@
 #include "combat/bullets_manager.h"
 #include "combat/camera_manager.h"
 #include "combat/combat_spawns.h"
+#include "combat/enemy_manager.h"
 #include "combat/i_hit.h"
 #include "core/contains.h"
 #include "core/pool_extension.h"
@@ -14,6 +15,9 @@
 namespace convoy {
 
 IHit* FindHitReceiver(platform::SceneObject& struck) {
+    if (const EnemyManager* enemies = EnemyManager::Instance()) {
+        if (IHit* spawned = enemies->HitReceiverOn(struck)) return spawned;
+    }
     for (platform::SceneObject* object = &struck; object != nullptr; object = object->parent()) {
         for (const auto& component : object->components()) {
             if (auto* receiver = dynamic_cast<IHit*>(component.get())) return receiver;

@@ -9,10 +9,14 @@
 
 namespace convoy {
 
-void CombatFx::onEnable() {
-    remaining_ = motion.lifetime;
+void CombatFx::awake() {
+    // Resolved once: effects come out of their pools many times a second.
     picture_ = getComponent<platform::SpriteRenderer>();
     text_ = getComponent<platform::TextLabel>();
+}
+
+void CombatFx::onEnable() {
+    remaining_ = motion.lifetime;
     Show(0.0F);
 }
 

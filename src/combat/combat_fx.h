@@ -37,6 +37,7 @@ class CombatFx : public platform::ComponentOf<CombatFx> {
     FxMotion motion;
 
   protected:
+    void awake() override;
     void onEnable() override;
     void update() override;
 

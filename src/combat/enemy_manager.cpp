@@ -95,6 +95,7 @@ void EnemyManager::SpawnEnemy(EnemyId kind) {
     if (enemy != nullptr) {
         enemy->Init(*this, SpawnPosition(drawn.kind));
         Register(*enemy);
+        if (HitReceiverOn(*object) == nullptr) hitReceivers_.push_back({enemy, object, enemy});
         object->setActive(true);
     }
     ++enemiesInstancedInWave_;
@@ -127,14 +128,23 @@ void EnemyManager::Register(IEnemy& enemy) {
     size_ = static_cast<int>(enemies_.size());
 }
 
+IHit* EnemyManager::HitReceiverOn(const platform::SceneObject& object) const {
+    for (const HitReceiver& entry : hitReceivers_) {
+        if (entry.object == &object) return entry.receiver;
+    }
+    return nullptr;
+}
+
 void EnemyManager::UnRegister(IEnemy& enemy) {
     std::erase(enemies_, &enemy);
+    std::erase_if(hitReceivers_, [&enemy](const HitReceiver& entry) { return entry.enemy == &enemy; });
     size_ = static_cast<int>(enemies_.size());
 }
 
 void EnemyManager::RemoveLevel() {
     for (IEnemy* enemy : Snapshot()) enemy->Remove();
     enemies_.clear();
+    hitReceivers_.clear();
     size_ = 0;
 }
 

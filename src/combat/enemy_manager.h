@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "combat/i_enemy.h"
+#include "combat/i_hit.h"
 #include "combat/screen_bounds.h"
 #include "core/singleton.h"
 #include "economy/enemy_enums.h"
@@ -65,6 +66,9 @@ class EnemyManager : public Singleton<EnemyManager> {
     int LiveCap() const { return maxEnemyOnScreen_; }
     EnemyEnums::EnemyId CurrentEnemyId() const { return currentEnemyId_; }
     const std::vector<IEnemy*>& LiveEnemies() const { return enemies_; }
+    // What takes the hit for a live enemy's object: bullets strike every frame, and this answers from the
+    // spawn list rather than searching the object's components. None for an object no enemy spawned on.
+    IHit* HitReceiverOn(const platform::SceneObject& object) const;
 
   protected:
     void awake() override;
@@ -89,6 +93,12 @@ class EnemyManager : public Singleton<EnemyManager> {
     WaveEnemyDataGroup noWaves_;
     std::vector<IEnemy*> enemies_;
     std::vector<IEnemy*> pass_;
+    struct HitReceiver {
+        const IEnemy* enemy;
+        const platform::SceneObject* object;
+        IHit* receiver;
+    };
+    std::vector<HitReceiver> hitReceivers_;
     int size_ = 0;
     int maxSizeEnemy_ = 0;
     int maxEnemyOnScreen_ = 0;

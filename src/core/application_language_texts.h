@@ -145,6 +145,7 @@
     X(Text_description_equip_increase_damage)          \
     X(Text_label_more_cash)                            \
     X(Text_description_more_cash_fill)                 \
+    X(Text_label_equipment)                            \
     X(Text_label_consent_title)                        \
     X(Text_description_consent)                        \
     X(Text_label_consent_ads)                          \
@@ -152,4 +153,5 @@
     X(Text_label_consent_accept_all)                   \
     X(Text_label_consent_save)                         \
     X(Text_label_on)                                   \
-    X(Text_label_off)
+    X(Text_label_off)                                  \
+    X(Text_label_login)

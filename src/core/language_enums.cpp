@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/system_language.h"
 
 namespace convoy {
 
@@ -23,7 +24,13 @@ LanguageEnums::LanguageId LanguageEnums::GetLanguageId(std::string_view language
     return LanguageId::English;
 }
 
-std::string_view LanguageEnums::GetLanguageDevice() { return GetLanguageKey(LanguageId::English); }
+std::string_view LanguageEnums::GetLanguageDevice() {
+    const std::string system = platform::SystemLanguage();
+    for (std::string_view code : LanguageKey) {
+        if (code == system) return code;
+    }
+    return GetLanguageKey(LanguageId::English);
+}
 
 std::string_view LanguageEnums::GetLanguageSupportDefault() { return GetLanguageKey(LanguageId::English); }
 

@@ -20,7 +20,7 @@ class LanguageEnums {
     static std::string_view GetLanguageKey(LanguageId id);
     // The id of the first code equal to language_code (exact comparison), English when none is.
     static LanguageId GetLanguageId(std::string_view language_code);
-    // The device language is not consulted: every device starts in English.
+    // The desktop's language when the game knows it, else English.
     static std::string_view GetLanguageDevice();
     static std::string_view GetLanguageSupportDefault();
 };

@@ -49,6 +49,8 @@ struct PlayerDataKeys {
     static constexpr std::string_view KeyShopBuyTimeItem = "ShopBuyTimeItem-";
     static constexpr std::string_view KeyShopUpgradeTimeItem = "ShopUpgradeTimeItem-";
     static constexpr std::string_view KeyTutorialId = "TutorialId-";
+    // Bits of the first lesson's top-ups already offered, so a lesson run again never pays one twice.
+    static constexpr std::string_view KeyTutorialTopUps = "TutorialTopUps";
     static constexpr std::string_view KeyMissionId = "MissionId-";
     static constexpr std::string_view KeyMissionLevel = "MissionLevel-";
     static constexpr std::string_view KeyEquipmentUpgrade = "EquipmentUpgrade-";

@@ -19,15 +19,26 @@ class Seam {
         platform::SingletonSlot& slot = Slot(engine);
         if (I* stored = Stored(slot)) return stored;
         I* found = engine.findObjectOfType<I>();
-        if (auto* component = dynamic_cast<platform::Component*>(found)) {
-            slot.instance = component->sceneObject().refTo<platform::Component>(*component);
-        }
+        if (auto* component = dynamic_cast<platform::Component*>(found)) Store(slot, *component, *found);
         return found;
+    }
+
+    // Fills the slot of I with `component`, which is `asInterface` seen as I.
+    static void Store(platform::SingletonSlot& slot, platform::Component& component, I& asInterface) {
+        slot.instance = component.sceneObject().refTo<platform::Component>(component);
+        slot.castFrom = &component;
+        slot.asInterface = &asInterface;
     }
 
   private:
     static platform::SingletonSlot& Slot(platform::Engine& engine) { return engine.singletonSlot<I>(); }
-    static I* Stored(const platform::SingletonSlot& slot) { return dynamic_cast<I*>(slot.instance.get()); }
+    // Read on every frame by the waves and the board: the cast taken when stored is used while it stands.
+    static I* Stored(const platform::SingletonSlot& slot) {
+        const platform::Component* component = slot.instance.get();
+        if (component == nullptr) return nullptr;
+        if (component == slot.castFrom) return static_cast<I*>(slot.asInterface);
+        return dynamic_cast<I*>(slot.instance.get());
+    }
 };
 
 }  // namespace convoy

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "core/seam.h"
 #include "platform/engine.h"
 
 namespace convoy {
@@ -35,7 +36,7 @@ class Singleton : public platform::ComponentOf<T> {
             return;
         }
         Store(slot, self);
-        (Store(Slot<Seams>(this->engine()), self), ...);
+        (Seam<Seams>::Store(Slot<Seams>(this->engine()), *self, *self), ...);
         if (_IsPersistent) this->engine().dontDestroyOnLoad(this->sceneObject());
     }
 

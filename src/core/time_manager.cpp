@@ -23,9 +23,11 @@ void TimeManager::start() {
 }
 
 void TimeManager::update() {
-    // A callback may register or unregister; this frame runs the list as it was.
-    const auto callbacks = updateHandlers_;
-    for (const auto& registration : callbacks) registration.action();
+    // A callback may register or unregister; this frame runs the list as it was. The copy goes into a
+    // buffer kept between frames, so a steady frame allocates nothing.
+    running_.assign(updateHandlers_.begin(), updateHandlers_.end());
+    for (const auto& registration : running_) registration.action();
+    running_.clear();
 }
 
 }  // namespace convoy

@@ -30,6 +30,7 @@ class TimeManager : public Singleton<TimeManager> {
     };
 
     std::vector<Registration> updateHandlers_;
+    std::vector<Registration> running_;
     float currentTime_ = 0.0f;
 };
 

@@ -14,11 +14,14 @@
 #include "driver/alert_command.h"
 #include "driver/frame_order.h"
 #include "driver/heard_sounds.h"
+#include "driver/publisher_command.h"
 #include "driver/state_json.h"
 #include "economy/application_manager.h"
 #include "platform/date_time.h"
 #include "platform/render/camera_rig.h"
 #include "platform/ui/button.h"
+#include "platform/ui/safe_area.h"
+#include "platform/ui/touch_router.h"
 #include "services/firebase_remote_config_controller.h"
 #include "ui/ui_consent_dialog.h"
 #include "ui/ui_language_manager.h"
@@ -49,7 +52,9 @@ HeadlessDriver::HeadlessDriver(StoreOpener openStore, std::uint64_t seed, platfo
       out_(out),
       errors_(errors),
       clock_(startUtc),
-      store_(openStore_()) {}
+      store_(openStore_()) {
+    UseScriptedInterfaces();
+}
 
 HeadlessDriver::~HeadlessDriver() = default;
 
@@ -66,6 +71,11 @@ int HeadlessDriver::run(std::istream& script) {
         if (auto stop = execute(std::get<ScriptCommand>(*parsed))) {
             errors_ << "convoy: line " << line << ": " << stop->message << '\n';
             return stop->code;
+        }
+        // The game asked to end (the player dismissed the VPN warning): the run ends as with `quit`.
+        if (host_ && host_->quitAsked()) {
+            endGame(true);
+            quit_ = true;
         }
     }
     endGame(true);
@@ -94,6 +104,7 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         printOpened();
         return std::nullopt;
     }
+    if (name == "safe-area") return safeArea(command);
 
     if (!host_ || !host_->isRunning()) return needsGame(command);
     if (name == "advance") {
@@ -124,7 +135,8 @@ HeadlessDriver::Outcome HeadlessDriver::execute(const ScriptCommand& command) {
         return alert(command);
     } else if (name == "open") {
         return open(command);
-    } else if (name == "consent" || name.starts_with("remote")) {
+    } else if (name == "consent" || name.starts_with("remote") || name == "vpn" ||
+               name.starts_with("dialog")) {
         return publisher(command);
     } else if (name == "tap-cell" || name == "drag-cell") {
         return handleCell(command);
@@ -215,11 +227,22 @@ HeadlessDriver::Outcome HeadlessDriver::startGame(const ScriptCommand& command) 
     return std::nullopt;
 }
 
+HeadlessDriver::Outcome HeadlessDriver::safeArea(const ScriptCommand& command) {
+    if (command.number(0) < 0 || command.number(1) < 0)
+        return Stop{kExitBadScript, "safe-area needs insets of 0 or more"};
+    platform::SimulateDisplay(platform::NotchedDisplay(static_cast<float>(command.number(0)),
+                                                       static_cast<float>(command.number(1))));
+    if (host_) host_->applySafeArea();
+    return std::nullopt;
+}
+
 HeadlessDriver::Outcome HeadlessDriver::press(const ScriptCommand& command) {
     auto* button = platform::FindPressableButton(*host_->engine(), command.args[0]);
     if (button == nullptr) {
         return Stop{kExitBadScript, "no visible, interactable button named " + Quoted(command.args[0])};
     }
+    // A press stands for a finger: it comes down on the screen, then lifts on the button.
+    platform::NotifyAnyTap(*host_->engine());
     button->click();
     return std::nullopt;
 }
@@ -307,19 +330,7 @@ HeadlessDriver::Outcome HeadlessDriver::open(const ScriptCommand& command) {
 }
 
 HeadlessDriver::Outcome HeadlessDriver::publisher(const ScriptCommand& command) {
-    if (command.name == "consent") {
-        UIConsentDialog* dialog = UIConsentDialog::InstanceAwake();
-        if (dialog == nullptr) return Stop{kExitBadScript, "the scene has no consent dialog"};
-        dialog->Answer(command.args[0] == "ads", command.args[1] == "yes");
-        return std::nullopt;
-    }
-    FirebaseRemoteConfigController* remote = FirebaseRemoteConfigController::InstanceAwake();
-    if (remote == nullptr) return Stop{kExitBadScript, "the scene has no remote configuration"};
-    if (command.name == "remote fail") {
-        remote->FailNextFetch();
-    } else {
-        remote->SetFetchedValue(command.args[0], command.args[1]);
-    }
+    if (auto problem = RunPublisherCommand(command)) return Stop{kExitBadScript, *problem};
     return std::nullopt;
 }
 

@@ -78,6 +78,8 @@ class HeadlessDriver {
     Outcome clock(const ScriptCommand& command);
     Outcome startGame(const ScriptCommand& command);
     Outcome press(const ScriptCommand& command);
+    // safe-area TOP BOTTOM: the display of a notched phone, before or during a game.
+    Outcome safeArea(const ScriptCommand& command);
     // tap-cell C R, drag-cell C1 R1 C2 R2, drag-cell C R delete: one touch event a frame.
     Outcome handleCell(const ScriptCommand& command);
     void touchBoard(GameManager& board, platform::TouchPhase phase, platform::Vector3 point);

@@ -18,7 +18,7 @@ struct Shape {
 };
 
 // Longest names first so that "prefs set" wins over a bare "prefs".
-const std::array<Shape, 29> kShapes{{
+const std::array<Shape, 32> kShapes{{
     {"prefs set", {Arg::Word, Arg::PrefType, Arg::Rest}},
     {"prefs get", {Arg::Word}},
     {"prefs del", {Arg::Word}},
@@ -46,10 +46,15 @@ const std::array<Shape, 29> kShapes{{
     {"quit", {}},
     // The ad layer's simulated network and the showing test ad.
     {"ads", {Arg::Rest}},
-    // The publisher layer: the player's consent answers and the remote configuration.
+    // The publisher layer: the player's consent answers, the remote configuration, a VPN on the machine
+    // and the answer to the native dialog on screen.
     {"consent", {Arg::Word, Arg::Word}},
     {"remote set", {Arg::Word, Arg::Rest}},
     {"remote fail", {}},
+    {"vpn", {Arg::Word}},
+    {"dialog press", {Arg::Rest}},
+    // A phone whose top and bottom are cut out, in logical pixels.
+    {"safe-area", {Arg::Number, Arg::Number}},
 }};
 const Shape kScreenshot{"screenshot", {Arg::Rest}};
 
@@ -124,6 +129,8 @@ std::optional<std::string> CheckValues(const ScriptCommand& command) {
         const bool answer = command.args[1] == "yes" || command.args[1] == "no";
         if (!kind || !answer) return "consent needs 'ads' or 'analytics', then 'yes' or 'no'";
     }
+    if (command.name == "vpn" && command.args[0] != "on" && command.args[0] != "off")
+        return "vpn needs 'on' or 'off'";
     if (command.name == "drag-cell") {
         const auto target = Words(command.args[2]);
         const bool toDelete = target.size() == 1 && target[0] == "delete";

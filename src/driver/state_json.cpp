@@ -11,14 +11,18 @@
 #include "core/contains.h"
 #include "core/i_dialog.h"
 #include "driver/ads_command.h"
+#include "driver/mission_json.h"
+#include "driver/publisher_command.h"
 #include "economy/application_manager.h"
 #include "economy/decimal_text.h"
 #include "economy/earning_manager.h"
+#include "economy/game_data.h"
 #include "economy/player_data.h"
 #include "economy/wallet.h"
 #include "features/bonus_manager.h"
 #include "features/more_cash_manager.h"
 #include "features/offline_manager.h"
+#include "features/shop_manager.h"
 #include "features/speed_up_manager.h"
 #include "features/wheel_lucky_manager.h"
 #include "platform/date_time.h"
@@ -26,6 +30,7 @@
 #include "services/firebase_logger.h"
 #include "services/firebase_remote_config_controller.h"
 #include "services/gdpr_consent.h"
+#include "ui/tutorial_manager.h"
 #include "ui/ui_consent_dialog.h"
 #include "ui/ui_game_manager.h"
 
@@ -137,6 +142,53 @@ ordered_json Hud() {
     };
 }
 
+// A discount banner's text while it is up, null while it is hidden.
+ordered_json Banner(const platform::ObjectRef<platform::SceneObject>& banner,
+                    const platform::ObjectRef<platform::TextLabel>& text) {
+    return banner && banner->activeSelf() ? ordered_json(Shown(text)) : ordered_json(nullptr);
+}
+
+// The shop's item face: the level shown, how every level is offered, and the shown level's upgrade.
+ordered_json Shop() {
+    const ShopManager* shop = ShopManager::Instance();
+    const UIItemView* view = shop != nullptr ? shop->ItemView() : nullptr;
+    const GameData* data = GameData::Instance();
+    if (view == nullptr || data == nullptr) return nullptr;
+    ordered_json items = ordered_json::array();
+    for (int level = 1; level <= UIItemView::total_items; ++level) {
+        const ItemOffer offer = MakeItemOffer(*data, level, view->Offer().currency_id);
+        items.push_back({level, offer.PaymentName(), BuyPriceText(offer)});
+    }
+    const ItemOffer& shown = view->Offer();
+    const ItemViewParts& parts = view->Parts();
+    const char* face = ShopManager::IsEnabledItemShop
+                           ? "items"
+                           : (ShopManager::IsEnableEquipmentShop ? "equipment" : nullptr);
+    return {{"face", face != nullptr ? ordered_json(face) : ordered_json(nullptr)},
+            {"page", shown.level},
+            {"items", items},
+            {"upgrades",
+             {{"times", shown.number_upgrade_times},
+              {"price", Shown(parts.text_price_upgrade)},
+              {"earning", Shown(parts.text_earning)},
+              {"damage", Shown(parts.text_damage)},
+              {"discountBuy", Banner(parts.banner_discount_buy, parts.text_discount_buy)},
+              {"discountUpgrade", Banner(parts.banner_discount_upgrade, parts.text_discount_upgrade)}}}};
+}
+
+// The level of every ability the equipment face sells.
+ordered_json Equipment() {
+    const ShopManager* shop = ShopManager::Instance();
+    if (shop == nullptr) return nullptr;
+    ordered_json levels = ordered_json::object();
+    for (const auto& row : shop->EquipmentViews()) {
+        if (row)
+            levels[std::string(EquipmentEnums::EquipmentKey[static_cast<std::size_t>(row->Id())])] =
+                row->Offer().level_upgrade;
+    }
+    return levels;
+}
+
 // The consent answers as the services heard them (null until one arrived) and whether the player has
 // answered the question at all.
 ordered_json Consent() {
@@ -237,6 +289,27 @@ ordered_json Settings() {
     };
 }
 
+// The notifications waiting in the profile: id, seconds until due, title.
+ordered_json Notifications(const GameHost& host) {
+    const platform::ProfileNotifications& notifications = host.notifications();
+    ordered_json waiting = ordered_json::array();
+    for (const platform::ScheduledNotification& notification : notifications.Waiting())
+        waiting.push_back({notification.id, notifications.SecondsUntil(notification), notification.title});
+    return waiting;
+}
+
+// The lesson running, its step and what the hand shows the player to press or drag.
+ordered_json Tutorial() {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    if (tutorial == nullptr) return nullptr;
+    const auto orNull = [](std::string_view text) {
+        return text.empty() ? ordered_json(nullptr) : ordered_json(std::string(text));
+    };
+    return {{"lesson", std::string(TutorialEnums::GetTutorialKey(tutorial->Lesson()))},
+            {"step", orNull(tutorial->Step())},
+            {"target", orNull(tutorial->Target())}};
+}
+
 }  // namespace
 
 ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> utc, PlayJournal& journal) {
@@ -265,6 +338,8 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["hud"] = inGame(Hud);
     state["wave"] = inGame(Wave);
     state["bullets"] = inGame(Bullets);
+    state["shop"] = inGame(Shop);
+    state["equipment"] = inGame(Equipment);
     // The ad layer: its units, the interstitial interval, the daily cap counters and the ad on screen.
     state["ads"] = engine != nullptr ? AdsState(host->ads()) : ordered_json(nullptr);
     state["boosts"] = inGame(Boosts);
@@ -275,6 +350,16 @@ ordered_json DumpState(const GameHost* host, std::optional<platform::UtcTime> ut
     state["wheel"] = inGame(Wheel);
     state["bonus"] = inGame(Bonus);
     state["settings"] = inGame(Settings);
+    // The rest of the publisher layer: the VPN check, the stats sender, the native dialogs and the ad
+    // start-up chain.
+    state["vpn"] = inGame(VpnState);
+    state["stats"] = inGame(StatsState);
+    state["dialogs"] = inGame(DialogsState);
+    state["chain"] = inGame(ChainState);
+    state["notifications"] = host != nullptr ? Notifications(*host) : ordered_json(nullptr);
+    state["tutorial"] = inGame(Tutorial);
+    state["missions"] = inGame(MissionsState);
+    state["daily"] = engine != nullptr ? DailyState(utc.has_value()) : ordered_json(nullptr);
     state["messages"] = journal.TakeMessages();
     state["sounds"] = journal.TakeSounds();
     return state;

@@ -33,6 +33,8 @@ void ApplicationManager::awake() {
 
 void ApplicationManager::start() {
     if (outlets_.showBanner) outlets_.showBanner(true);
+    // Reminders left from the last time the game went away must not come while it is being played.
+    if (outlets_.cancelRetention) outlets_.cancelRetention();
 }
 
 void ApplicationManager::onDestroy() {
@@ -90,13 +92,14 @@ void ApplicationManager::UnSetDialog(IDialog* dialog) {
 }
 
 void ApplicationManager::onApplicationPause(bool paused) {
-    // Retention notifications join these steps when their manager exists.
     if (paused) {
         PlayerData::_LastTimeOnline = Helper::GetUtcTimeString();
         PlayerData::SaveLastTimeOnline();
+        if (outlets_.scheduleRetention) outlets_.scheduleRetention();
         engine().time().setTimeScale(0.0f);
     } else {
         engine().time().setTimeScale(1.0f);
+        if (outlets_.cancelRetention) outlets_.cancelRetention();
         if (outlets_.showBanner) outlets_.showBanner(false);
     }
 }

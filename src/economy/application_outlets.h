@@ -32,6 +32,9 @@ struct ApplicationOutlets {
     std::function<void(std::string_view url)> openUrl;
     // Asks the ad layer for the banner: forced at start, not forced on resume and when a dialog opens.
     std::function<void(bool isForced)> showBanner;
+    // The retention notifications: scheduled when the game goes to the background, cancelled on return.
+    std::function<void()> scheduleRetention;
+    std::function<void()> cancelRetention;
 };
 
 // The store page of the game: $CONVOY_STORE_URL when set and not empty, else the shipped link.

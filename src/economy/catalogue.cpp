@@ -23,6 +23,10 @@ Catalogue LoadCatalogue(const std::filesystem::path& dir) {
     catalogue.BulletsData = BulletDataGroup::Load(dir / BulletDataGroup::FileName);
     catalogue.EnemyDataGroup = EnemyDataGroup::Load(dir / EnemyDataGroup::FileName);
     catalogue.WaveEnemyDataGroup = WaveEnemyDataGroup::Load(dir / WaveEnemyDataGroup::FileName);
+    catalogue.EquipmentData = EquipmentGroupData::Load(dir / EquipmentGroupData::FileName);
+    catalogue.MultiRewardData =
+        EquipmentGroupData::LoadMultiReward(dir / EquipmentGroupData::MultiRewardFileName);
+    catalogue.ItemDiamondPrices = ItemDiamondPrices::Load(dir / ItemDiamondPrices::FileName);
 
     const auto rewards_file = dir / RewardLevelup::FileName;
     catalogue.RewardLevelup = RewardLevelup::Load(rewards_file);

@@ -6,6 +6,7 @@
 #include "economy/currency_image.h"
 #include "economy/enemy_data.h"
 #include "economy/equipment_group_data.h"
+#include "economy/item_diamond_prices.h"
 #include "economy/item_node_group_data.h"
 #include "economy/item_node_image.h"
 #include "economy/item_shop_detail.h"
@@ -37,8 +38,10 @@ struct Catalogue {
     convoy::RewardIcon RewardIcon;
     convoy::WeaponData WeaponData;
     convoy::BulletDataGroup BulletsData;
-    // Empty until an equipment table ships; LoadCatalogue leaves it so.
     convoy::EquipmentGroupData EquipmentData;
+    // A prize's coin multiplier is its UpgradeValue + 1; without the file's value, no extra at all.
+    convoy::EquipmentData MultiRewardData{.Id = AbilityId::MultiRewardCoins};
+    convoy::ItemDiamondPrices ItemDiamondPrices;
     convoy::EnemyDataGroup EnemyDataGroup;
     convoy::WaveEnemyDataGroup WaveEnemyDataGroup;
 };

@@ -34,6 +34,9 @@ void EarningManager::awake() {
     ActionManagerExtension::RegisterActionEvent(
         this, ActionEnums::ActionID::UpdateEarningCoins,
         EventCallback::Bind<&EarningManager::OnUpdateEarningCoins>(this));
+    ActionManagerExtension::RegisterActionEvent(
+        this, ActionEnums::ActionID::RefreshUpgradeItems,
+        EventCallback::Bind<&EarningManager::OnRefreshUpgradeItems>(this));
     OnUpdateEarningCoins();
 }
 
@@ -41,6 +44,9 @@ void EarningManager::onDestroy() {
     ActionManagerExtension::RemoveActionEvent(
         this, ActionEnums::ActionID::UpdateEarningCoins,
         EventCallback::Bind<&EarningManager::OnUpdateEarningCoins>(this));
+    ActionManagerExtension::RemoveActionEvent(
+        this, ActionEnums::ActionID::RefreshUpgradeItems,
+        EventCallback::Bind<&EarningManager::OnRefreshUpgradeItems>(this));
     Singleton::onDestroy();
 }
 
@@ -63,6 +69,23 @@ void EarningManager::UnRegisterData(const ItemNodeData& record) {
         profitUnit_ = 0;
     }
     RefreshRealProfit();
+}
+
+void EarningManager::OnRefreshUpgradeItems(const EventPayload& payload) {
+    const int* level = std::get_if<int>(&payload);
+    if (level == nullptr) return;
+    bool changed = false;
+    for (MiningEntry& entry : dataInMining_) {
+        if (entry.record.Level != *level) continue;
+        // The entry leaves with what it added and comes back at the level's new upgrade count.
+        Helper::MinusValue(profitPerSec_, profitUnit_, entry.value, entry.unit, profitPerSec_, profitUnit_);
+        const Amount profit = UpgradedProfit(entry.record);
+        entry.value = profit.value;
+        entry.unit = profit.unit;
+        Helper::AddValue(profitPerSec_, profitUnit_, profit.value, profit.unit);
+        changed = true;
+    }
+    if (changed) RefreshRealProfit();
 }
 
 int EarningManager::CountInMining(int level) const {

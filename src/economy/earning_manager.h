@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_callback.h"
 #include "core/singleton.h"
 #include "economy/item_node_data.h"
 
@@ -43,6 +44,8 @@ class EarningManager : public Singleton<EarningManager> {
     };
 
     void OnUpdateEarningCoins();
+    // An upgrade of a level: its earning vehicles count at the new profit from now on.
+    void OnRefreshUpgradeItems(const EventPayload& payload);
     void RefreshRealProfit();
 
     double bonusValue_ = 0.0;

@@ -6,6 +6,7 @@
 #include "core/action_manager_extension.h"
 #include "core/audio_enums.h"
 #include "core/contains.h"
+#include "core/floating_texts.h"
 #include "core/game_config.h"
 #include "core/pool_extension.h"
 #include "core/seam.h"
@@ -25,7 +26,6 @@
 #include "platform/random.h"
 #include "platform/saturating.h"
 #include "platform/services.h"
-#include "platform/ui/label.h"
 
 namespace convoy {
 namespace {
@@ -47,8 +47,6 @@ constexpr float kPieceStagger = 0.2f / 3.0f;
 constexpr float kScatter = 2.0f;
 // The equipment row that multiplies coin rewards.
 constexpr std::string_view kMultiRewardAbility = "multi_reward_coins";
-// The coin multiplier while the multiplied reward runs, before any equipment upgrade.
-constexpr float kMultiRewardBase = 1.0f;
 
 void ReloadExpNeedReach() {
     if (const GameData* data = GameData::Instance()) {
@@ -85,7 +83,7 @@ void GameActionManager::LevelUp() {
         board->UpdateFreeList();
     }
     if (ILevelUpPanel* panel = Seam<ILevelUpPanel>::InstanceAwake()) panel->Init(PlayerData::Level);
-    MissionManagerExtension::PostMissionEvent(this, MissionManagerExtension::ReachLevel, PlayerData::Level);
+    MissionManagerExtension::PostMissionEvent(this, MissionId::ReachLevel, PlayerData::Level);
 }
 
 void GameActionManager::SetMultiRewardCoins(int time) {
@@ -102,8 +100,9 @@ void GameActionManager::SetMultiRewardCoins(int time) {
 }
 
 float GameActionManager::MultiRewardFactor(int secondsLeft) {
-    // pending(equipment): the equipment upgrades that raise this bonus; until then it is the base bonus.
-    return secondsLeft >= 1 ? kMultiRewardBase : 0.0f;
+    if (secondsLeft < 1) return 0.0f;
+    const GameData* data = GameData::Instance();
+    return (data != nullptr ? data->MultiRewardData.UpgradeValue : 0.0f) + 1.0f;
 }
 
 void GameActionManager::InstanceFxDiamonds(Vector3 start, Vector3 end, int diamonds) {
@@ -151,6 +150,11 @@ void GameActionManager::InstanceFxCoinsCredited(Vector3 start, Vector3 end, Amou
     const int pieces = CoinPieces(coins);
     if (pieces < 1) return;
     LaunchPieces(Reward::Coins, start, end, pieces, {}, false);
+}
+
+void GameActionManager::InstanceFxDiamondsCredited(Vector3 start, Vector3 end, int diamonds) {
+    if (diamonds <= 0) return;
+    LaunchPieces(Reward::Diamonds, start, end, std::min(diamonds, MaxDiamondPieces), {}, false);
 }
 
 void GameActionManager::LaunchPieces(Reward reward, Vector3 start, Vector3 end, int count, Amount worth,
@@ -226,11 +230,7 @@ void GameActionManager::onApplicationPause(bool paused) {
 }
 
 void GameActionManager::FxDisplayGold(Vector3 position, std::string_view value) {
-    platform::SceneObject* text = PoolExtension::GetPool(PoolEnums::PoolId::FxUIRaiseGold, false);
-    if (text == nullptr) return;
-    text->transform().setPosition(position);
-    if (auto* label = text->getComponent<platform::Label>()) label->setText(value);
-    text->setActive(true);
+    FXCoin::Show(PoolEnums::PoolId::FxUIRaiseGold, position, value);
 }
 
 void GameActionManager::InstanceFx(PoolEnums::PoolId poolID, Vector3 position) {
@@ -259,7 +259,11 @@ void GameActionManager::InstanceFxTapDiamonds(Vector3 position) {
     InstanceFx(PoolEnums::PoolId::FxTapDiamonds, position);
 }
 void GameActionManager::InstanceFxLevelUp(Vector3 position) {
-    InstanceFx(PoolEnums::PoolId::FxLevelUp, position);
+    platform::SceneObject* effect = PoolExtension::GetPool(PoolEnums::PoolId::FxLevelUp, false);
+    if (effect == nullptr) return;
+    effect->transform().setPosition(position);
+    effect->setActive(true);
+    if (auto* text = effect->getComponent<FxLevelUp>()) text->Init(position);
 }
 void GameActionManager::InstanceFxHitDamage(Vector3 position) {
     InstanceFx(PoolEnums::PoolId::FxExplodeNormalBullet, position);

@@ -37,6 +37,7 @@ class GameActionManager : public Singleton<GameActionManager>, public platform::
     void InstanceFxCoins(platform::Vector3 start, platform::Vector3 end, double coins, int unit);
     // Flies pieces of coins the wallet has already credited: they only show the sum arriving.
     void InstanceFxCoinsCredited(platform::Vector3 start, platform::Vector3 end, Amount coins);
+    void InstanceFxDiamondsCredited(platform::Vector3 start, platform::Vector3 end, int diamonds);
     // The same, or straight into the wallet (saved at once) when there is no effects manager to fly them.
     static void FlyDiamonds(platform::Vector3 start, platform::Vector3 end, int diamonds);
     static void FlyCoins(platform::Vector3 start, platform::Vector3 end, Amount coins);

@@ -8,7 +8,8 @@ namespace convoy {
 float GameData::GetEquipmentPercents(AbilityId id) const {
     const convoy::EquipmentData* data = EquipmentData.GetData(id);
     if (data == nullptr) return 0.0F;
-    return data->UpgradeValue * static_cast<float>(PlayerData::GetEquipmentUpgrade(static_cast<int>(id)));
+    const int level = data->ClampLevel(PlayerData::GetEquipmentUpgrade(static_cast<int>(id)));
+    return data->UpgradeValue * static_cast<float>(level);
 }
 
 Amount GameData::GetProfit(AbilityId id) const {

@@ -17,8 +17,8 @@ class GameData : public Singleton<GameData>, public Catalogue {
   public:
     explicit GameData(Catalogue catalogue) : Catalogue(std::move(catalogue)) {}
 
-    // An ability's whole bonus in per cent: its value per level times the level the player bought. 0 for
-    // an ability the equipment table lacks, which today is every ability (no equipment table ships yet).
+    // An ability's whole bonus in per cent: its value per level times the level the player bought (a stored
+    // level beyond the row's maximum counts as the maximum). 0 for an ability the equipment table lacks.
     float GetEquipmentPercents(AbilityId id) const;
     // The same bonus as an amount, in compact form.
     Amount GetProfit(AbilityId id) const;

@@ -8,11 +8,12 @@
 
 namespace convoy {
 
-void MissionManagerExtension::PostMissionEvent(const platform::Component*, std::string_view missionKey,
+void MissionManagerExtension::PostMissionEvent(const platform::Component*, MissionId missionId,
                                                const EventPayload& param) {
     if (PlayerData::Level < GameConfig::UnlockMissionLevel) return;
     MissionEventDispatcher* dispatcher = MissionEventDispatcher::InstanceAwake();
-    if (dispatcher != nullptr) dispatcher->PostEvent(std::string(missionKey), param);
+    if (dispatcher != nullptr)
+        dispatcher->PostEvent(std::string(MissionEnums::GetMissionKey(missionId)), param);
 }
 
 }  // namespace convoy

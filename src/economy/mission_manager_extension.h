@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/event_callback.h"
+#include "core/mission_enums.h"
 #include "platform/component.h"
 
 namespace convoy {
@@ -12,11 +11,7 @@ namespace convoy {
 // the caller and is not used.
 class MissionManagerExtension {
   public:
-    // Mission keys the level and unlock code posts.
-    static constexpr std::string_view ReachLevel = "reach_level";
-    static constexpr std::string_view ReachItems = "reach_items";
-
-    static void PostMissionEvent(const platform::Component* mono, std::string_view missionKey,
+    static void PostMissionEvent(const platform::Component* mono, MissionId missionId,
                                  const EventPayload& param = {});
 };
 

@@ -15,6 +15,7 @@
 #include "economy/board_touch.h"
 #include "economy/game_action_manager.h"
 #include "economy/helper.h"
+#include "economy/mission_manager_extension.h"
 #include "economy/player_data.h"
 #include "economy/wallet.h"
 #include "features/prize_payment.h"
@@ -189,7 +190,7 @@ void BonusManager::Pay(BonusId id, int quantity) {
     }
     StartAppearance();
     CloseDialog();
-    // pending(missions): post the GetBonus progress here.
+    MissionManagerExtension::PostMissionEvent(this, MissionId::GetBonus);
 }
 
 void BonusManager::onApplicationPause(bool paused) {

@@ -1,7 +1,10 @@
 #include "features/ui_boost_panel.h"
 
 #include "economy/helper.h"
+#include "platform/engine.h"
+#include "platform/render/camera_rig.h"
 #include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_rect.h"
 
 namespace convoy {
 namespace {
@@ -55,8 +58,13 @@ void UIBoostPanel::SetVideoEnabled(bool enabled) {
 }
 
 platform::Vector3 UIBoostPanel::GetPositionDiamonds() const {
-    return parts_.diamondPrice ? parts_.diamondPrice->sceneObject().transform().position()
-                               : platform::Vector3{};
+    // A piece of the interface is placed by its element, not its transform: the world point is where the
+    // camera shows the element's centre.
+    const platform::UiRect* rect =
+        parts_.diamondButton ? platform::NearestUiRect(parts_.diamondButton->sceneObject()) : nullptr;
+    if (rect == nullptr) return {};
+    const platform::Vec2 world = platform::MainCamera(engine()).screenToWorld(rect->screenRect().centre());
+    return {world.x, world.y, 0.0f};
 }
 
 }  // namespace convoy

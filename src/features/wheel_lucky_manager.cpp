@@ -12,6 +12,7 @@
 #include "economy/application_manager.h"
 #include "economy/board_touch.h"
 #include "economy/helper.h"
+#include "economy/mission_manager_extension.h"
 #include "economy/player_data.h"
 #include "features/boost_dialog.h"
 #include "features/prize_payment.h"
@@ -199,7 +200,7 @@ void WheelLuckyManager::DoSpin() {
         _UiWheelLucky->SetSpinLabel(ApplicationLanguage::Text_label_watch_to_spin);
     }
     RefreshTime();
-    // pending(missions): post the Spin progress here.
+    MissionManagerExtension::PostMissionEvent(this, MissionId::Spin);
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::ClickSpin);
 }
 

@@ -33,6 +33,10 @@ platform::ObjectRef<UIBoostHub> HubRef(UIBoostHub* hub) {
 
 }  // namespace
 
+void AddBonusBalloon(platform::Engine& engine, const FeatureTables& tables) {
+    BuildBonusBalloon(engine.createObject("BonusManager"), tables.Bonus);
+}
+
 void AddProgressionFeatures(platform::Engine& engine, const FeatureTables& tables) {
     platform::SceneObject& speedUp = engine.createObject("SpeedUpManager");
     UIBoostPanel& speedUpPanel = BuildSpeedUpPanel(speedUp);
@@ -50,8 +54,6 @@ void AddProgressionFeatures(platform::Engine& engine, const FeatureTables& table
     UIOfflineManager& dialog = BuildOfflineDialog(offline);
     offline.addComponent<OfflineManager>(tables.Offline, offline.refTo(dialog));
 
-    // The balloon flies under the panels: they open over it.
-    BuildBonusBalloon(engine.createObject("BonusManager"), tables.Bonus);
     BuildWheelPanel(engine.createObject("WheelLuckyManager"), tables.Wheel);
     BuildSettingPanel(engine.createObject("SettingManager"));
     // The currency managers hold the rules and are made with the economy; their panels join them here.

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ads/ad_networks_manager.h"
-#include "ads/ads_publisher_feed.h"
 #include "board/game_manager.h"
 #include "combat/wave_flow.h"
 #include "core/action_event_dispatcher.h"
@@ -28,8 +27,12 @@
 #include "game/combat_scene.h"
 #include "game/feature_scene.h"
 #include "game/level_scene.h"
+#include "game/mission_scene.h"
 #include "game/pool_recipes.h"
 #include "game/publisher_scene.h"
+#include "game/safe_area_scene.h"
+#include "game/shop_scene.h"
+#include "game/tutorial_scene.h"
 #include "game/wave_scene.h"
 #include "platform/application_events.h"
 #include "platform/log.h"
@@ -38,8 +41,10 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/label.h"
 #include "platform/ui/touch_areas.h"
+#include "services/app_install_checker.h"
 #include "ui/hud_layout.h"
 #include "ui/language_picker_layout.h"
+#include "ui/local_notification.h"
 #include "ui/message_manager.h"
 #include "ui/message_overlays.h"
 #include "ui/ui_game_manager.h"
@@ -67,14 +72,27 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
     : prefs_(prefs),
       clock_(clock),
       random_(seed),
+      hintSeed_(seed ^ 0x7e11a11ULL),
       services_({prefs_, clock_, random_}),
+      notifications_(prefs_, clock_),
+      notificationsInstalled_(notifications_),
       journal_(journal),
       units_(Unit::LoadShipped()),
       catalogue_(LoadCatalogue(DataDirectory())),
       features_(LoadFeatureTables(DataDirectory())),
       storeUrl_(ResolveStoreUrl(platform::ProcessEnvironment)),
       publisher_(ResolvePublisherSettings(platform::ProcessEnvironment)),
-      ads_(clock, seed) {}
+      ads_(clock, seed),
+      installedApps_(publisher_.installedApps),
+      installedAppsScope_(installedApps_) {
+    AppInstallChecker::Configure({publisher_.storeBase, publisher_.packageId, [this](std::string_view url) {
+                                      if (openUrl_) {
+                                          openUrl_(url);
+                                      } else {
+                                          platform::LogDebug("open web address: " + std::string(url));
+                                      }
+                                  }});
+}
 
 GameHost::~GameHost() { crash(); }
 
@@ -83,6 +101,7 @@ void GameHost::start() {
         platform::LogWarning("the game is already running");
         return;
     }
+    quitAsked_ = false;
     engine_ = std::make_unique<platform::Engine>();
     engineScope_.emplace(*engine_);
     analytics_ = std::make_unique<platform::AnalyticsFileSink>(profileDir_, publisher_.analyticsUrl,
@@ -138,6 +157,8 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     outlets.showBanner = [](bool isForced) {
         if (IAdnetworksManager* ads = AdNetworksManager::Current()) ads->ShowBanner("", "", isForced);
     };
+    outlets.scheduleRetention = &LocalNotification::EnableRetentionNotification;
+    outlets.cancelRetention = &LocalNotification::DisableRetentionNotification;
     engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));
     engine.createObject("TimeManager").addComponent<TimeManager>();
@@ -155,15 +176,34 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     SceneLooks::AddRoad(engine);
     UIGameManager& hud = BuildHud(engine);
     hud.SetBoard(HudBoard::OfScene());
-    FitFieldToHud(engine, hud.sceneObject(), board, flow);
+    AddBonusBalloon(engine, features_);
     AddLevelAndRewards(engine);
-    AddAds(engine, ads_, [] { return ApplicationLanguage::Text_label_ad_break; });
+    AddShop(engine, catalogue_.EquipmentData);
+    OpenShopFromHud(hud);
+    AdNetworksManager& ads = AddAds(engine, ads_, [] { return ApplicationLanguage::Text_label_ad_break; });
     BuildLanguagePicker(engine);
     AddProgressionFeatures(engine, features_);
+    AddMissions(engine, features_.Missions);
+    AddTutorial(engine, hintSeed_);
     AddPublisherServices(engine, publisher_);
-    engine.createObject("AdsPublisherFeed").addComponent<AdsPublisherFeed>(ads_.remote);
-    // The interface draws in the order its roots were made: the messages go last, over every screen.
+    ConnectPublisherToAds(engine, ads_, ads, publisher_);
+    // The interface draws in the order its roots were made: the messages go over every screen, and the
+    // VPN veil with the native dialogs over them.
     overlays.sceneObject().setParent(&engine.createObject("Overlays"));
+    AddPublisherOverlays(engine, publisher_, [this] { quitAsked_ = true; });
+    KeepInterfaceSafe(engine);
+    FitFieldToHud(engine, hud.sceneObject(), board, flow);
+}
+
+void GameHost::applySafeArea() {
+    if (!isRunning()) return;
+    KeepInterfaceSafe(*engine_);
+    auto* hud = UIGameManager::Instance();
+    auto* board = GameManager::Instance();
+    auto* flow = WaveFlow::Instance();
+    if (hud == nullptr || board == nullptr || flow == nullptr) return;
+    FitFieldToHud(*engine_, hud->sceneObject(), *board, *flow);
+    board->InstanceBase();
 }
 
 void GameHost::step(double seconds) {

@@ -17,7 +17,10 @@
 #include "platform/clock.h"
 #include "platform/device_settings.h"
 #include "platform/engine.h"
+#include "platform/installed_apps.h"
+#include "platform/local_notifications.h"
 #include "platform/preference_store.h"
+#include "platform/profile_notifications.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "services/publisher_settings.h"
@@ -59,6 +62,8 @@ class GameHost {
     // The application goes to the background and comes back.
     void pause();
     void resume();
+    // Moves every panel clear of the display's cut-outs again, after the display changed.
+    void applySafeArea();
     // A clean exit: the pause handling runs (the last-online stamp is saved), then everything is torn down.
     void quit();
     // As a killed process: everything is dropped with no pause or quit handling, and nothing the teardown
@@ -66,6 +71,8 @@ class GameHost {
     void crash();
 
     bool isRunning() const { return engine_ != nullptr; }
+    // The game asked to end (the player dismissed the VPN warning); the window closes.
+    bool quitAsked() const { return quitAsked_; }
     bool isReady() const;
 
     // Only while a game runs.
@@ -77,6 +84,9 @@ class GameHost {
     AdsServices& ads() { return ads_; }
     const AdsServices& ads() const { return ads_; }
     const platform::DeviceSettings& device() const { return device_; }
+    // The notifications waiting in the player's profile; they outlive every game the host starts.
+    const platform::ProfileNotifications& notifications() const { return notifications_; }
+    platform::ProfileNotifications& notifications() { return notifications_; }
 
   private:
     void registerScenes();
@@ -87,7 +97,11 @@ class GameHost {
     platform::PreferenceStore& prefs_;
     platform::Clock& clock_;
     platform::Random random_;
+    // The tutorial's hints draw from a stream of their own, seeded from the game's seed.
+    std::uint64_t hintSeed_;
     platform::ServicesScope services_;
+    platform::ProfileNotifications notifications_;
+    platform::LocalNotificationScope notificationsInstalled_;
     PlayJournal& journal_;
     Unit units_;
     Catalogue catalogue_;
@@ -100,6 +114,9 @@ class GameHost {
     std::unique_ptr<platform::AnalyticsFileSink> analytics_;
     std::optional<platform::AnalyticsServiceScope> analyticsScope_;
     AdsServices ads_;
+    platform::ListedApps installedApps_;
+    platform::InstalledAppsScope installedAppsScope_;
+    bool quitAsked_ = false;
     platform::AssetCaches caches_;
     platform::DeviceSettings device_;
     std::unique_ptr<platform::Engine> engine_;

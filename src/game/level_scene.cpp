@@ -5,40 +5,25 @@
 #include "board/ui_unlock_manager.h"
 #include "board/unlock_manager.h"
 #include "core/panel_layout.h"
+#include "core/ui_rotate.h"
 #include "economy/game_action_manager.h"
 #include "features/level_player_manager.h"
+#include "game/panel_widgets.h"
 #include "platform/ui/ui_layout.h"
 
 namespace convoy {
 namespace {
 
-using platform::Color;
 using platform::SceneObject;
 using platform::Vec2;
 using namespace platform::layout;
 using namespace panel_layout;
-
-constexpr Color kShade{8, 12, 20, 170};
-constexpr Color kSlate{47, 58, 70, 255};
+using namespace panel_widgets;
 
 constexpr Vec2 kPanelSize{420.0f, 600.0f};
 constexpr Vec2 kWideButton{260.0f, 72.0f};
 constexpr Vec2 kCloseButton{56.0f, 56.0f};
 constexpr Vec2 kRewardIcon{44.0f, 44.0f};
-
-// A modal panel's root: a shade over the whole screen that keeps touches off the board behind it.
-SceneObject& Shade(SceneObject& parent, std::string name) {
-    SceneObject& shade = Cover(parent, std::move(name));
-    Plain(shade, kShade, true);
-    return shade;
-}
-
-// A bold line centred on `position` from the parent's `anchor`.
-platform::ObjectRef<platform::Label> AddText(SceneObject& parent, std::string name, Vec2 anchor,
-                                             Vec2 position, Vec2 size, float fontSize, Color color) {
-    SceneObject& object = Element(parent, std::move(name), anchor, kCentre, position, size);
-    return object.refTo(Text(object, fontSize, color, true));
-}
 
 // A picture the panel's manager makes pressable when it wakes.
 platform::ObjectRef<platform::Button> AddButton(SceneObject& parent, std::string name, std::string picture,
@@ -65,20 +50,6 @@ platform::ObjectRef<platform::Label> AddAmount(SceneObject& parent, std::string 
     Picture(Element(row, "Icon", kLeft, kCentre, {kRewardIcon.x / 2.0f, 0.0f}, kRewardIcon), std::move(icon));
     SceneObject& amount = Element(row, "Amount", kLeft, kLeft, {kRewardIcon.x + 8.0f, 0.0f}, {128.0f, 44.0f});
     return amount.refTo(Text(amount, 30.0f, kGold, true, platform::TextAlign::Left));
-}
-
-// A line of the vehicle's comparison: its picture, its name and a bar whose fill shows the share.
-platform::ObjectRef<platform::Label> AddBar(SceneObject& window, std::string name, std::string icon, float y,
-                                            platform::ObjectRef<platform::UiImage>& fill) {
-    SceneObject& row = Element(window, std::move(name), kTop, kCentre, {0.0f, y}, {360.0f, 30.0f});
-    Picture(Element(row, "Icon", kLeft, kCentre, {14.0f, 0.0f}, {28.0f, 28.0f}), std::move(icon));
-    SceneObject& label = Element(row, "Label", kLeft, kLeft, {36.0f, 0.0f}, {110.0f, 30.0f});
-    auto text = label.refTo(Text(label, 20.0f, kSlate, true, platform::TextAlign::Left));
-    SceneObject& track = Element(row, "Track", kRight, kRight, {}, {210.0f, 24.0f});
-    Picture(track, "bar_back");
-    SceneObject& bar = Cover(track, "Fill", 3.0f);
-    fill = bar.refTo(Picture(bar, "bar_fill"));
-    return text;
 }
 
 }  // namespace
@@ -126,6 +97,7 @@ UnlockManager& AddUnlockPanel(platform::Engine& engine) {
     parts.text_name = AddText(window, "Name", kTop, {0.0f, -92.0f}, {360.0f, 36.0f}, 28.0f, kSlate);
     SceneObject& glow = Element(window, "Glow", kTop, kCentre, {0.0f, -190.0f}, {200.0f, 200.0f});
     Picture(glow, "fx_sunshine");
+    glow.addComponent<UIRotate>();
     SceneObject& picture = Element(window, "Picture", kTop, kCentre, {0.0f, -190.0f}, {150.0f, 150.0f});
     parts.picture = picture.refTo(Picture(picture, ""));
     parts.text_level = AddText(window, "Level", kTop, {-150.0f, -140.0f}, {80.0f, 30.0f}, 22.0f, kSlate);

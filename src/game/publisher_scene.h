@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "services/publisher_settings.h"
 
 namespace convoy::platform {
@@ -8,9 +10,23 @@ class Engine;
 
 namespace convoy {
 
-// The consent component and its dialog, the analytics service, remote configuration and the manager of
-// the remote values the application reads, with the update prompt. The key table is read from the data
-// folder (a broken one throws DataTableError).
+class AdNetworksManager;
+struct AdsServices;
+
+// The consent component and its dialog, the analytics services (analytics, stats with the advertising
+// id), remote configuration and the manager of the remote values the application reads, with the update
+// prompt, the native dialog queue, the rate-us flow and the social login. The key table is read from the
+// data folder (a broken one throws DataTableError).
 void AddPublisherServices(platform::Engine& engine, const PublisherSettings& settings);
+
+// The publisher layer's screens that cover everything else: the VPN check's veil, then the native
+// dialogs over it (they must answer while the game is blocked). Build them last. `quitApp` ends the game.
+void AddPublisherOverlays(platform::Engine& engine, const PublisherSettings& settings,
+                          std::function<void()> quitApp);
+
+// The ad layer hears the publisher layer: remote values and consent answers, the start-up chain behind
+// the VPN check and consent, and the shows reported to the stats server.
+void ConnectPublisherToAds(platform::Engine& engine, AdsServices& ads, AdNetworksManager& manager,
+                           const PublisherSettings& settings);
 
 }  // namespace convoy

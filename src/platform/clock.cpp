@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <cmath>
+#include <ctime>
 
 namespace convoy::platform {
 
@@ -11,6 +12,14 @@ UtcTime SystemClock::utcNow() const {
 double SystemClock::monotonicSeconds() const {
     using Seconds = std::chrono::duration<double>;
     return std::chrono::duration_cast<Seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::chrono::seconds SystemClock::utcOffset(UtcTime at) const {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(at));
+    std::tm local{};
+    if (localtime_r(&seconds, &local) == nullptr) return std::chrono::seconds{0};
+    return std::chrono::seconds{local.tm_gmtoff};
 }
 
 Ticks SecondsToTicks(double seconds) { return Ticks{std::llround(seconds * 1e7)}; }

@@ -16,12 +16,17 @@ class Clock {
     virtual ~Clock() = default;
     virtual UtcTime utcNow() const = 0;
     virtual double monotonicSeconds() const = 0;
+    // How far the player's local time is ahead of UTC at that instant (negative west of Greenwich). A
+    // clock that knows no zone reads local time as UTC.
+    virtual std::chrono::seconds utcOffset(UtcTime) const { return std::chrono::seconds{0}; }
 };
 
 class SystemClock final : public Clock {
   public:
     UtcTime utcNow() const override;
     double monotonicSeconds() const override;
+    // The zone of the machine (TZ or the system's setting), daylight saving included.
+    std::chrono::seconds utcOffset(UtcTime at) const override;
 };
 
 // A clock that moves only when told to; tests and the headless driver use it.
@@ -31,6 +36,9 @@ class FakeClock final : public Clock {
 
     UtcTime utcNow() const override { return utc_; }
     double monotonicSeconds() const override { return monotonic_; }
+    // Fixed, UTC unless set: the same script gives the same local times on every machine.
+    std::chrono::seconds utcOffset(UtcTime) const override { return offset_; }
+    void setUtcOffset(std::chrono::seconds offset) { offset_ = offset; }
 
     void setUtc(UtcTime now) { utc_ = now; }
     void addUtcSeconds(double seconds);
@@ -40,6 +48,7 @@ class FakeClock final : public Clock {
   private:
     UtcTime utc_;
     double monotonic_ = 0.0;
+    std::chrono::seconds offset_{0};
 };
 
 Ticks SecondsToTicks(double seconds);

@@ -146,4 +146,10 @@ UtcTime FromTickCount(std::int64_t ticks) { return UtcTime{Ticks{ticks - kUnixEp
 
 double SecondsBetween(UtcTime a, UtcTime b) { return duration<double>(b - a).count(); }
 
+double SecondsToDayEnd(UtcTime now, std::chrono::seconds utcOffset) {
+    const UtcTime local = now + utcOffset;
+    const UtcTime dayEnd = std::chrono::floor<days>(local) + hours{23} + minutes{59} + seconds{59};
+    return SecondsBetween(local, dayEnd);
+}
+
 }  // namespace convoy::platform

@@ -25,4 +25,8 @@ UtcTime FromTickCount(std::int64_t ticks);
 // Fractional seconds from a to b (negative when b is earlier).
 double SecondsBetween(UtcTime a, UtcTime b);
 
+// Fractional seconds from `now` to 23:59:59 of the same local day, local time being `utcOffset` ahead of
+// UTC; negative in the last second of the day.
+double SecondsToDayEnd(UtcTime now, std::chrono::seconds utcOffset);
+
 }  // namespace convoy::platform

@@ -23,6 +23,10 @@ namespace convoy::platform {
 struct SingletonSlot {
     ObjectRef<Component> instance;
     double destroyedTime = -1.0;
+    // An interface's slot also keeps the instance as that interface, cast once when stored, and which
+    // component that cast was taken from: it stands only while `instance` is still that component.
+    const Component* castFrom = nullptr;
+    void* asInterface = nullptr;
 };
 
 // Every single-instance class gets a slot number of its own the first time it asks, the same in every

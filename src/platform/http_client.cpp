@@ -48,6 +48,10 @@ bool IsFetchableUrl(std::string_view url) {
     return scheme == "http" && IsLoopback(host);
 }
 
+bool IsServerUrl(std::string_view url) {
+    return IsFetchableUrl(url) && Lowered(url.substr(0, url.find("://"))) != "file";
+}
+
 HttpServiceScope::HttpServiceScope(HttpClient& client) : previous_(std::exchange(installed, &client)) {}
 
 HttpServiceScope::~HttpServiceScope() { installed = previous_; }

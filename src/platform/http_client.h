@@ -19,6 +19,8 @@ struct HttpRequest {
     std::string body;  // sent with a POST
     // The whole exchange, connection included, must end within this time.
     std::chrono::milliseconds timeout{10'000};
+    // Reaching the server must take no longer than this (nor than `timeout`).
+    std::chrono::milliseconds connectTimeout{5'000};
     // An answer longer than this is cut off and reported as a failure.
     std::size_t maxResponseBytes = 1U << 20U;
     // Set from another thread to give up early (the game is quitting).
@@ -50,6 +52,8 @@ class HttpClient {
 // Only encrypted addresses leave the machine: https anywhere, plain http only to this machine's loopback
 // (local servers and tests), and file URLs for local use.
 bool IsFetchableUrl(std::string_view url);
+// A server the game talks to (stats, VPN check): what IsFetchableUrl allows, file URLs excepted.
+bool IsServerUrl(std::string_view url);
 
 // The client the host lends the game for as long as the scope lives. Without one, every request fails
 // with "no network".

@@ -21,6 +21,7 @@ SceneObject& SceneGraph::adopt(std::string name, SceneObject* parent, SceneSlot 
     auto& object = *objects_.emplace_back(new SceneObject(engine_, std::move(name)));  // NOLINT
     object.scene_ = scene;
     object.template_ = isTemplate;
+    object.sequence_ = nextSequence_++;
     if (parent != nullptr) {
         object.parent_ = parent;
         parent->children_.push_back(&object);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,10 @@ class SceneGraph {
     void withdraw(SceneObject& object);
     void retire(SceneObject& object);
     void flushActivations();
+    // Keeps `active_` in step with the object's flag; every change of inHierarchy_ goes through here.
+    void setInHierarchy(SceneObject& object, bool inHierarchy);
+    template <class Hook>
+    void runPass(Hook&& hook);
 
     Engine& engine_;
     RoutineScheduler& routines_;
@@ -109,6 +114,12 @@ class SceneGraph {
     std::vector<SceneObject*> heldActivations_;
     // The objects whose place in the hierarchy the running refreshes changed, innermost on top.
     std::vector<SceneObject*> changed_;
+    // The objects active in the hierarchy in creation order: the passes walk these rather than every
+    // object, so the pooled objects waiting in their pools cost a frame nothing.
+    std::vector<SceneObject*> active_;
+    // The index in `active_` the running pass visits next; moved when objects join or leave before it.
+    std::size_t passNext_ = 0;
+    std::uint64_t nextSequence_ = 0;
     SceneSlot activeScene_{2};
     int holds_ = 0;
     int busy_ = 0;

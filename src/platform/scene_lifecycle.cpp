@@ -32,7 +32,7 @@ void SceneGraph::refresh(SceneObject& top) {
     auto mark = [this](auto& self, SceneObject& node) -> void {
         const bool want = node.activeSelf_ && !node.retired_ && ParentAllows(node.parent_, node.template_);
         if (want == node.inHierarchy_) return;
-        node.inHierarchy_ = want;
+        setInHierarchy(node, want);
         changed_.push_back(&node);
         for (SceneObject* child : node.children_) self(self, *child);
     };
@@ -129,7 +129,7 @@ void SceneGraph::retire(SceneObject& top) {
     for (SceneObject* node : subtree) {
         node->retired_ = true;
         node->destroyPending_ = true;
-        node->inHierarchy_ = false;
+        setInHierarchy(*node, false);
     }
     for (SceneObject* node : subtree) {
         withdraw(*node);
@@ -145,59 +145,6 @@ void SceneGraph::retire(SceneObject& top) {
     retiredCount_ += subtree.size();
     if (top.parent_ != nullptr && !top.parent_->retired_) std::erase(top.parent_->children_, &top);
     top.parent_ = nullptr;
-}
-
-void SceneGraph::runStarts() {
-    BusyScope busy(*this);
-    // By index: a start may enable more components, which start in this same pass.
-    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
-        Component& component = *pendingStarts_[i];
-        component.startQueued_ = false;
-        if (component.started_ || !component.enableDelivered_ || component.object_->destroyPending_) continue;
-        component.started_ = true;
-        component.start();
-    }
-    pendingStarts_.clear();
-}
-
-namespace {
-
-template <class Hook>
-void RunPass(const std::vector<std::unique_ptr<SceneObject>>& objects, Hook&& hook) {
-    // By index and by pointer: objects created during the pass are appended and skipped (not started).
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        SceneObject& object = *objects[i];
-        if (!object.activeInHierarchy() || object.isDestroyPending()) continue;
-        const auto& components = object.components();
-        for (std::size_t j = 0; j < components.size(); ++j) {
-            if (!object.activeInHierarchy() || object.isDestroyPending()) break;
-            hook(*components[j]);
-        }
-    }
-}
-
-}  // namespace
-
-std::vector<const Component*> SceneGraph::liveComponents() const {
-    std::vector<const Component*> live;
-    RunPass(objects_, [&live](const Component& c) {
-        if (isLive(c)) live.push_back(&c);
-    });
-    return live;
-}
-
-void SceneGraph::runUpdates() {
-    BusyScope busy(*this);
-    RunPass(objects_, [](Component& c) {
-        if (isLive(c)) c.update();
-    });
-}
-
-void SceneGraph::runLateUpdates() {
-    BusyScope busy(*this);
-    RunPass(objects_, [](Component& c) {
-        if (isLive(c)) c.lateUpdate();
-    });
 }
 
 }  // namespace convoy::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,7 +84,8 @@ class SceneObject {
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_{*this};
     std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
-    SceneSlot scene_{};  // meaningful on roots
+    SceneSlot scene_{};           // meaningful on roots
+    std::uint64_t sequence_ = 0;  // creation order, which the update passes follow
     bool template_ = false;
     bool activeSelf_ = true;
     bool inHierarchy_ = false;

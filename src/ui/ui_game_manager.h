@@ -152,6 +152,7 @@ class UIGameManager final : public Singleton<UIGameManager, IPlayerHud>,
 
     // Tap sound, level gate, then the panel or the coming-soon toast; false while the buttons are locked.
     bool OpenPanel(HudPanel panel);
+    void PostTutorialProgress();
     void FxShakeBox() { FxShake(parts_.transform_box.get()); }
 
     HudParts parts_;

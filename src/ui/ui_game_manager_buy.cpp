@@ -5,6 +5,8 @@
 #include "economy/game_action_manager.h"
 #include "economy/game_data.h"
 #include "economy/mission_manager_extension.h"
+#include "economy/player_data.h"
+#include "economy/tutorial_manager_extension.h"
 #include "platform/engine.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_image.h"
@@ -13,8 +15,6 @@
 
 namespace convoy {
 namespace {
-
-constexpr std::string_view kBuyItemMission = "buy_item";
 
 using platform::layout::SetText;
 
@@ -66,7 +66,8 @@ void UIGameManager::InteractBuyItems() {
     quickBuy_.Bought();
     RenderPriceBuy();
     if (board_.SetBoxReward) board_.SetBoxReward(quickBuy_.Level());
-    MissionManagerExtension::PostMissionEvent(this, kBuyItemMission);
+    MissionManagerExtension::PostMissionEvent(this, MissionId::BuyItem);
+    TutorialManagerExtension::PostCompletedTutorial(TutorialEnums::TutorialId::HowToPlayGame);
 }
 
 void UIGameManager::OnUpdateTime() {

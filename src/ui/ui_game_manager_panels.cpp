@@ -5,6 +5,7 @@
 #include "core/sound_manager_extension.h"
 #include "economy/application_manager.h"
 #include "economy/player_data.h"
+#include "economy/tutorial_manager_extension.h"
 #include "ui/message_manager_extension.h"
 #include "ui/ui_game_manager.h"
 
@@ -21,6 +22,11 @@ constexpr std::array<int, HudPanelCount> kRequireLevel = [] {
 }();
 
 }  // namespace
+
+// A locked or level-gated button did nothing, so it tells the lesson nothing either.
+void UIGameManager::PostTutorialProgress() {
+    TutorialManagerExtension::PostCompletedTutorial(TutorialEnums::TutorialId::HowToPlayGame);
+}
 
 bool UIGameManager::OpenPanel(HudPanel panel) {
     if (!interactReady_) return false;
@@ -41,14 +47,20 @@ bool UIGameManager::OpenPanel(HudPanel panel) {
 void UIGameManager::OpenShop() { OpenPanel(HudPanel::Shop); }
 
 void UIGameManager::OpenKittyShop() {
-    if (OpenPanel(HudPanel::ItemShop)) SetStateNoticeShop(false);
+    if (!OpenPanel(HudPanel::ItemShop)) return;
+    SetStateNoticeShop(false);
+    PostTutorialProgress();
 }
 
 void UIGameManager::OpenUpgradeShop() {
-    if (OpenPanel(HudPanel::EquipmentShop)) SetStateNoticeEquipments(false);
+    if (!OpenPanel(HudPanel::EquipmentShop)) return;
+    SetStateNoticeEquipments(false);
+    PostTutorialProgress();
 }
 
-void UIGameManager::OpenSpeedUp() { OpenPanel(HudPanel::SpeedUp); }
+void UIGameManager::OpenSpeedUp() {
+    if (OpenPanel(HudPanel::SpeedUp)) PostTutorialProgress();
+}
 
 void UIGameManager::InteractMoreCash() { OpenPanel(HudPanel::MoreCash); }
 

@@ -47,8 +47,10 @@ struct NetworkGuard {
 
 // The ad manager on the simulated SDK in a fresh engine, with a clock that moves with the frames.
 struct AdsWorld {
+    // `autoInitialize` false: the manager waits to be initialised (by the start-up chain).
     explicit AdsWorld(platform::SimulatedSdkSettings sdkSettings = TestSdkSettings(),
-                      AdsSettings settings = TestAdsSettings(), int storedConsent = -1)
+                      AdsSettings settings = TestAdsSettings(), int storedConsent = -1,
+                      bool autoInitialize = true)
         : sdk(std::move(sdkSettings), services.clock, 7) {
         if (storedConsent >= 0) services.prefs.setInt(AdNetworksManager::kStoredConsentKey, storedConsent);
         platform::SceneObject& object = world.engine.createObject("AdNetworksManager");
@@ -56,6 +58,7 @@ struct AdsWorld {
         // Inactive while it is set up, so it wakes with its settings in place.
         object.setActive(false);
         manager = &object.addComponent<AdNetworksManager>(std::move(settings), sdk, remote);
+        manager->autoInitialize = autoInitialize;
         object.setActive(true);
     }
 

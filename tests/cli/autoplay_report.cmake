@@ -32,14 +32,15 @@ if(NOT header STREQUAL "kind,seconds,name,value")
 endif()
 list(POP_FRONT rows)
 foreach(row IN LISTS rows)
-  if(NOT row MATCHES "^(milestone|timeline|stretch|total),[0-9]+\\.[0-9][0-9],[a-z_]+,[0-9.e+-]+$")
+  if(NOT row MATCHES "^(milestone|timeline|stretch|total|day),[0-9]+\\.[0-9][0-9],[a-z_]+,[0-9.e+-]+$")
     message(FATAL_ERROR "run.csv: malformed row '${row}'")
   endif()
 endforeach()
 set(wanted
     "milestone,0.00,player_level,1" "milestone,0.00,vehicle_level,1" "milestone,[0-9.]+,player_level,2"
     "timeline,0.00,coins," "timeline,60.00,income," "timeline,120.00,waves_lost,"
-    "total,180.00,waves_cleared," "total,180.00,longest_unaffordable,")
+    "total,180.00,waves_cleared," "total,180.00,longest_unaffordable," "day,180.00,day,1"
+    "day,180.00,active_seconds,180.00" "day,180.00,shop_buys,")
 foreach(want IN LISTS wanted)
   if(NOT "${rows}" MATCHES "(^|;)${want}")
     message(FATAL_ERROR "run.csv lacks a row '${want}'")

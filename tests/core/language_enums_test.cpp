@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/system_language.h"
 #include "support/test_services.h"
 #include "ui/language_icon.h"
 
@@ -32,9 +38,33 @@ TEST(LanguageEnums, UnknownCodesAndIdsFallBackToEnglish) {
     EXPECT_TRUE(log.contains("no language code for id 5"));
 }
 
-TEST(LanguageEnums, EveryDeviceAndTheDefaultSpeakEnglish) {
-    EXPECT_EQ(LanguageEnums::GetLanguageDevice(), "en");
+TEST(LanguageEnums, TheDeviceSpeaksAKnownLanguageAndTheDefaultIsEnglish) {
+    const std::string_view device = LanguageEnums::GetLanguageDevice();
+    EXPECT_TRUE(device == "en" || device == "de") << device;
     EXPECT_EQ(LanguageEnums::GetLanguageSupportDefault(), "en");
+}
+
+TEST(SystemLanguage, ReadsTheFirstSetLocaleDownToItsLanguage) {
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::string language;
+    };
+    const std::vector<Case> cases = {
+        {{{"LANG", "de_DE.UTF-8"}}, "de"},
+        {{{"LC_ALL", "en_GB.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "en"},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "DE@euro"}, {"LANG", "en_US"}}, "de"},
+        {{{"LANG", "C.UTF-8"}}, ""},
+        {{{"LC_ALL", "POSIX"}, {"LANG", "de_DE"}}, ""},
+        {{}, ""},
+    };
+    for (const Case& test : cases) {
+        const auto lookup = [&test](std::string_view name) -> std::optional<std::string> {
+            const auto found = test.environment.find(std::string(name));
+            if (found == test.environment.end()) return std::nullopt;
+            return found->second;
+        };
+        EXPECT_EQ(platform::SystemLanguage(lookup), test.language);
+    }
 }
 
 TEST(LanguageIcon, GivesThePictureOfTheFirstRecordOfTheId) {

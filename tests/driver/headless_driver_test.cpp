@@ -33,13 +33,16 @@ DriverRun RunScript(const std::string& script, bool withRenderer) {
 TEST(HeadlessDriver, ScreenshotDrawsTheRunningScene) {
     const testing::TempDir dir;
     const auto file = dir.path() / "game.png";
-    const DriverRun run = RunScript("start\nframes 60\nscreenshot " + file.string() + "\n", true);
+    // A player past the first lesson: no tutorial mask dims the road.
+    const DriverRun run = RunScript(
+        "prefs set TutorialId-1 int 1\nstart\nframes 180\nscreenshot " + file.string() + "\n", true);
     ASSERT_EQ(run.code, kExitOk) << run.errors;
     const auto picture = platform::sdl::ReadImage(file);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, platform::kLogicalWidth);
     EXPECT_EQ(picture->height, platform::kLogicalHeight);
-    // The loading screen has faded: the road's asphalt shows between the lane marks.
+    // The loading screen has faded and the VPN check has lifted its veil: the road's asphalt shows
+    // between the lane marks.
     const platform::Color asphalt = picture->at(150, 480);
     EXPECT_GT(asphalt.b, asphalt.r);
     EXPECT_GT(asphalt.r, 40);

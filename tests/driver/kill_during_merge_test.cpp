@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -65,6 +66,11 @@ void RunThenKill(const std::filesystem::path& profile, const std::string& script
     ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
 }
 
+// A dumped amount, [value, unit], in coins: a reward can carry the balance into the next unit.
+double Coins(const nlohmann::json& amount) {
+    return amount[0].get<double>() * std::pow(1000.0, amount[1].get<int>());
+}
+
 struct Outcome {
     nlohmann::json board;
     int exp = 0;
@@ -85,8 +91,7 @@ Outcome Read(const std::vector<nlohmann::json>& printed) {
     outcome.lastLevelUnlocked = paid["player"]["lastLevelUnlocked"].get<int>();
     outcome.dialog =
         panelOpen["dialog"].is_string() && panelOpen["dialog"] == "UnlockManager" ? "UnlockManager" : nullptr;
-    outcome.rewardPaid =
-        paid["player"]["coins"][0].get<double>() - panelOpen["player"]["coins"][0].get<double>();
+    outcome.rewardPaid = Coins(paid["player"]["coins"]) - Coins(panelOpen["player"]["coins"]);
     outcome.pendingLeft = !printed[2]["value"].is_null() || !printed[3]["value"].is_null();
     return outcome;
 }

@@ -25,6 +25,8 @@ const GoodLine kGood[] = {
     {"drag-cell 0 1 delete", "drag-cell", {"0", "1", "delete"}},
     {"press hud.buy", "press", {"hud.buy"}},
     {"screenshot out/first look.png", "screenshot", {"out/first look.png"}},
+    {"vpn on", "vpn", {"on"}},
+    {"dialog press Try Again", "dialog press", {"Try Again"}},
 };
 
 TEST(ScriptLine, ParsesEveryCommandShape) {
@@ -66,6 +68,8 @@ const BadLine kBad[] = {
     {"touch up 1", "needs more arguments"},
     {"drag-cell 0 1 2", "drop target"},
     {"drag-cell 0 1 bin", "drop target"},
+    {"vpn maybe", "vpn needs 'on' or 'off'"},
+    {"dialog press", "needs more arguments"},
 };
 
 TEST(ScriptLine, BadLinesNameTheLineAndTheProblem) {

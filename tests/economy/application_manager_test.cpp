@@ -173,6 +173,23 @@ TEST_F(ApplicationManagerTest, PauseStampsTheLastTimeOnlineAndFreezesTime) {
     EXPECT_EQ(services.prefs.getString(PlayerData::KeyTimeOnline), "01/01/2026 10:00:00");
 }
 
+TEST_F(ApplicationManagerTest, RemindersAreSetWhenLeavingAndTakenBackOnReturnAndAtStart) {
+    std::vector<std::string> calls;
+    ApplicationOutlets outlets;
+    outlets.units = &units;
+    outlets.scheduleRetention = [&] {
+        // Set after the last-online stamp is saved, as the game leaves.
+        calls.push_back("schedule at " + services.prefs.getString(PlayerData::KeyTimeOnline));
+    };
+    outlets.cancelRetention = [&] { calls.emplace_back("cancel"); };
+    testing::TestEngine other;
+    auto& manager = other.engine.createObject("ApplicationManager").addComponent<ApplicationManager>(outlets);
+    other.engine.step(1.0 / 60);
+    manager.onApplicationPause(true);
+    manager.onApplicationPause(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"cancel", "schedule at 01/01/2026 10:00:00", "cancel"}));
+}
+
 TEST_F(ApplicationManagerTest, StartConfigurationFollowsBatterySaving) {
     EXPECT_EQ(tester.engine.time().targetFrameRate(), 60);
     EXPECT_FALSE(ApplicationManager::IsGameReady);

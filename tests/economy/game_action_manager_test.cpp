@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/floating_texts.h"
 #include "core/pool_component.h"
 #include "core/pool_extension.h"
 #include "economy/helper.h"
@@ -214,16 +215,16 @@ struct MultiRewardCase {
     int stampAge;  // seconds between the stamp and now
     int add;
     int wantTotal;
-    float wantFactor;
+    float wantFactor;  // the table's UpgradeValue + 1 while seconds are left
     const char* why;
 };
 const MultiRewardCase kMultiRewardCases[] = {
-    {0, 0, 60, 60, 1.0f, "a fresh boost starts with the prize"},
-    {30, 0, 60, 90, 1.0f, "a running boost keeps its seconds"},
-    {60, 20, 60, 100, 1.0f, "what ran out since the stamp is taken off once"},
-    {100, 0, 60, 120, 1.0f, "at most two minutes"},
-    {60, 86400, 60, 60, 1.0f, "stale seconds under an old stamp never swallow a new prize"},
-    {30, -3600, 0, 30, 1.0f, "a stamp in the future takes nothing off"},
+    {0, 0, 60, 60, 4.0f, "a fresh boost starts with the prize"},
+    {30, 0, 60, 90, 4.0f, "a running boost keeps its seconds"},
+    {60, 20, 60, 100, 4.0f, "what ran out since the stamp is taken off once"},
+    {100, 0, 60, 120, 4.0f, "at most two minutes"},
+    {60, 86400, 60, 60, 4.0f, "stale seconds under an old stamp never swallow a new prize"},
+    {30, -3600, 0, 30, 4.0f, "a stamp in the future takes nothing off"},
     {0, 0, 0, 0, 0.0f, "nothing left switches the bonus off"},
 };
 
@@ -286,7 +287,7 @@ TEST(GameActionManagerEffects, ADryPoolPlaysNothing) {
 TEST(GameActionManagerEffects, FloatingGoldShowsItsText) {
     testing::RewardScene scene;
     scene.effects->FxDisplayGold({1.0f, 2.0f, 0.0f}, "+1.5K");
-    const std::vector<PoolComponent*> shown = Playing(scene.world.engine, Id::FxUIRaiseGold);
+    const std::vector<FXCoin*> shown = Playing<FXCoin>(scene.world.engine, Id::FxUIRaiseGold);
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_EQ(shown.front()->getComponent<platform::Label>()->text(), "+1.5K");
     EXPECT_EQ(shown.front()->transform().position(), (Vector3{1.0f, 2.0f, 0.0f}));

@@ -49,13 +49,20 @@ TEST(GameData, AnAbilityAddsItsValueForEveryLevelBought) {
     }
 }
 
-TEST(GameData, TheShippedCatalogueHasNoEquipmentYetSoEveryBonusIsZero) {
+// A stored level past the row's maximum (an edited or damaged save) counts as the maximum.
+TEST(GameData, AStoredLevelBeyondTheMaximumCountsAsTheMaximum) {
     testing::TestServices services;
     PlayerData::Load();
-    PlayerData::SaveEquipmentUpgrade(static_cast<int>(AbilityId::IncreaseEarnCoins), 7);
-    const GameData data(LoadCatalogue(DataDirectory()));
-    EXPECT_EQ(data.GetEquipmentPercents(AbilityId::IncreaseEarnCoins), 0.0F);
-    EXPECT_THAT(data.GetProfit(AbilityId::IncreaseEarnCoins), testing::AmountIs(Amount{0.0, 0}));
+    Catalogue catalogue;
+    catalogue.EquipmentData =
+        EquipmentGroupData({{.Id = AbilityId::IncreaseDamage, .UpgradeValue = 5.0F, .MaxLevel = 4},
+                            {.Id = AbilityId::IncreaseCritRate, .UpgradeValue = 1.0F}});
+    const GameData data(std::move(catalogue));
+    PlayerData::SaveEquipmentUpgrade(static_cast<int>(AbilityId::IncreaseDamage), 400);
+    PlayerData::SaveEquipmentUpgrade(static_cast<int>(AbilityId::IncreaseCritRate), 2'000'000'000);
+    EXPECT_FLOAT_EQ(data.GetEquipmentPercents(AbilityId::IncreaseDamage), 20.0F);
+    EXPECT_FLOAT_EQ(data.GetEquipmentPercents(AbilityId::IncreaseCritRate),
+                    static_cast<float>(EquipmentData::LevelCeiling));
 }
 
 }  // namespace

@@ -11,24 +11,14 @@
 #include "economy/earning_manager.h"
 #include "economy/game_data.h"
 #include "economy/player_data.h"
+#include "support/game_host_fixture.h"
 #include "support/test_services.h"
 #include "ui/message_manager.h"
 
 namespace convoy {
 namespace {
 
-class GameHostTest : public ::testing::Test {
-  protected:
-    void StartGame() {
-        host.start();
-        for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(1.0 / 60);
-        ASSERT_TRUE(host.isReady());
-    }
-
-    testing::TestServices services;
-    PlayJournal journal;
-    GameHost host{services.prefs, services.clock, 1, journal};
-};
+using GameHostTest = testing::GameHostFixture;
 
 TEST_F(GameHostTest, TheGameSceneHoldsTheCatalogueTextsAndManagers) {
     StartGame();

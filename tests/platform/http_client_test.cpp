@@ -8,29 +8,31 @@ namespace {
 struct UrlCase {
     const char* url;
     bool fetchable;
+    bool server;  // a stats or check server may be there
 };
 
 const UrlCase kUrls[] = {
-    {"https://config.example.com/convoy.json", true},
-    {"HTTPS://config.example.com/", true},
-    {"http://127.0.0.1:8080/remote.json", true},
-    {"http://localhost/remote.json", true},
-    {"http://[::1]:9000/x", true},
-    {"file:///tmp/remote.json", true},
-    {"http://config.example.com/convoy.json", false},
-    {"http://127.0.0.1.example.com/", false},
-    {"http://127.0.0.1@evil.example.com/", false},
-    {"ftp://127.0.0.1/remote.json", false},
-    {"https://", false},
-    {"file://", false},
-    {"config.example.com/convoy.json", false},
-    {"", false},
+    {"https://config.example.com/convoy.json", true, true},
+    {"HTTPS://config.example.com/", true, true},
+    {"http://127.0.0.1:8080/remote.json", true, true},
+    {"http://localhost/remote.json", true, true},
+    {"http://[::1]:9000/x", true, true},
+    {"file:///tmp/remote.json", true, false},
+    {"http://config.example.com/convoy.json", false, false},
+    {"http://127.0.0.1.example.com/", false, false},
+    {"http://127.0.0.1@evil.example.com/", false, false},
+    {"ftp://127.0.0.1/remote.json", false, false},
+    {"https://", false, false},
+    {"file://", false, false},
+    {"config.example.com/convoy.json", false, false},
+    {"", false, false},
 };
 
 TEST(IsFetchableUrl, OnlyEncryptedOrLocalAddresses) {
     for (const UrlCase& c : kUrls) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(IsFetchableUrl(c.url), c.fetchable);
+        EXPECT_EQ(IsServerUrl(c.url), c.server);
     }
 }
 

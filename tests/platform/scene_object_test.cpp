@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/test_engine.h"
@@ -230,6 +231,80 @@ TEST(SceneObjectHooks, SceneBuildIsCompleteBeforeTheFirstAwake) {
     const auto* seeker = world.engine.findObjectOfType<Seeker>();
     ASSERT_NE(seeker, nullptr);
     EXPECT_NE(seeker->found, nullptr);
+}
+
+// Runs its action in its first update: a hook that switches objects on or off in the middle of a pass.
+// Added between frames, it starts and acts in the next one, after the probe on its own object.
+class ActsOnce : public ComponentOf<ActsOnce> {
+  public:
+    explicit ActsOnce(std::function<void(Engine&)> act) : act_(std::move(act)) {}
+
+  protected:
+    void update() override {
+        if (act_) std::exchange(act_, {})(engine());
+    }
+
+  private:
+    std::function<void(Engine&)> act_;
+};
+
+struct PassCase {
+    const char* why;
+    const char* actor;      // whose update acts
+    const char* startsOff;  // switched off before the frame, or none
+    std::function<void(Engine&)> act;
+    Journal want;  // the updates of the frame, in order
+};
+
+const PassCase kPasses[] = {
+    {"an object switching itself off does not make the pass skip the next one",
+     "b",
+     nullptr,
+     [](Engine& e) { Named(e, "b").setActive(false); },
+     {"a:update", "b:update", "c:update"}},
+    {"an object switched on ahead of the pass is updated in it",
+     "a",
+     "c",
+     [](Engine& e) { Named(e, "c").setActive(true); },
+     {"a:update", "b:update", "c:update"}},
+    {"an object switched on behind the pass waits for the next frame",
+     "c",
+     "a",
+     [](Engine& e) { Named(e, "a").setActive(true); },
+     {"b:update", "c:update"}},
+    {"an object switched off ahead of the pass is not updated",
+     "a",
+     nullptr,
+     [](Engine& e) { Named(e, "c").setActive(false); },
+     {"a:update", "b:update"}},
+    {"switching an object behind the pass off and on again neither repeats nor skips anyone",
+     "b",
+     nullptr,
+     [](Engine& e) {
+         Named(e, "a").setActive(false);
+         Named(e, "a").setActive(true);
+     },
+     {"a:update", "b:update", "c:update"}},
+};
+
+TEST(SceneObjectHooks, UpdatePassFollowsObjectsSwitchedDuringIt) {
+    for (const auto& c : kPasses) {
+        SCOPED_TRACE(c.why);
+        Journal journal;  // outlives the engine, whose teardown still reports
+        TestEngine world;
+        for (const char* name : {"a", "b", "c"})
+            world.engine.createObject(name).addComponent<Probe>(journal, name);
+        world.engine.step(0.1);  // every probe has started
+        Named(world.engine, c.actor).addComponent<ActsOnce>(c.act);
+        if (c.startsOff != nullptr) Named(world.engine, c.startsOff).setActive(false);
+        journal.clear();
+        world.engine.step(0.1);
+        Journal updates;
+        for (const std::string& line : journal) {
+            if (line.ends_with(":update")) updates.push_back(line);
+        }
+        EXPECT_EQ(updates, c.want);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ set(profile "${WORK}/${name}-profile")
 file(REMOVE_RECURSE "${profile}")
 file(MAKE_DIRECTORY "${profile}")
 
+# The game follows the desktop's language at the end of the first lesson: every run reads the plain locale.
+set(run_env "${CMAKE_COMMAND}" -E env LC_ALL=C)
 set(run_with_data)
 if(IS_DIRECTORY "${dir}/${name}.data")
   get_filename_component(shipped "${dir}/../../data" ABSOLUTE)
@@ -28,11 +30,11 @@ if(IS_DIRECTORY "${dir}/${name}.data")
   foreach(replacement IN LISTS replacements)
     file(COPY_FILE "${dir}/${name}.data/${replacement}" "${data}/${replacement}")
   endforeach()
-  set(run_with_data "${CMAKE_COMMAND}" -E env "CONVOY_DATA_DIR=${data}")
+  set(run_with_data "CONVOY_DATA_DIR=${data}")
 endif()
 
 execute_process(
-  COMMAND ${run_with_data} "${CONVOY}" --headless --profile "${profile}" --seed 1 --script "${SCRIPT}"
+  COMMAND ${run_env} ${run_with_data} "${CONVOY}" --headless --profile "${profile}" --seed 1 --script "${SCRIPT}"
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
   RESULT_VARIABLE code)

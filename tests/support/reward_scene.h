@@ -31,6 +31,7 @@ inline Catalogue SmallCatalogue() {
     catalogue.RewardLevelup = RewardLevelup({{2, 5, 100.0f, 0}, {3, 25, 2.5f, 1}});
     catalogue.ShareData = ShareData({{7, 500.0, 0}, {8, 1.5, 1}});
     catalogue.ItemShopDetail = ItemShopDetail({{7, 0.5f, 0.25f, 0.75f}, {8, 0.6f, 0.3f, 0.8f}});
+    catalogue.MultiRewardData.UpgradeValue = 3.0f;  // a prize makes the earnings five times the base
     ItemNodeData seven;
     seven.Level = 7;
     seven.ItemPoolId = FirstItemPoolId + 6;

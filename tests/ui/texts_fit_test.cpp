@@ -14,24 +14,33 @@
 #include "board/unlock_manager.h"
 #include "core/action_manager_extension.h"
 #include "core/application_language.h"
+#include "core/game_config.h"
 #include "core/text_format.h"
 #include "economy/coca_manager.h"
 #include "economy/diamond_manager.h"
+#include "economy/mission_manager_extension.h"
 #include "economy/player_data.h"
 #include "features/level_player_manager.h"
+#include "features/mission_manager.h"
 #include "features/setting_manager.h"
 #include "features/ui_bonus_balloon.h"
+#include "features/ui_mission_manager.h"
 #include "features/wheel_lucky_manager.h"
 #include "game/game_host.h"
 #include "platform/engine.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/ui/button.h"
+#include "services/facebook_login_button.h"
+#include "services/firebase_remote_config_controller.h"
+#include "services/mobile_native_popups_controller.h"
+#include "services/vpn_checker_controller.h"
 #include "support/test_services.h"
 #include "support/wallet_balances.h"
 #include "ui/message_manager.h"
 #include "ui/ui_game_manager.h"
 #include "ui/ui_language_manager.h"
+#include "ui/ui_native_dialog.h"
 
 namespace convoy {
 namespace {
@@ -186,6 +195,60 @@ TEST_P(TextsFit, TheLanguagePicker) {
     UILanguageManager::InstanceAwake()->EnableHud();
     Run(0.3);
     ExpectEveryTextFits("language picker");
+}
+
+// The alert dialogs of the publisher layer (their texts are the same in every language) and the login
+// button offered beside them.
+TEST_P(TextsFit, TheNativeDialogsAndTheLoginButton) {
+    using Vpn = VpnCheckerController;
+    auto& popups = *MobileNativePopupsController::Instance();
+    const std::string vpnText(Vpn::kWarningText);
+    const std::string offline(Vpn::kNoInternetText);
+    const std::string timeout(Vpn::kTimeoutText);
+    popups.ShowMessage(std::string(Vpn::kWarningTitle), vpnText, std::string(Vpn::kWarningButton));
+    popups.ShowMessage(" ", offline, "Ok");
+    popups.ShowMessage("", timeout, "Ok");
+    popups.ShowDialog("", "Do you like the game?", "No", "Yes");
+    popups.ShowRate("Rate Us!", "Please rate us on the Play Store", "Yes", "No", "Later");
+    popups.ShowDialog("Log in", "Log in to Convoy with your social account?", "Cancel", "Log in");
+    for (const char* dialog : {"vpn warning", "no internet", "timeout", "opinion", "rate", "login"}) {
+        Run(0.4);
+        ASSERT_TRUE(UINativeDialog::Instance()->IsOpen()) << dialog;
+        ExpectEveryTextFits(dialog);
+        UINativeDialog::Instance()->PressFirst();
+    }
+    FirebaseRemoteConfigController::Instance()->SetFetchedValue(FacebookLoginButton::KEY_REMOTE_STATE,
+                                                                "true");
+    Run(0.4);
+    ASSERT_TRUE(host.engine()->findObjectOfType<FacebookLoginButton>()->State());
+    ExpectEveryTextFits("login button");
+}
+
+// Finishes the quest of that kind and claims it: it climbs a level, or leaves the panel after its last.
+void FinishAndClaim(MissionManager& missions, MissionId id) {
+    for (int left = missions.GetQuantityTarget(id); left > 0; --left)
+        MissionManagerExtension::PostMissionEvent(nullptr, id);
+    missions.OnGetReward(id);
+}
+
+TEST_P(TextsFit, TheQuestPanel) {
+    PlayerData::Level = GameConfig::UnlockMissionLevel;
+    MissionManager& missions = *MissionManager::Instance();
+    UIMissionManager::Instance()->EnableHud();
+    Run(0.3);
+    ExpectEveryTextFits("quests at their first levels");
+    // The last levels ask for the most, the widest descriptions and counts.
+    for (const MissionData& daily : missions.Tables().DailyQuest) {
+        for (int level = 0; level < daily.LastLevel(); ++level)
+            FinishAndClaim(missions, daily.GetMissionId());
+    }
+    Run(0.3);
+    ExpectEveryTextFits("quests at their last levels");
+    for (const MissionData& daily : missions.Tables().DailyQuest)
+        FinishAndClaim(missions, daily.GetMissionId());
+    Run(0.3);
+    ASSERT_TRUE(UIMissionManager::Instance()->IsEnableNoticeOutOfDailyQuest());
+    ExpectEveryTextFits("no quest left, the countdown");
 }
 
 TEST_P(TextsFit, TheWheelBalloonSettingsAndCurrencyPanels) {

@@ -123,11 +123,12 @@ def coins():
     return svg
 
 
-def tap():
+def tap(spread=0.0):
+    """Rings round a touch; `spread` from 0 to 1 is how far the ripple has run (the frames of a tap)."""
     svg = Svg(64, 64)
-    svg.circle(32, 32, 27, fill="none", stroke=pal.WHITE, stroke_width=5, opacity=0.9)
-    svg.circle(32, 32, 19, fill="none", stroke=pal.WHITE, stroke_width=3, opacity=0.5)
-    svg.circle(32, 32, 10, fill=pal.WHITE, opacity=0.35)
+    svg.circle(32, 32, 27, fill="none", stroke=pal.WHITE, stroke_width=5, opacity=round(0.9 - 0.45 * spread, 2))
+    svg.circle(32, 32, 19 + 6 * spread, fill="none", stroke=pal.WHITE, stroke_width=3, opacity=0.5)
+    svg.circle(32, 32, 10 - 4 * spread, fill=pal.WHITE, opacity=round(0.35 - 0.25 * spread, 2))
     return svg
 
 
@@ -137,4 +138,5 @@ def pictures():
         "fx_rocket_explosion": rocket_explosion(), "fx_trap_explosion": trap_explosion(),
         "fx_virus_explode": virus_explode(), "fx_level_up": level_up(), "fx_sunshine": sunshine(),
         "fx_coins": coins(), "fx_tap": tap(),
+        **{f"fx_tap_{frame}": tap(frame / 3) for frame in (1, 2, 3)},
     }

@@ -91,6 +91,25 @@ def icon_missions():
     return svg
 
 
+def mission_merge():
+    """The merge quest: two chevrons meeting on a star, as two vehicles become one."""
+    svg = round_icon(pal.ORANGE)
+    for x, turn in ((14, 1), (50, -1)):
+        svg.path(f"M{x} 20 L{x + 10 * turn} 31 L{x} 42", fill="none", stroke=pal.WHITE, stroke_width=5,
+                 stroke_linecap="round", stroke_linejoin="round")
+    svg.polygon(star_points(32, 31, 11, 5), fill=pal.SUN, stroke=shade(pal.SUN, 0.35), stroke_width=1.5)
+    return svg
+
+
+def mission_tap():
+    """The tap quest: a fingertip's ring spreading on the spot it touched."""
+    svg = round_icon(pal.GREEN)
+    svg.circle(32, 31, 18, fill="none", stroke=pal.WHITE, stroke_width=3, opacity=0.6)
+    svg.circle(32, 31, 11, fill="none", stroke=pal.WHITE, stroke_width=3.5)
+    svg.circle(32, 31, 5, fill=pal.SUN)
+    return svg
+
+
 def icon_settings():
     svg = round_icon("#8d98a3")
     svg.polygon(star_points(32, 31, 21, 15, count=8), fill=pal.WHITE, stroke=pal.WHITE, stroke_width=4,
@@ -184,11 +203,13 @@ def lucky_wheel():
     return svg
 
 
-def hand():
-    """The tutorial's hand: the index finger points up and to the left, at what to tap."""
+def hand(mirrored=False):
+    """The tutorial's hand: the index finger points up and to the left, at what to tap (up and to the right
+    when mirrored, for targets near the right edge)."""
     svg = Svg(96, 96)
     skin, line = "#ffd7b0", "#8a5a3c"
-    with svg.group(transform="rotate(-20 48 48)"):
+    turn = "translate(96 0) scale(-1 1) " if mirrored else ""
+    with svg.group(transform=turn + "rotate(-20 48 48)"):
         svg.rect(36, 72, 34, 18, 4, fill=pal.BLUE, stroke=shade(pal.BLUE, 0.35), stroke_width=2.5)
         svg.path(
             "M38 74 V52 C38 48 44 48 44 52 V20 C44 13 54 13 54 20 V46 C54 42 62 42 62 47 V50 C62 46 70 46 70 51 "
@@ -263,9 +284,11 @@ def pictures():
     result = {f"button_{name}": button(colour) for name, colour in BUTTON_COLOURS.items()}
     result.update({
         "panel": panel(), "button_close": button_close(), "icon_shop": icon_shop(), "icon_wheel": icon_wheel(),
-        "icon_missions": icon_missions(), "icon_settings": icon_settings(), "icon_speed_up": icon_speed_up(),
+        "icon_missions": icon_missions(), "mission_merge": mission_merge(), "mission_tap": mission_tap(),
+        "icon_settings": icon_settings(), "icon_speed_up": icon_speed_up(),
         "icon_more_cash": icon_more_cash(), "icon_buy": icon_buy(), "bar_back": bar_back(), "bar_fill": bar_fill(),
-        "toast": toast(), "lucky_wheel": lucky_wheel(), "hand": hand(), "balloon": balloon(),
+        "toast": toast(), "lucky_wheel": lucky_wheel(), "hand": hand(), "hand_mirrored": hand(mirrored=True),
+        "balloon": balloon(),
         "switch_on": switch(pal.GREEN), "switch_off": switch("#9aa4ad"), "switch_knob": switch_knob(),
         "wheel_disc": wheel_disc(), "wheel_pointer": wheel_pointer(),
     })

@@ -28,9 +28,12 @@ std::filesystem::path SvgPathFor(const std::filesystem::path& csv) {
     return std::filesystem::path(csv.string() + ".svg");
 }
 
-bool WriteReport(const ProgressionRecorder& recorder, const std::filesystem::path& csv,
-                 std::ostream& errors) {
-    const bool table = WriteFile(csv, errors, [&](std::ostream& out) { WriteProgressionCsv(recorder, out); });
+bool WriteReport(const ProgressionRecorder& recorder, const std::vector<DayTally>& days,
+                 const std::filesystem::path& csv, std::ostream& errors) {
+    const bool table = WriteFile(csv, errors, [&](std::ostream& out) {
+        WriteProgressionCsv(recorder, out);
+        WriteDayRows(days, out);
+    });
     const bool picture =
         WriteFile(SvgPathFor(csv), errors, [&](std::ostream& out) { WriteProgressionSvg(recorder, out); });
     return table && picture;

@@ -28,6 +28,9 @@ std::deque<Touch> GestureFor(const Move& move, const GameManager& board) {
         case MoveKind::Delete:
             return Slide(from, board.DeleteHousePosition());
         case MoveKind::Press:
+        case MoveKind::ShopBuy:
+        case MoveKind::ShopUpgrade:
+        case MoveKind::Equip:
         case MoveKind::Wait:
             break;
     }

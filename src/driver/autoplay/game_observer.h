@@ -29,8 +29,16 @@ class GameObserver {
     // Whatever asks the player for an answer, a panel or the rate prompt, goes away through a button
     // named "<name>.close"; none is on screen otherwise.
     std::string CloseButton() const;
+    // A quest waiting for its claim: the row's claim button, or the HUD's missions button while no panel is
+    // open.
+    std::string ClaimButton(const std::string& closeButton) const;
+    std::vector<ParkedNode> BoardNodes() const;
+
+    static constexpr const char* AdCloseButton = "ad.close";
 
     std::vector<std::string> buttons_;  // the pressable ones, by name
+    bool adShowing_ = false;
+    bool adRunning_ = false;  // the ad still counts down
 };
 
 // A value × 1000^unit as one plain number, for the report.

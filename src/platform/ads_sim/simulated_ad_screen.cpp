@@ -6,6 +6,7 @@
 
 #include "platform/ads_sim/simulated_mediation_sdk.h"
 #include "platform/engine.h"
+#include "platform/ui/safe_area.h"
 #include "platform/ui/ui_layout.h"
 
 namespace convoy::platform {
@@ -87,10 +88,12 @@ SceneObject& BuildSimulatedBanner(bool atTop, float height) {
     Engine& engine = Engine::current();
     SceneObject& root = engine.createObject("SimulatedBanner");
     engine.dontDestroyOnLoad(root);
-    // The standard phone banner, 320 by 50, centred on its edge. It lets touches through: the simulated
-    // network counts no clicks.
+    // The standard phone banner, 320 by 50, centred on its edge inside the safe area, as networks place
+    // theirs. It lets touches through: the simulated network counts no clicks.
     const Vec2 edge = atTop ? kTop : kBottom;
-    SceneObject& strip = Element(root, "TestBanner", edge, edge, {0.0f, 0.0f}, {320.0f, height});
+    const ScreenRect safe = SafeArea();
+    const float inset = atTop ? -safe.top : kFullScreen.height - safe.top - safe.height;
+    SceneObject& strip = Element(root, "TestBanner", edge, edge, {0.0f, inset}, {320.0f, height});
     Plain(strip, kBannerFace, false);
     SceneObject& text = Cover(strip, "Text");
     Text(text, 22.0f, kInk, true).setText("Test banner");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/sdl/window_renderer_choice.h"
 
 namespace convoy::platform::sdl {
 
@@ -15,7 +16,7 @@ float WindowRenderer::pixelScale() const {
 
 WindowRenderer::WindowRenderer(SDL_Window* window, PictureCatalog catalog, FontFiles fonts)
     : catalog_(std::move(catalog)), fonts_(std::move(fonts)) {
-    renderer_.reset(SDL_CreateRenderer(window, -1, 0));  // no vsync: the frame pacer keeps the beat
+    renderer_ = CreateWindowRenderer(window);
     if (!renderer_) {
         LogError(std::string("window renderer unavailable: ") + SDL_GetError());
         return;

@@ -35,9 +35,19 @@ WorldTouchListener* Listening(const ObjectRef<Component>& ref) {
 
 }  // namespace
 
+void NotifyAnyTap(Engine& engine) {
+    for (auto* listener : engine.findObjectsOfType<AnyTapListener>()) {
+        auto* component = dynamic_cast<Component*>(listener);
+        if (component != nullptr && component->isActiveAndEnabled()) listener->onAnyTap();
+    }
+}
+
 void TouchRouter::route(Engine& engine, const TouchEvent& touch) {
     if (touch.phase == TouchPhase::Down) {
-        if (owner_ == Owner::None) down(engine, touch.position);
+        if (owner_ == Owner::None) {
+            NotifyAnyTap(engine);
+            down(engine, touch.position);
+        }
         return;
     }
     const Vec2 world = MainCamera(engine).screenToWorld(touch.position);

@@ -28,6 +28,21 @@ class WorldTouchListener {
     WorldTouchListener& operator=(const WorldTouchListener&) = default;
 };
 
+// A component that implements this hears every finger that comes down on the screen, whatever it lands on.
+class AnyTapListener {
+  public:
+    virtual ~AnyTapListener() = default;
+    virtual void onAnyTap() = 0;
+
+  protected:
+    AnyTapListener() = default;
+    AnyTapListener(const AnyTapListener&) = default;
+    AnyTapListener& operator=(const AnyTapListener&) = default;
+};
+
+// Tells every active AnyTapListener of the engine.
+void NotifyAnyTap(Engine& engine);
+
 // Decides who gets a touch. A finger that comes down on the interface belongs to the topmost element
 // under it: a pressable button captures it and clicks when the finger lifts inside it again; any other
 // element that catches touches (a non-interactable button, a panel's picture) just swallows it. Canvas

@@ -18,6 +18,8 @@ TEST(AutoplaySession, MergesASavedPairThroughTheBoardsTouches) {
     // A saved board with two level-3 vehicles, one in the front row and one behind it.
     store.setInt("ItemStatic-0-0", 3);
     store.setInt("ItemStatic-0-1", 3);
+    // Past the first lesson, whose messages would hold the pair back.
+    store.setInt("TutorialId-1", 1);
     // Over before the first free box: the saved pair is all there is to merge.
     AutoplaySession session(store, platform::UtcTime{}, Seconds(5.0));
     ASSERT_TRUE(session.Run());
@@ -49,6 +51,27 @@ TEST(AutoplaySession, PlaysTheAskedTimeAtTheGamesFrameRate) {
         EXPECT_GE(session.Frames(), 120L * c.framesPerSecond);
         EXPECT_LE(session.Frames(), 120L * c.framesPerSecond + options.startFrameLimit);
     }
+}
+
+TEST(AutoplaySession, ComesBackFromAPauseToTheWelcomeBackCoinsAndAShopThatSells) {
+    platform::MemoryPreferenceStore store;
+    // Two miners already earning, so the time away is worth paying.
+    store.setInt("ItemStatic-0-1", 3);
+    store.setInt("ItemStatic-1-1", 3);
+    AutoplayOptions options;
+    options.hours = 3.0;
+    // Two minutes of play, two hours away, two minutes more.
+    options.day = {{0.0, 120.0}, {2.0 * 3600.0 + 120.0, 120.0}};
+    AutoplaySession session(store, platform::UtcTime{}, options);
+    ASSERT_TRUE(session.Run());
+    EXPECT_DOUBLE_EQ(session.Recorder().Seconds(), 240.0) << "the time away is not play time";
+    ASSERT_EQ(session.Days().size(), 1u);
+    const DayTally& day = session.Days().front();
+    EXPECT_DOUBLE_EQ(day.activeSeconds, 240.0);
+    EXPECT_EQ(day.offlineCollected, 1) << "one return, one welcome-back dialog answered";
+    EXPECT_GT(day.offlineCoins, 0.0);
+    EXPECT_GT(day.shopBuys, 0);
+    EXPECT_GT(day.speedUpSeconds, 0) << "a speed-up started by video once the network filled";
 }
 
 }  // namespace

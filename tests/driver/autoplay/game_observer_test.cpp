@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "economy/application_manager.h"
+#include "economy/mission_manager_extension.h"
 #include "economy/player_data.h"
+#include "features/mission_manager.h"
+#include "features/ui_mission_manager.h"
 #include "game/game_host.h"
 #include "support/test_services.h"
 #include "support/wallet_balances.h"
@@ -72,6 +75,26 @@ TEST_F(GameObserverTest, TheRatePromptIsClosedLikeAPanel) {
     host.application()->CheckPlayerLevelRate();
     host.step(1.0 / 30);
     EXPECT_EQ(GameObserver(*host.engine()).Look(0.0).closeButton, "rate.close");
+}
+
+TEST_F(GameObserverTest, AFinishedQuestIsClaimedThroughTheBadgeThenItsRow) {
+    services.prefs.setInt("TutorialId-1", 1);
+    services.prefs.setInt("PlayerLevel", 3);
+    StartGame();
+    EXPECT_TRUE(GameObserver(*host.engine()).Look(0.0).claimButton.empty()) << "nothing finished";
+    for (int merge = 0; merge < MissionManager::Instance()->GetQuantityTarget(MissionId::Merge); ++merge)
+        MissionManagerExtension::PostMissionEvent(nullptr, MissionId::Merge);
+    host.step(1.0 / 30);
+    EXPECT_EQ(GameObserver(*host.engine()).Look(0.0).claimButton, "hud.missions");
+    UIMissionManager::Instance()->EnableHud();
+    host.step(1.0 / 30);
+    const Situation open = GameObserver(*host.engine()).Look(0.0);
+    EXPECT_EQ(open.claimButton, "missions.claim.0");
+    EXPECT_EQ(open.closeButton, "missions.close");
+    MissionManager::Instance()->OnGetReward(MissionId::Merge);
+    host.step(1.0 / 30);
+    EXPECT_TRUE(GameObserver(*host.engine()).Look(0.0).claimButton.empty())
+        << "claimed: the panel closes next";
 }
 
 }  // namespace

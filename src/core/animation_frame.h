@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+
+namespace convoy {
+
+namespace platform {
+class SpriteRenderer;
+}
+
+// Plays pictures one after the other on its object's sprite, `fps_speed` cycles a second. The sprite's own
+// picture is the first frame, shown until the first step; the steps then run frames 1 to the last and
+// start again at 1. Fewer than two frames leave the sprite as it is. Each activation starts afresh, so a
+// pooled effect always plays from its start.
+class AnimationFrame : public platform::ComponentOf<AnimationFrame> {
+  public:
+    AnimationFrame(std::vector<std::string> frames, int cyclesPerSecond)
+        : sprite_frames(std::move(frames)), fps_speed(cyclesPerSecond) {}
+
+    std::vector<std::string> sprite_frames;
+    int fps_speed;
+
+    int index_frame() const { return indexFrame_; }
+
+  protected:
+    void onEnable() override;
+    void lateUpdate() override;
+
+  private:
+    platform::SpriteRenderer* renderer_ = nullptr;
+    float fpsTime_ = 0.0f;
+    float currentFps_ = 0.0f;
+    int indexFrame_ = 0;
+    int count_ = 0;
+};
+
+}  // namespace convoy

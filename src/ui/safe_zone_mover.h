@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/component.h"
+#include "platform/routine.h"
+#include "platform/ui/safe_area.h"
+
+namespace convoy {
+
+namespace platform {
+class UiRect;
+}
+
+// Keeps a piece of the interface laid out on the screen clear of the display's cut-outs. A bar stretched
+// along the top (or bottom) edge moves in by the top (or bottom) inset, unless its layout already set it
+// off the edge; anything else becomes a panel filling the safe part of the screen. Offsets are canvas
+// units.
+class SafeZoneMover : public platform::ComponentOf<SafeZoneMover> {
+  public:
+    // The safe area can be reported late: it aligns again this long after it woke.
+    static constexpr double FirstRealign = 1.0;
+    static constexpr double SecondRealign = 3.0;
+
+    // Nothing without a UiRect on its object.
+    void Align();
+    // Stretched along the top or the bottom edge.
+    static bool IsBar(const platform::UiRect& rect);
+
+    float screenToRect() const { return Zone().screenToRect; }
+    float height() const { return Zone().height; }
+    float width() const { return Zone().width; }
+    float offsetBot() const { return Zone().offsetBot; }
+    float offsetLeft() const { return Zone().offsetLeft; }
+    float offsetTop() const { return Zone().offsetTop; }
+    float offsetRight() const { return Zone().offsetRight; }
+    static float GetOffsetEstimated() { return platform::EstimatedCutOut(platform::CurrentDisplay()); }
+
+    // Lifts the element by how far `offset` is below the one set last (a bar appearing under it).
+    void SetOffset(float offset);
+
+  protected:
+    void awake() override;
+
+  private:
+    static platform::SafeZone Zone();
+    platform::Routine AlignLater();
+    void AlignBar(platform::UiRect& rect);
+
+    float currOffset_ = 0.0f;
+    // Whether the layout put the bar on the edge itself, as read at its first alignment.
+    std::optional<bool> barOnEdge_;
+};
+
+// Moves an element down out from under the top cut-out each time it is enabled, from where its layout
+// put it, so showing it again never moves it further.
+class TopSafeArea : public platform::ComponentOf<TopSafeArea> {
+  public:
+    // The top inset of the current display, in canvas units.
+    static float TopInset();
+    // Places the element the inset below where its layout put it (again after the display changed).
+    void Apply();
+
+  protected:
+    void onEnable() override;
+
+  private:
+    std::optional<float> layoutY_;
+};
+
+}  // namespace convoy

@@ -1,0 +1,130 @@
+// The quest panel and the HUD's badge in the assembled game.
+
+#include "features/ui_mission_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board/game_manager.h"
+#include "core/game_config.h"
+#include "economy/mission_manager_extension.h"
+#include "economy/player_data.h"
+#include "features/mission_badge.h"
+#include "features/mission_manager.h"
+#include "game/game_host.h"
+#include "platform/engine.h"
+#include "platform/ui/button.h"
+#include "support/test_services.h"
+
+namespace convoy {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class QuestPanel : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        services.prefs.setInt("TutorialId-1", 1);
+        services.prefs.setInt("PlayerLevel", GameConfig::UnlockMissionLevel);
+        services.prefs.setString("PlayerTimeDailyQuest", "01/01/2026 09:00:00");
+        host.start();
+        for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(kFrame);
+        ASSERT_TRUE(host.isReady());
+        panel = UIMissionManager::Instance();
+        missions = MissionManager::Instance();
+        badge = host.engine()->findObjectOfType<MissionBadge>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(missions, nullptr);
+        ASSERT_NE(badge, nullptr);
+    }
+    void TearDown() override { host.quit(); }
+    void Run(double seconds) {
+        for (double left = seconds; left > 1e-9; left -= kFrame) host.step(kFrame);
+    }
+
+    void Finish(MissionId id) {
+        for (int left = missions->GetQuantityTarget(id); left > 0; --left)
+            MissionManagerExtension::PostMissionEvent(nullptr, id);
+    }
+
+    std::vector<MissionId> ShownKinds() const {
+        std::vector<MissionId> kinds;
+        for (const MissionItems* row : panel->ShownRows()) kinds.push_back(row->GetMissionId());
+        return kinds;
+    }
+
+    bool Press(const std::string& name) {
+        for (platform::Button* button : platform::PressableButtons(*host.engine())) {
+            if (button->name() != name) continue;
+            return button->click();
+        }
+        return false;
+    }
+
+    testing::TestServices services;
+    PlayJournal journal;
+    GameHost host{services.prefs, services.clock, 1, journal};
+    UIMissionManager* panel = nullptr;
+    MissionManager* missions = nullptr;
+    MissionBadge* badge = nullptr;
+};
+
+TEST_F(QuestPanel, AFinishedQuestMovesToTheTopAndLightsTheBadgeUntilItIsClaimed) {
+    panel->EnableHud();
+    const std::vector<MissionId> before = ShownKinds();
+    ASSERT_EQ(before.size(), missions->Tables().DailyQuest.size()) << "one pooled row per daily quest";
+    EXPECT_FALSE(badge->IsShown());
+
+    const MissionId last = before.back();
+    Finish(last);
+    Run(0.1);
+    EXPECT_EQ(ShownKinds().front(), last);
+    EXPECT_TRUE(badge->IsShown());
+
+    const int index = panel->ShownRows().front()->Index();
+    ASSERT_TRUE(Press("missions.claim." + std::to_string(index)));
+    Run(0.1);
+    EXPECT_FALSE(badge->IsShown()) << "nothing is left to claim";
+    EXPECT_EQ(services.prefs.getInt("MissionLevel-" + std::to_string(static_cast<int>(last)), 0), 1)
+        << "the quest climbed a level";
+    EXPECT_EQ(missions->GetQuantity(last), 0);
+    EXPECT_EQ(panel->ShownRows().size(), before.size());
+}
+
+TEST_F(QuestPanel, TheBoxQuestDropsItsTwoBoxesOnTheBoard) {
+    const GameManager& board = *GameManager::Instance();
+    const int free = board.FreeCount();
+    ASSERT_GE(free, 2);
+    Finish(MissionId::TapOnBox);
+    ASSERT_TRUE(missions->OnGetReward(MissionId::TapOnBox));
+    EXPECT_EQ(board.FreeCount(), free - 2);
+    EXPECT_EQ(services.prefs.getInt("PlayerPendingPrizeBoxes", 0), 0) << "nothing owed with room to spare";
+}
+
+TEST_F(QuestPanel, AClaimOfAnUnfinishedQuestPaysNothing) {
+    panel->EnableHud();
+    const MissionId first = ShownKinds().front();
+    ASSERT_TRUE(Press("missions.claim." + std::to_string(panel->ShownRows().front()->Index())));
+    EXPECT_EQ(services.prefs.getInt("MissionLevel-" + std::to_string(static_cast<int>(first)), 0), 0);
+    ASSERT_TRUE(Press("missions.close"));
+    EXPECT_FALSE(panel->IsOpen());
+}
+
+TEST_F(QuestPanel, WithEveryQuestClaimedThePanelShowsTheCountdown) {
+    panel->EnableHud();
+    for (const MissionData& daily : missions->Tables().DailyQuest) {
+        for (int level = 0; level <= daily.LastLevel(); ++level) {
+            Finish(daily.GetMissionId());
+            missions->OnGetReward(daily.GetMissionId());
+        }
+    }
+    Run(0.1);
+    EXPECT_TRUE(panel->ShownRows().empty());
+    EXPECT_TRUE(panel->IsEnableNoticeOutOfDailyQuest());
+    EXPECT_TRUE(missions->IsCountingDown());
+    EXPECT_FALSE(badge->IsShown());
+}
+
+}  // namespace
+}  // namespace convoy

@@ -1,0 +1,72 @@
+#include "game/safe_area_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/game_host.h"
+#include "platform/engine.h"
+#include "platform/ui/safe_area.h"
+#include "platform/ui/ui_rect.h"
+#include "support/game_host_fixture.h"
+#include "support/test_services.h"
+
+namespace convoy {
+namespace {
+
+// A 1080 × 2340 phone's 120-pixel notch and 34-pixel home bar, in the game's 960 logical rows.
+constexpr float kTop = 120.0f * 960.0f / 2340.0f;
+constexpr float kBottom = 34.0f * 960.0f / 2340.0f;
+// Half a logical pixel of rounding in the layout.
+constexpr float kSlack = 0.5f;
+
+bool UnderCutOuts(const platform::SceneObject& object) {
+    for (const platform::SceneObject* at = &object; at != nullptr; at = at->parent())
+        if (at->getComponent<SimulatedCutOuts>() != nullptr) return true;
+    return false;
+}
+
+// Every piece of interface, shown or waiting to be shown, that reaches into a cut-out.
+std::vector<std::string> IntoTheCutOuts(const platform::Engine& engine) {
+    const platform::ScreenRect safe = platform::SafeArea();
+    std::vector<std::string> found;
+    for (const platform::UiRect* rect :
+         engine.findObjectsOfType<platform::UiRect>(platform::FindMode::IncludeInactive)) {
+        if (UnderCutOuts(rect->sceneObject())) continue;
+        // The tutorial's hand has no place of its own: it stands wherever its target is, once shown.
+        if (rect->sceneObject().name() == "Hand" && !rect->sceneObject().activeInHierarchy()) continue;
+        const platform::ScreenRect at = rect->screenRect();
+        if (at.height <= 0.0f || at.width <= 0.0f) continue;
+        if (at.top < safe.top - kSlack || at.top + at.height > safe.top + safe.height + kSlack)
+            found.push_back(rect->sceneObject().name() + " at " + std::to_string(at.top) + "+" +
+                            std::to_string(at.height));
+    }
+    return found;
+}
+
+// A player past the first lesson, so every panel can open.
+class SafeAreaSceneTest : public testing::GameHostFixture {
+  protected:
+    void SetUp() override { services.prefs.setInt("TutorialId-1", 1); }
+};
+
+TEST_F(SafeAreaSceneTest, EveryPanelOfANotchedPhoneStaysClearOfItsCutOuts) {
+    platform::SimulatedDisplayScope phone(platform::NotchedDisplay(kTop, kBottom));
+    StartGame();
+    EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
+    host.quit();
+}
+
+TEST_F(SafeAreaSceneTest, ANotchAppearingMidGameMovesThePanelsOnceHoweverOftenItIsApplied) {
+    StartGame();
+    platform::SimulatedDisplayScope phone(platform::NotchedDisplay(kTop, kBottom));
+    for (int applied = 0; applied < 3; ++applied) host.applySafeArea();
+    EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
+    host.step(3.5);  // the movers' late alignments
+    EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
+    host.quit();
+}
+
+}  // namespace
+}  // namespace convoy

@@ -1,0 +1,27 @@
+#include "platform/sdl/window_renderer_choice.h"
+
+#include <gtest/gtest.h>
+
+namespace convoy::platform::sdl {
+namespace {
+
+TEST(WindowRendererChoice, OnlyRasterisersOnTheProcessorAreTakenForSoftware) {
+    struct Case {
+        const char* glRenderer;
+        bool onProcessor;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa DRI Intel(R) HD Graphics 620 (KBL GT2)", false},
+        {"Software Rasterizer", true},
+        {"Gallium 0.4 on SWR", true},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+        {"AMD Radeon RX 580 (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsProcessorRasteriser(c.glRenderer), c.onProcessor) << c.glRenderer;
+}
+
+}  // namespace
+}  // namespace convoy::platform::sdl
