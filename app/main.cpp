@@ -40,6 +40,7 @@
 #include "platform/written_store_hook.h"
 
 #ifdef __EMSCRIPTEN__
+#include "driver/state_json.h"
 #include "platform/web/browser_page.h"
 #include "platform/web/browser_storage.h"
 #else
@@ -308,6 +309,10 @@ class WindowGame {
     void resume() { host_.resume(); }
     // The game time stepped so far: the wall time, less the stalls cut short and the pauses.
     double playedSeconds() const { return playedSeconds_; }
+#ifdef __EMSCRIPTEN__
+    // What the headless driver's dump shows (the window reads no messages back, so taking them loses none).
+    std::string state() { return convoy::driver::DumpState(&host_, std::nullopt, journal_).dump(); }
+#endif
 
     bool screenshot(const std::string& file) { return frontEnd_.renderer().writePng(file); }
     void quit() { host_.quit(); }
@@ -417,6 +422,7 @@ bool BrowserFrame(const Options& options, BrowserPage& page) {
             page.saves->backup();
             web::StoreSavedFolderNow();
         });
+        web::OnStateAsked([&page] { return page.game->state(); });
         page.game->start();
     }
     page.game->frame();

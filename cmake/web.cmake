@@ -31,7 +31,7 @@ endforeach()
 
 # The JavaScript library functions SDL calls when it is not one of emscripten's own ports.
 set(CONVOY_WEB_JS_FUNCTIONS "${CMAKE_BINARY_DIR}/library_functions.json")
-file(WRITE "${CONVOY_WEB_JS_FUNCTIONS}" "[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
+file(WRITE "${CONVOY_WEB_JS_FUNCTIONS}" "[\"$autoResumeAudioContext\",\"$dynCall\",\"$UTF8ToString\"]\n")
 
 # The fonts the desktop uses, copied into the build folder by scripts/web.sh, at the same paths here.
 set(CONVOY_WEB_FONTS "${CMAKE_BINARY_DIR}/fonts")

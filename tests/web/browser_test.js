@@ -108,17 +108,6 @@ async function dragByTouch(page, from, to) {
   await touch.detach();
 }
 
-// Polls the canvas until at least `share` of the pixels in `region` differ from `reference` there.
-async function waitForChange(page, reference, region, share = scene.changedAtLeast) {
-  const deadline = Date.now() + 90000;
-  while (Date.now() < deadline) {
-    const now = await page.locator("#canvas").screenshot();
-    if ((await comparePictures(page, now, reference, region)).differing >= share) return;
-    await page.waitForTimeout(500);
-  }
-  fail(`nothing appeared in ${JSON.stringify(region)} within 90 s`);
-}
-
 async function tapByTouch(page, point) {
   await page.touchscreen.tap(point[0], point[1]);
   await waitFrames(page, 2);
@@ -173,28 +162,86 @@ async function answerConsent(page) {
   if (audioAfter !== "running") fail("the sound is not playing after the first touch");
 }
 
-// Lets the new player's two free boxes drop, opens them and merges their vehicles by touch; answers the
-// picture of the board once the merge has settled and been saved.
-// A free box drops every 12 s of play while a cell is free: two of them have dropped after 24 s.
-async function mergeByTouch(page) {
-  step("letting the two free boxes drop, opening them and merging their vehicles by touch");
-  await waitPlayed(page, scene.boxesSeconds);
-  await tapByTouch(page, scene.firstBox);
-  await tapByTouch(page, scene.secondBox);
-  await waitPlayed(page, scene.settleSeconds);
-  const beforeMerge = await canvasPicture(page, "before-merge");
-  await dragByTouch(page, scene.secondBox, scene.firstBox);
-  await waitPlayed(page, scene.settleSeconds);
-  // A first level-2 vehicle opens the new-vehicle panel over the board.
-  await tapByTouch(page, scene.closePanel);
-  await waitPlayed(page, scene.settleSeconds);
-  const merged = await canvasPicture(page, "merged");
-  await expectUnlike(page, "merge", merged, beforeMerge, scene.mergeRegion);
-  await waitSaved(page);
-  return merged;
+// The game's state as the headless driver's dump shows it.
+async function gameState(page) {
+  return page.evaluate(() => Module.convoyState());
 }
 
-// Hides the page for a while of game time (the coins stand still), then shows it (they move again).
+// The centre of the board's cell in column `column`, row `row` (0 at the top), in canvas pixels.
+function cellPoint(column, row) {
+  return [scene.firstCell[0] + column * scene.cellStep[0], scene.firstCell[1] + row * scene.cellStep[1]];
+}
+
+function cellRegion(column, row) {
+  const [x, y] = cellPoint(column, row);
+  return { x: x - scene.cellSize[0] / 2, y: y - scene.cellSize[1] / 2, width: scene.cellSize[0], height: scene.cellSize[1] };
+}
+
+// The cell of the first vehicle above level 1, as [column, row], or null.
+function mergedCell(state) {
+  const cell = state.board.cells.find(([, , level, kind]) => kind === "vehicle" && level >= 2);
+  return cell ? [cell[0], cell[1]] : null;
+}
+
+// What the lesson's hand points at now; waits while it moves on to the next thing.
+async function guidedTarget(page) {
+  const deadline = Date.now() + 60000;
+  while (Date.now() < deadline) {
+    const state = await gameState(page);
+    if (mergedCell(state)) return { state, target: "" };
+    if (state.tutorial && state.tutorial.target) return { state, target: state.tutorial.target };
+    await waitPlayed(page, 0.25);
+  }
+  fail("the first lesson pointed at nothing for 60 s");
+}
+
+// A new player is guided from the welcome to the first merge: the page's state names what the hand points
+// at, and the test touches just that, as a player would. Answers the picture of the board once the merge
+// has settled and been saved, and the merged vehicle's cell.
+async function mergeAsGuided(page) {
+  step("following the first lesson by touch up to the first merge");
+  let beforeMerge = null;
+  for (let touches = 0; touches < scene.lessonTouchesToMerge; ++touches) {
+    const { state, target } = await guidedTarget(page);
+    const cell = mergedCell(state);
+    if (cell) {
+      await waitPlayed(page, scene.settleSeconds);
+      // A first level-2 vehicle opens the new-vehicle panel over the board.
+      await tapByTouch(page, scene.closePanel);
+      await waitPlayed(page, scene.settleSeconds);
+      const merged = await canvasPicture(page, "merged");
+      if (!beforeMerge) fail("the lesson merged without a drag");
+      await expectUnlike(page, "merge", merged, beforeMerge, cellRegion(...cell));
+      await waitSaved(page);
+      step(`merged into the cell at column ${cell[0]}, row ${cell[1]}`);
+      return cell;
+    }
+    const drag = /^drag-cell (\d+) (\d+) (\d+) (\d+)$/.exec(target);
+    step(`the hand points at ${target}`);
+    if (drag) {
+      const [from, to] = [cellPoint(+drag[1], +drag[2]), cellPoint(+drag[3], +drag[4])];
+      beforeMerge = await canvasPicture(page, "before-merge");
+      await dragByTouch(page, from, to);
+    } else if (scene.buttons[target]) {
+      await tapByTouch(page, scene.buttons[target]);
+    } else {
+      fail(`the lesson points at ${target}, which the test does not know where to find`);
+    }
+    await waitPlayed(page, scene.settleSeconds);
+  }
+  fail(`no merge after ${scene.lessonTouchesToMerge} guided touches`);
+}
+
+// The board the page shows has the merged vehicle in its cell again.
+async function expectMergedVehicle(page, name, cell) {
+  const now = mergedCell(await gameState(page));
+  step(`${name}: the merged vehicle is ${now ? `at column ${now[0]}, row ${now[1]}` : "gone"}`);
+  if (!now || now[0] !== cell[0] || now[1] !== cell[1]) fail(`${name}: the merged vehicle is not where it was`);
+}
+
+// Hides the page for a while of game time: the game goes to the background as a phone's would (its coins
+// stand still and it books its reminders), and comes back when the page shows again (the reminders are
+// called off).
 async function checkPauseWhileHidden(page) {
   step("hiding the page: the game pauses, and goes on when it shows again");
   await setPageHidden(page, true);
@@ -203,9 +250,13 @@ async function checkPauseWhileHidden(page) {
   await waitPlayed(page, scene.pauseCheckSeconds);
   const hiddenTo = await canvasPicture(page, "hidden-to");
   await expectLike(page, "coins while hidden", hiddenTo, hiddenFrom, 0, scene.coinsRegion);
+  const booked = (await gameState(page)).notifications.length;
+  step(`reminders booked while hidden: ${booked}`);
+  if (booked === 0) fail("the hidden game booked no reminders: it did not go to the background");
   await setPageHidden(page, false);
-  await waitForChange(page, hiddenTo, scene.coinsRegion, scene.coinsChangedAtLeast);
-  step("coins after showing: they move again");
+  const left = (await gameState(page)).notifications.length;
+  step(`reminders left after showing: ${left}`);
+  if (left !== 0) fail("the shown game kept its reminders: it did not come back");
   await waitSaved(page);
 }
 
@@ -252,12 +303,12 @@ async function damageStoredSave(page, origin) {
 
 // A damaged save is moved aside and the game starts from its backup, as on the desktop: the backup the
 // reloaded game made when it first wrote holds the merged board.
-async function checkDamagedSave(page, url, merged) {
+async function checkDamagedSave(page, url, cell) {
   step("damaging the saved file in the browser's storage and reloading");
   await damageStoredSave(page, new URL(url).origin);
   await openGame(page, url);
-  const recovered = await canvasPicture(page, "recovered");
-  await expectLike(page, "board from the backup", recovered, merged, scene.restoredTolerance, scene.mergedCellRegion);
+  await canvasPicture(page, "recovered");
+  await expectMergedVehicle(page, "board from the backup", cell);
   await waitSaved(page);
   const files = await page.evaluate((folder) => FS.readdir(folder), scene.saveFolder);
   step(`saved files: ${files.filter((name) => !name.startsWith(".")).join(", ")}`);
@@ -328,16 +379,13 @@ async function run() {
       scene.desktopTolerance);
 
     await answerConsent(page);
-    const merged = await mergeByTouch(page);
+    const merged = await mergeAsGuided(page);
     await checkPauseWhileHidden(page);
 
     step("reloading the page");
     await openGame(page, url);
-    const restored = await canvasPicture(page, "restored");
-    // The merged vehicle's cell: the emptied one may have taken a free box meanwhile. The vehicle's earnings
-    // float up over it now and then, in either picture: it is the same when it differs far less than an
-    // empty cell would (about 30 %).
-    await expectLike(page, "board after reload", restored, merged, scene.restoredTolerance, scene.mergedCellRegion);
+    await canvasPicture(page, "restored");
+    await expectMergedVehicle(page, "board after reload", merged);
     await waitSaved(page);
     await checkDamagedSave(page, url, merged);
     await checkPhoneScreen(browser, url, problems);

@@ -20,6 +20,11 @@ std::function<void(bool)>& HiddenFunction() {
     return changed;
 }
 
+std::function<std::string()>& StateFunction() {
+    static std::function<std::string()> state;
+    return state;
+}
+
 void CallFrame() { FrameFunction()(); }
 
 bool VisibilityChanged(int /*eventType*/, const EmscriptenVisibilityChangeEvent* event, void* /*data*/) {
@@ -33,7 +38,18 @@ EM_JS(void, CountShownFrame, (double playedSeconds), {
     if (Module.convoyFrames == 1 && Module.onFirstFrame) Module.onFirstFrame();
 });
 
+EM_JS(void, InstallStateReader, (), {
+    Module.convoyState = function() { return JSON.parse(UTF8ToString(_convoy_state())); };
+});
+
 }  // namespace
+
+// The page's side of OnStateAsked: the text lives until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* convoy_state() {
+    static std::string text;
+    text = StateFunction() ? StateFunction()() : "null";
+    return text.c_str();
+}
 
 void RunFrames(std::function<void()> frame) {
     FrameFunction() = std::move(frame);
@@ -57,5 +73,10 @@ void OnPageHidden(std::function<void(bool hidden)> changed) {
 }
 
 void FrameShown(double playedSeconds) { CountShownFrame(playedSeconds); }
+
+void OnStateAsked(std::function<std::string()> state) {
+    StateFunction() = std::move(state);
+    InstallStateReader();
+}
 
 }  // namespace convoy::platform::web

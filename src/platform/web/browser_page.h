@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace convoy::platform::web {
 
@@ -20,5 +21,9 @@ void OnPageHidden(std::function<void(bool hidden)> changed);
 // Counts the frames drawn, for the page (it hides its loading text at the first) and for browser tests,
 // which also read the game time played so far: the browser's frame rate says nothing about it.
 void FrameShown(double playedSeconds);
+
+// Lets the page read the game's state as JSON (`Module.convoyState()` answers it parsed), for browser
+// tests that follow what the game shows instead of guessing from pixels.
+void OnStateAsked(std::function<std::string()> state);
 
 }  // namespace convoy::platform::web
