@@ -48,11 +48,13 @@ void LevelPlayerManager::awake() {
 
 bool LevelPlayerManager::IsOpen() const { return parts_.transform_hub && parts_.transform_hub->activeSelf(); }
 
+bool LevelPlayerManager::IsWaitingToOpen() const { return engine().routines().isRunning(opener_); }
+
 void LevelPlayerManager::Init(int level) {
     if (isAnimationLevel_) return;
     isAnimationLevel_ = true;
     InitReward(level);
-    startRoutine(OpenWhenNoDialog(level));
+    opener_ = startRoutine(OpenWhenNoDialog(level));
 }
 
 void LevelPlayerManager::InitReward(int level) {
@@ -69,11 +71,9 @@ void LevelPlayerManager::InitReward(int level) {
 
 platform::Routine LevelPlayerManager::OpenWhenNoDialog(int level) {
     // Another panel may be up (the new-vehicle panel opens in the same merge); this one waits its turn.
-    waitingToOpen_ = true;
     while (ApplicationManager::Instance() != nullptr && ApplicationManager::Instance()->IsDialogEnable) {
         co_await platform::NextFrame{};
     }
-    waitingToOpen_ = false;
     // The panel announces the level just reached, right from its first frame.
     SetText(parts_.text_level, std::to_string(level));
     if (parts_.text_level) parts_.text_level->transform().setLocalScale(kZero);
