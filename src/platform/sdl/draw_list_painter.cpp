@@ -47,7 +47,12 @@ constexpr int kSmallestPrepared = 2;
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, const PictureCatalog& catalog, FontFiles fonts)
     : renderer_(renderer), pictures_(renderer, catalog), texts_(renderer, std::move(fonts)) {}
 
-void DrawListPainter::clear(Color background) {
+void DrawListPainter::clear(Color background) { pendingBackground_ = background; }
+
+void DrawListPainter::flush() {
+    if (!pendingBackground_) return;
+    const Color background = *pendingBackground_;
+    pendingBackground_.reset();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     // Only the logical screen: a window's letterbox bars are the window's business.
@@ -56,17 +61,51 @@ void DrawListPainter::clear(Color background) {
 }
 
 void DrawListPainter::paint(const DrawList& list) {
-    for (const DrawItem* item : list.ordered()) {
-        if (OpacityOf(item->shape) <= 0.0f) continue;
-        std::visit(
-            [this](const auto& shape) {
-                using Shape = std::decay_t<decltype(shape)>;
-                if constexpr (std::is_same_v<Shape, SpriteItem>) paintSprite(shape);
-                if constexpr (std::is_same_v<Shape, TextItem>) paintText(shape);
-                if constexpr (std::is_same_v<Shape, FilledImageItem>) paintFilledImage(shape);
-                if constexpr (std::is_same_v<Shape, RectItem>) paintRect(shape);
-            },
-            item->shape);
+    list.ordered(order_);
+    std::size_t first = 0;
+    if (pendingBackground_) {
+        first = layer_.update(renderer_, order_, *pendingBackground_, pixelScale_,
+                              [this](const DrawItem& item) { paintItem(item); });
+        if (first > 0) {
+            pendingBackground_.reset();
+            layerShownSinceCleanUp_ = true;
+            layer_.copyTo(renderer_);
+        } else {
+            flush();
+        }
+    }
+    for (std::size_t i = first; i < order_.size(); ++i) paintItem(*order_[i]);
+}
+
+void DrawListPainter::paintItem(const DrawItem& item) {
+    if (OpacityOf(item.shape) <= 0.0f) return;
+    std::visit(
+        [this](const auto& shape) {
+            using Shape = std::decay_t<decltype(shape)>;
+            if constexpr (std::is_same_v<Shape, SpriteItem>) paintSprite(shape);
+            if constexpr (std::is_same_v<Shape, TextItem>) paintText(shape);
+            if constexpr (std::is_same_v<Shape, FilledImageItem>) paintFilledImage(shape);
+            if constexpr (std::is_same_v<Shape, RectItem>) paintRect(shape);
+        },
+        item.shape);
+}
+
+std::size_t DrawListPainter::releaseUnused() {
+    if (layerShownSinceCleanUp_) keepLayerPictures();
+    layerShownSinceCleanUp_ = false;
+    return pictures_.releaseUnused() + texts_.releaseUnused();
+}
+
+void DrawListPainter::keepLayerPictures() {
+    for (const DrawItem& item : layer_.held()) {
+        if (const auto* sprite = std::get_if<SpriteItem>(&item.shape)) {
+            pictures_.texture(sprite->picture, pixelsOf(sprite->size));
+        } else if (const auto* fill = std::get_if<FilledImageItem>(&item.shape);
+                   fill && !fill->picture.empty()) {
+            pictures_.texture(fill->picture, pixelsOf(fill->size));
+        } else if (const auto* text = std::get_if<TextItem>(&item.shape); text && textPixels(*text) > 0) {
+            texts_.line(text->text, textPixels(*text), text->bold, text->color);
+        }
     }
 }
 
@@ -87,6 +126,10 @@ void DrawListPainter::prepare(const DrawList& everything) {
 PixelSize DrawListPainter::pixelsOf(Vec2 size) const {
     return {static_cast<int>(std::lround(std::abs(size.x) * pixelScale_)),
             static_cast<int>(std::lround(std::abs(size.y) * pixelScale_))};
+}
+
+int DrawListPainter::textPixels(const TextItem& text) const {
+    return static_cast<int>(std::lround(text.fontSize * pixelScale_));
 }
 
 SDL_FRect DrawListPainter::areaOf(Vec2 centre, Vec2 size, const PictureTexture& picture) const {
@@ -115,9 +158,9 @@ void DrawListPainter::paintSprite(const SpriteItem& sprite) {
 
 void DrawListPainter::paintText(const TextItem& text) {
     // A text scaled down to nothing (a label waiting to pop in) draws nothing, not a speck.
-    const auto pixelSize = static_cast<int>(std::lround(text.fontSize * pixelScale_));
+    const int pixelSize = textPixels(text);
     if (pixelSize <= 0) return;
-    const TextTexture line = texts_.line(text.text, pixelSize, text.bold);
+    const TextTexture line = texts_.line(text.text, pixelSize, text.bold, text.color);
     if (!line.texture) return;
     // A line too long for its box shrinks as a whole rather than running over its neighbours.
     const float natural = static_cast<float>(line.width) / pixelScale_;
@@ -128,7 +171,7 @@ void DrawListPainter::paintText(const TextItem& text) {
     if (text.align == TextAlign::Centre) left -= width * 0.5f;
     if (text.align == TextAlign::Right) left -= width;
     const SDL_FRect area{left, text.position.y - height * 0.5f, width, height};
-    Tint(line.texture, text.color, text.opacity);
+    SDL_SetTextureAlphaMod(line.texture, Alpha(text.color.a, text.opacity));
     SDL_RenderCopyF(renderer_, line.texture, nullptr, &area);
 }
 

@@ -51,13 +51,17 @@ void OffscreenRenderer::prepare(const DrawList& everything) {
     if (painter_) painter_->prepare(everything);
 }
 
-void OffscreenRenderer::present() {
-    if (renderer_) SDL_RenderFlush(renderer_.get());
+void OffscreenRenderer::present() { flush(); }
+
+void OffscreenRenderer::flush() {
+    if (!painter_) return;
+    painter_->flush();
+    SDL_RenderFlush(renderer_.get());
 }
 
 bool OffscreenRenderer::writePng(const std::filesystem::path& file) {
     if (!renderer_) return false;
-    SDL_RenderFlush(renderer_.get());
+    flush();
     if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
         LogError("screenshot not written: " + file.string() + ": " + IMG_GetError());
         return false;
@@ -69,7 +73,7 @@ std::size_t OffscreenRenderer::releaseUnused() { return painter_ ? painter_->rel
 
 RgbaImage OffscreenRenderer::pixels() {
     if (!renderer_) return {};
-    SDL_RenderFlush(renderer_.get());
+    flush();
     const SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0));
     return rgba ? CopyPixels(rgba.get()) : RgbaImage{};
 }

@@ -35,6 +35,9 @@ class OffscreenRenderer final : public Renderer {
     RgbaImage pixels();
 
   private:
+    // Paints all that is asked for into the surface.
+    void flush();
+
     // Declared in build order: the painter's textures go before the renderer, the renderer before its
     // surface.
     PictureCatalog catalog_;

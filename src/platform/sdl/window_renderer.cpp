@@ -49,7 +49,9 @@ void WindowRenderer::prepare(const DrawList& everything) {
 void WindowRenderer::present() {
     shown_ = std::move(current_);
     current_ = {};
-    if (renderer_) SDL_RenderPresent(renderer_.get());
+    if (!painter_) return;
+    painter_->flush();
+    SDL_RenderPresent(renderer_.get());
 }
 
 std::size_t WindowRenderer::releaseUnused() {
