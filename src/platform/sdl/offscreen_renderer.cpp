@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/log.h"
+#include "platform/sdl/png_file.h"
 
 namespace convoy::platform::sdl {
 namespace {
@@ -62,8 +63,8 @@ void OffscreenRenderer::flush() {
 bool OffscreenRenderer::writePng(const std::filesystem::path& file) {
     if (!renderer_) return false;
     flush();
-    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
-        LogError("screenshot not written: " + file.string() + ": " + IMG_GetError());
+    if (const std::string problem = WritePngFile(surface_.get(), file); !problem.empty()) {
+        LogError("screenshot not written: " + file.string() + ": " + problem);
         return false;
     }
     return true;
