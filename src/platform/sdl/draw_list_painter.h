@@ -32,6 +32,7 @@ class DrawListPainter {
     // at their own size and stay crisp on big windows.
     void setPixelScale(float scale) { pixelScale_ = scale > 0.0f ? scale : 1.0f; }
     std::size_t picturesRasterisedWhileDrawing() const { return pictures_.rasterisedWhileDrawing(); }
+    void keepRastersIn(const std::filesystem::path& directory) { pictures_.keepRastersIn(directory); }
 
   private:
     void paintItem(const DrawItem& item);

@@ -72,6 +72,10 @@ bool OffscreenRenderer::writePng(const std::filesystem::path& file) {
 
 std::size_t OffscreenRenderer::releaseUnused() { return painter_ ? painter_->releaseUnused() : 0; }
 
+void OffscreenRenderer::keepRastersIn(const std::filesystem::path& directory) {
+    if (painter_ && !directory.empty()) painter_->keepRastersIn(directory);
+}
+
 RgbaImage OffscreenRenderer::pixels() {
     if (!renderer_) return {};
     flush();

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/log.h"
+#include "platform/sdl/raster_disk_cache.h"
 
 namespace convoy::platform::sdl {
 namespace {
@@ -94,6 +95,21 @@ PictureCache::PictureCache(SDL_Renderer* renderer, const PictureCatalog& catalog
     if (checker) placeholder_.reset(SDL_CreateTextureFromSurface(renderer_, checker.get()));
     // The checker stays sharp when stretched over a whole sprite.
     if (placeholder_) SDL_SetTextureScaleMode(placeholder_.get(), SDL_ScaleModeNearest);
+}
+
+PictureCache::~PictureCache() = default;
+
+void PictureCache::keepRastersIn(const std::filesystem::path& directory) {
+    disk_ = std::make_unique<RasterDiskCache>(directory);
+}
+
+SurfacePtr PictureCache::rasteriseVector(const std::string& file, PixelSize size) {
+    if (disk_) {
+        if (SurfacePtr kept = disk_->load(file, size)) return kept;
+    }
+    SurfacePtr made = LoadVector(file, size);
+    if (made && disk_) disk_->store(file, *made);
+    return made;
 }
 
 PictureTexture PictureCache::placeholder() const { return {placeholder_.get(), {16, 16}, true}; }
@@ -223,7 +239,7 @@ PictureCache::Raster* PictureCache::rasterise(Picture& picture, PixelSize size) 
     if (!picture.vector && !picture.rasters.empty()) return &picture.rasters.front();
     const PixelSize wanted{std::max(1, size.width), std::max(1, size.height)};
     const SurfacePtr surface =
-        picture.vector ? LoadVector(picture.file, wanted) : SurfacePtr(IMG_Load(picture.file.c_str()));
+        picture.vector ? rasteriseVector(picture.file, wanted) : SurfacePtr(IMG_Load(picture.file.c_str()));
     if (!surface) {
         LogWarning("picture unreadable: " + picture.file + ": " + IMG_GetError());
         picture.missing = true;

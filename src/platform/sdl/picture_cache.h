@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,9 +40,17 @@ struct PictureTexture {
 // sizes again and again); a big one is drawn scaled from the nearest raster. Only a picture never prepared,
 // or one drawn much bigger than any raster of it, is rasterised while drawing. A picture that cannot be
 // found or read shows as a magenta and black checker, logged once per name.
+class RasterDiskCache;
+
 class PictureCache {
   public:
     PictureCache(SDL_Renderer* renderer, const PictureCatalog& catalog);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // Vector pictures are then rasterised once per size and file content, across runs, in `directory`.
+    void keepRastersIn(const std::filesystem::path& directory);
 
     // The texture is never null while the renderer lives.
     PictureTexture texture(std::string_view name, PixelSize size);
@@ -82,10 +92,12 @@ class PictureCache {
     Raster* rasterise(Picture& picture, PixelSize size);
     // A copy of `source` at `size`, or null when the picture is too big to keep a copy per size of.
     Raster* resample(Picture& picture, const Raster& source, PixelSize size);
+    SurfacePtr rasteriseVector(const std::string& file, PixelSize size);
     PictureTexture placeholder() const;
 
     SDL_Renderer* renderer_;
     const PictureCatalog& catalog_;
+    std::unique_ptr<RasterDiskCache> disk_;
     TexturePtr placeholder_;
     std::unordered_map<std::string, Picture, NameHash, std::equal_to<>> pictures_;
     std::uint64_t sweep_ = 0;

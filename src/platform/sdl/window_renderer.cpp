@@ -54,6 +54,10 @@ void WindowRenderer::present() {
     SDL_RenderPresent(renderer_.get());
 }
 
+void WindowRenderer::keepRastersIn(const std::filesystem::path& directory) {
+    if (painter_) painter_->keepRastersIn(directory);
+}
+
 std::size_t WindowRenderer::releaseUnused() {
     const std::size_t released = painter_ ? painter_->releaseUnused() : 0;
     return released + (screenshots_ ? screenshots_->releaseUnused() : 0);

@@ -30,6 +30,8 @@ class WindowRenderer final : public Renderer {
     void present() override;
     bool writePng(const std::filesystem::path& file) override;
     std::size_t releaseUnused() override;
+    // Keeps the rasterised pictures in `directory` for the runs to come.
+    void keepRastersIn(const std::filesystem::path& directory);
 
   private:
     // Output pixels per logical pixel at the window's size now.
