@@ -4,6 +4,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include "platform/sdl/blend_fill.h"
+
 namespace convoy::platform::sdl {
 namespace {
 
@@ -222,6 +224,14 @@ void DrawListPainter::paintRect(const RectItem& rect) {
 
 void DrawListPainter::fillRect(const SDL_FRect& area, Color color, float opacity) {
     const Uint8 alpha = Alpha(color.a, opacity);
+    if (alpha != SDL_ALPHA_OPAQUE && screen_ != nullptr && SDL_GetRenderTarget(renderer_) == nullptr) {
+        // The output pixels SDL's software renderer would fill for this rectangle.
+        const SDL_Rect pixels{static_cast<int>(area.x * pixelScale_), static_cast<int>(area.y * pixelScale_),
+                              std::max(static_cast<int>(area.w * pixelScale_), 1),
+                              std::max(static_cast<int>(area.h * pixelScale_), 1)};
+        SDL_RenderFlush(renderer_);  // what is queued goes under the rectangle
+        if (BlendFill(screen_, pixels, {color.r, color.g, color.b, alpha})) return;
+    }
     // An opaque bar is filled, not blended.
     SDL_SetRenderDrawBlendMode(renderer_,
                                alpha == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

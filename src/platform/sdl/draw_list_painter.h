@@ -33,6 +33,10 @@ class DrawListPainter {
     void setPixelScale(float scale) { pixelScale_ = scale > 0.0f ? scale : 1.0f; }
     std::size_t picturesRasterisedWhileDrawing() const { return pictures_.rasterisedWhileDrawing(); }
     void keepRastersIn(const std::filesystem::path& directory) { pictures_.keepRastersIn(directory); }
+    // The surface a software renderer paints the screen on, when its logical screen starts at the
+    // surface's corner: translucent rectangles are then blended into it directly. Null (the default)
+    // leaves every rectangle to SDL.
+    void blendRectanglesOn(SDL_Surface* screen) { screen_ = screen; }
 
   private:
     void paintItem(const DrawItem& item);
@@ -53,6 +57,7 @@ class DrawListPainter {
     PictureCache pictures_;
     TextCache texts_;
     StaticLayer layer_;
+    SDL_Surface* screen_ = nullptr;
     std::optional<Color> pendingBackground_;
     bool layerShownSinceCleanUp_ = false;
     std::vector<const DrawItem*> order_;

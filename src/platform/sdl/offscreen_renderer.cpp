@@ -38,6 +38,7 @@ OffscreenRenderer::OffscreenRenderer(PictureCatalog catalog, FontFiles fonts, in
     SDL_RenderSetLogicalSize(renderer_.get(), kLogicalWidth, kLogicalHeight);
     painter_.emplace(renderer_.get(), catalog_, std::move(fonts));
     painter_->setPixelScale(static_cast<float>(height) / kLogicalHeight);
+    painter_->blendRectanglesOn(surface_.get());
 }
 
 void OffscreenRenderer::beginFrame(Color background) {
