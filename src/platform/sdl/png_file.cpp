@@ -36,7 +36,8 @@ bool WriteRgba(const SDL_Surface* rgba, std::FILE* out, char* error, std::size_t
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < rgba->h; ++y)
-        png_write_row(png, static_cast<png_const_bytep>(rgba->pixels) + y * rgba->pitch);
+        png_write_row(
+            png, static_cast<png_const_bytep>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
