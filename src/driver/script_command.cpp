@@ -3,9 +3,8 @@
 #include <array>
 #include <charconv>
 
-#include "economy/decimal_text.h"
-
 #include "driver/ads_command.h"
+#include "economy/decimal_text.h"
 
 namespace convoy::driver {
 namespace {

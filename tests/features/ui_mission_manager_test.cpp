@@ -15,6 +15,7 @@
 #include "game/game_host.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_rect.h"
 #include "support/test_services.h"
 
 namespace convoy {
@@ -60,6 +61,32 @@ class QuestPanel : public ::testing::Test {
             return button->click();
         }
         return false;
+    }
+
+    // Where the panel's part of that name is drawn; none while it is not there.
+    const platform::UiRect* Part(const std::string& name) const {
+        for (const platform::UiRect* rect :
+             panel->sceneObject().getComponentsInChildren<platform::UiRect>(true)) {
+            if (rect->sceneObject().name() == name) return rect;
+        }
+        return nullptr;
+    }
+
+    // The blank between the foot of what the panel shows (its last row, or the countdown) and the foot of
+    // its window, in screen pixels; checks that what it shows lies inside the window.
+    float BlankUnderTheContent() const {
+        const platform::UiRect* window = Part("Window");
+        const platform::UiRect* countdown = Part("TimeDailyReset");
+        EXPECT_NE(window, nullptr);
+        EXPECT_NE(countdown, nullptr);
+        if (window == nullptr || countdown == nullptr) return 0.0f;
+        const platform::ScreenRect face = window->screenRect();
+        platform::ScreenRect last = countdown->screenRect();
+        if (const auto rows = panel->ShownRows(); !rows.empty()) last = rows.back()->Rect()->screenRect();
+        const float foot = last.top + last.height;
+        EXPECT_GE(last.top, face.top);
+        EXPECT_LE(foot, face.top + face.height);
+        return face.top + face.height - foot;
     }
 
     testing::TestServices services;
@@ -124,6 +151,25 @@ TEST_F(QuestPanel, WithEveryQuestClaimedThePanelShowsTheCountdown) {
     EXPECT_TRUE(panel->IsEnableNoticeOutOfDailyQuest());
     EXPECT_TRUE(missions->IsCountingDown());
     EXPECT_FALSE(badge->IsShown());
+}
+
+TEST_F(QuestPanel, ItsWindowIsAsTallAsWhatItShows) {
+    panel->EnableHud();
+    Run(0.1);
+    const float margin = UIMissionManager::RowPitch * 0.75f;
+    EXPECT_LT(BlankUnderTheContent(), margin) << "every quest shown";
+    // The quests leave the list one by one as their last level is claimed.
+    const auto& daily = missions->Tables().DailyQuest;
+    for (std::size_t left = daily.size(); left-- > 0;) {
+        for (int level = 0; level <= daily[left].LastLevel(); ++level) {
+            Finish(daily[left].GetMissionId());
+            missions->OnGetReward(daily[left].GetMissionId());
+        }
+        Run(0.1);
+        ASSERT_EQ(panel->ShownRows().size(), left);
+        EXPECT_LT(BlankUnderTheContent(), margin) << left << " quests shown";
+    }
+    EXPECT_TRUE(panel->IsEnableNoticeOutOfDailyQuest());
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "support/test_services.h"
 #include "support/wallet_balances.h"
 #include "ui/message_manager.h"
+#include "ui/tutorial_view.h"
 #include "ui/ui_game_manager.h"
 #include "ui/ui_language_manager.h"
 #include "ui/ui_native_dialog.h"
@@ -189,6 +190,22 @@ TEST_P(TextsFit, TheMessagesAndPrompts) {
     messages.ShowRate(true);
     Run(0.3);
     ExpectEveryTextFits("rate prompt");
+}
+
+TEST_P(TextsFit, TheFirstLessonsBubbles) {
+    TutorialView& view = *host.engine()->findObjectOfType<TutorialView>(platform::FindMode::IncludeInactive);
+    using Texts = ApplicationLanguage;
+    view.ShowBoard();
+    view.PopCars();
+    view.PrepareBubble();
+    for (const std::string* text :
+         {&Texts::Text_description_welcome_racer, &Texts::Text_description_racing,
+          &Texts::Text_description_racing_II, &Texts::Text_description_tutorial_upgrade,
+          &Texts::Text_description_tutorial_speed_up, &Texts::Text_description_tutorial_start_game}) {
+        view.PopBubble(*text);
+        Run(0.3);
+        ExpectEveryTextFits(*text);
+    }
 }
 
 TEST_P(TextsFit, TheLanguagePicker) {
