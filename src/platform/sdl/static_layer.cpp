@@ -1,7 +1,6 @@
 #include "platform/sdl/static_layer.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace convoy::platform::sdl {
 namespace {
