@@ -190,6 +190,12 @@ convoy::driver::HeadlessDriver::StoreOpener ProfileStoreOpener(const Options& op
     return [dir = *dir] { return convoy::platform::OpenProfileStore(dir); };
 }
 
+// Rasterised pictures are kept here between runs; empty (drawn anew each run) when there is no such place.
+std::filesystem::path RasterCacheDir() {
+    const auto cache = convoy::platform::ResolveCacheDir(convoy::platform::ProcessEnvironment);
+    return cache ? *cache / "pictures" : std::filesystem::path();
+}
+
 long PeakMemoryMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -234,6 +240,7 @@ int RunHeadless(const Options& options) {
     driver.setScreenshotRenderer([]() -> std::unique_ptr<convoy::platform::Renderer> {
         auto renderer = std::make_unique<convoy::platform::sdl::OffscreenRenderer>();
         if (!renderer->ready()) return nullptr;
+        renderer->keepRastersIn(RasterCacheDir());
         return renderer;
     });
     if (options.screenshot) {
@@ -459,7 +466,9 @@ int RunWindow(const Options& options) {
                      "convoy --screenshot FILE\n";
         return convoy::driver::kExitRuntimeFailure;
     }
-    auto frontEnd = convoy::platform::sdl::SdlFrontEnd::Open();
+    convoy::platform::sdl::FrontEndSettings settings;
+    settings.rasterCache = RasterCacheDir();
+    auto frontEnd = convoy::platform::sdl::SdlFrontEnd::Open(settings);
     if (!frontEnd) {
         std::cerr << "convoy: no window could be opened; run with --headless\n";
         return convoy::driver::kExitRuntimeFailure;

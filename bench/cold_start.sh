@@ -4,7 +4,9 @@
 #   convoy --window --frames 1          vs  window_present  (a window, its renderer, one present)
 #                                       and window_text     (the same with one Noto line)
 # Builds the floor programs from bench/floor/ into BUILD/bench-floor, times every command with hyperfine
-# and prints each median and its ratio to the floor. The window runs need a display: without one they run under xvfb-run.
+# and prints each median and its ratio to the floor. The game's warm-up runs fill its picture cache, as any
+# start after the first finds it; the very first start, with no cache, is timed apart. The window runs need
+# a display: without one they run under xvfb-run.
 # Usage: bench/cold_start.sh [BUILD]   (default build/, which must hold a built convoy); RUNS=N per command
 set -euo pipefail
 
@@ -28,15 +30,17 @@ median_of() {
 
 headless_floor=$(median_of offscreen "$floor/offscreen_png $scratch/floor.png")
 headless=$(median_of screenshot "$convoy --screenshot $scratch/shot.png")
+first=$(median_of first --prepare "rm -rf $XDG_CACHE_HOME" "$convoy --screenshot $scratch/shot.png")
 
 window_floor=$(median_of present "$floor/window_present")
 text_floor=$(median_of text "$floor/window_text")
 window=$(median_of window "$convoy --window --frames 1")
 
-python3 - "$headless_floor" "$headless" "$window_floor" "$text_floor" "$window" <<'PY'
+python3 - "$headless_floor" "$headless" "$window_floor" "$text_floor" "$window" "$first" <<'PY'
 import sys
-hf, h, wf, tf, w = map(float, sys.argv[1:])
+hf, h, wf, tf, w, first = map(float, sys.argv[1:])
 print(f"headless  convoy --screenshot       {h*1000:7.1f} ms   floor {hf*1000:6.1f} ms   ratio {h/hf:4.2f} (goal <= 2)")
+print(f"          (the first start, with no picture cache: {first*1000:.1f} ms, ratio {first/hf:4.2f})")
 print(f"window    convoy --window --frames 1 {w*1000:7.1f} ms   floor {wf*1000:6.1f} ms   ratio {w/wf:4.2f} (goal <= 1.1)")
 print(f"          (window with one text line as floor: {tf*1000:.1f} ms, ratio {w/tf:4.2f})")
 PY

@@ -2,7 +2,8 @@
 #   . "$(dirname "$0")/process_run.sh" "$@"
 # Without a display it runs the calling script again under xvfb-run. It sets `root` (the repository),
 # `build` (the script's first argument, default build/) and `convoy` (the game in it, which must be built),
-# and `scratch`, a directory removed on exit; every run gets a throwaway profile there and silent audio.
+# and `scratch`, a directory removed on exit; every run gets a throwaway profile and picture cache there,
+# and silent audio.
 # shellcheck shell=bash
 
 if [ -z "${DISPLAY:-}" ]; then
@@ -17,4 +18,5 @@ convoy="$build/convoy"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export CONVOY_PROFILE="$scratch/profile"
+export XDG_CACHE_HOME="$scratch/cache"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"

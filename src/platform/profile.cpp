@@ -26,6 +26,15 @@ std::optional<std::filesystem::path> ResolveProfileDir(std::string_view commandL
     return {};
 }
 
+std::optional<std::filesystem::path> ResolveCacheDir(const EnvironmentLookup& environment) {
+    if (auto cacheHome = NonEmpty(environment, "XDG_CACHE_HOME")) {
+        const std::filesystem::path base(*cacheHome);
+        if (base.is_absolute()) return base / "convoy";
+    }
+    if (auto home = NonEmpty(environment, "HOME")) return std::filesystem::path(*home) / ".cache/convoy";
+    return {};
+}
+
 std::optional<std::string> ProcessEnvironment(std::string_view name) {
     // getenv needs a terminated name.
     const char* value = std::getenv(std::string(name).c_str());

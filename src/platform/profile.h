@@ -18,6 +18,10 @@ using EnvironmentLookup = std::function<std::optional<std::string>(std::string_v
 std::optional<std::filesystem::path> ResolveProfileDir(std::string_view commandLineDir,
                                                        const EnvironmentLookup& environment);
 
+// Where the game keeps what it can make again (rasterised pictures): $XDG_CACHE_HOME/convoy, else
+// $HOME/.cache/convoy; nothing when neither applies.
+std::optional<std::filesystem::path> ResolveCacheDir(const EnvironmentLookup& environment);
+
 // The lookup of this process's own environment.
 std::optional<std::string> ProcessEnvironment(std::string_view name);
 

@@ -37,15 +37,38 @@ const ProfileCase kProfiles[] = {
     {"nothing to go on keeps no profile", "", {}, std::nullopt},
 };
 
+EnvironmentLookup LookupIn(const ProfileCase& c) {
+    return [&c](std::string_view name) -> std::optional<std::string> {
+        auto it = c.environment.find(name);
+        if (it == c.environment.end()) return std::nullopt;
+        return it->second;
+    };
+}
+
 TEST(ResolveProfileDir, PicksTheFirstSourceThatApplies) {
     for (const auto& c : kProfiles) {
         SCOPED_TRACE(c.why);
-        const auto lookup = [&](std::string_view name) -> std::optional<std::string> {
-            auto it = c.environment.find(name);
-            if (it == c.environment.end()) return std::nullopt;
-            return it->second;
-        };
-        EXPECT_EQ(ResolveProfileDir(c.commandLine, lookup), c.want);
+        EXPECT_EQ(ResolveProfileDir(c.commandLine, LookupIn(c)), c.want);
+    }
+}
+
+const ProfileCase kCaches[] = {
+    {"the desktop's cache home first", "", {{"XDG_CACHE_HOME", "/x"}, {"HOME", "/h"}}, "/x/convoy"},
+    {"then the home directory", "", {{"HOME", "/home/ann"}}, "/home/ann/.cache/convoy"},
+    {"an empty or relative cache home is ignored",
+     "",
+     {{"XDG_CACHE_HOME", "c"}, {"HOME", "/h"}},
+     "/h/.cache/convoy"},
+    {"the profile's place does not count",
+     "",
+     {{"CONVOY_PROFILE", "/c"}, {"XDG_CACHE_HOME", ""}},
+     std::nullopt},
+};
+
+TEST(ResolveCacheDir, PicksTheFirstSourceThatApplies) {
+    for (const auto& c : kCaches) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(ResolveCacheDir(LookupIn(c)), c.want);
     }
 }
 

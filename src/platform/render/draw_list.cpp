@@ -29,11 +29,19 @@ void DrawList::clear() {
 
 std::vector<const DrawItem*> DrawList::ordered() const {
     std::vector<const DrawItem*> order;
+    ordered(order);
+    return order;
+}
+
+void DrawList::ordered(std::vector<const DrawItem*>& order) const {
+    order.clear();
     order.reserve(items_.size());
     for (const auto& item : items_) order.push_back(&item);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const DrawItem* a, const DrawItem* b) { return a->sortingOrder < b->sortingOrder; });
-    return order;
+    // The items sit in one array in submission order, so their addresses break ties as a stable sort
+    // would, without the buffer std::stable_sort takes every call.
+    std::sort(order.begin(), order.end(), [](const DrawItem* a, const DrawItem* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a < b;
+    });
 }
 
 float OpacityOf(const DrawShape& shape) {

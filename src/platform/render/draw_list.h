@@ -20,6 +20,8 @@ struct SpriteItem {
     float opacity = 1.0f;
     bool flipX = false;
     bool flipY = false;
+
+    friend bool operator==(const SpriteItem&, const SpriteItem&) = default;
 };
 
 enum class TextAlign { Left, Centre, Right };
@@ -35,6 +37,8 @@ struct TextItem {
     bool bold = false;
     // The width of the text's box: a longer line is drawn smaller, whole, inside it. 0 leaves it unbounded.
     float maxWidth = 0.0f;
+
+    friend bool operator==(const TextItem&, const TextItem&) = default;
 };
 
 // The share of its size a line `width` wide is drawn at to fit `maxWidth` (0: any width): 1 when it fits.
@@ -52,6 +56,8 @@ struct FilledImageItem {
     float opacity = 1.0f;
     float fillAmount = 1.0f;  // 0..1
     FillDirection direction = FillDirection::Horizontal;
+
+    friend bool operator==(const FilledImageItem&, const FilledImageItem&) = default;
 };
 
 struct RectItem {
@@ -60,6 +66,8 @@ struct RectItem {
     Color color = kWhite;
     float opacity = 1.0f;
     float outlineWidth = 0.0f;  // 0 draws a solid rectangle
+
+    friend bool operator==(const RectItem&, const RectItem&) = default;
 };
 
 using DrawShape = std::variant<SpriteItem, TextItem, FilledImageItem, RectItem>;
@@ -67,6 +75,9 @@ using DrawShape = std::variant<SpriteItem, TextItem, FilledImageItem, RectItem>;
 struct DrawItem {
     int sortingOrder = 0;
     DrawShape shape;
+
+    // Items compare by value: an item equal to last frame's paints the same pixels.
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 // One frame's drawing, in the order the renderer paints it: by sorting order, then by submission.
@@ -83,6 +94,8 @@ class DrawList {
     const std::vector<DrawItem>& submitted() const { return items_; }
     // Painter's order; stable, so equal sorting orders keep submission order.
     std::vector<const DrawItem*> ordered() const;
+    // The same into `order`, whose room is kept from frame to frame.
+    void ordered(std::vector<const DrawItem*>& order) const;
 
   private:
     std::vector<DrawItem> items_;

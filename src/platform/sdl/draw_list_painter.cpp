@@ -4,6 +4,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include "platform/sdl/blend_fill.h"
+
 namespace convoy::platform::sdl {
 namespace {
 
@@ -47,7 +49,12 @@ constexpr int kSmallestPrepared = 2;
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, const PictureCatalog& catalog, FontFiles fonts)
     : renderer_(renderer), pictures_(renderer, catalog), texts_(renderer, std::move(fonts)) {}
 
-void DrawListPainter::clear(Color background) {
+void DrawListPainter::clear(Color background) { pendingBackground_ = background; }
+
+void DrawListPainter::flush() {
+    if (!pendingBackground_) return;
+    const Color background = *pendingBackground_;
+    pendingBackground_.reset();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     // Only the logical screen: a window's letterbox bars are the window's business.
@@ -56,17 +63,51 @@ void DrawListPainter::clear(Color background) {
 }
 
 void DrawListPainter::paint(const DrawList& list) {
-    for (const DrawItem* item : list.ordered()) {
-        if (OpacityOf(item->shape) <= 0.0f) continue;
-        std::visit(
-            [this](const auto& shape) {
-                using Shape = std::decay_t<decltype(shape)>;
-                if constexpr (std::is_same_v<Shape, SpriteItem>) paintSprite(shape);
-                if constexpr (std::is_same_v<Shape, TextItem>) paintText(shape);
-                if constexpr (std::is_same_v<Shape, FilledImageItem>) paintFilledImage(shape);
-                if constexpr (std::is_same_v<Shape, RectItem>) paintRect(shape);
-            },
-            item->shape);
+    list.ordered(order_);
+    std::size_t first = 0;
+    if (pendingBackground_) {
+        first = layer_.update(renderer_, order_, *pendingBackground_, pixelScale_,
+                              [this](const DrawItem& item) { paintItem(item); });
+        if (first > 0) {
+            pendingBackground_.reset();
+            layerShownSinceCleanUp_ = true;
+            layer_.copyTo(renderer_);
+        } else {
+            flush();
+        }
+    }
+    for (std::size_t i = first; i < order_.size(); ++i) paintItem(*order_[i]);
+}
+
+void DrawListPainter::paintItem(const DrawItem& item) {
+    if (OpacityOf(item.shape) <= 0.0f) return;
+    std::visit(
+        [this](const auto& shape) {
+            using Shape = std::decay_t<decltype(shape)>;
+            if constexpr (std::is_same_v<Shape, SpriteItem>) paintSprite(shape);
+            if constexpr (std::is_same_v<Shape, TextItem>) paintText(shape);
+            if constexpr (std::is_same_v<Shape, FilledImageItem>) paintFilledImage(shape);
+            if constexpr (std::is_same_v<Shape, RectItem>) paintRect(shape);
+        },
+        item.shape);
+}
+
+std::size_t DrawListPainter::releaseUnused() {
+    if (layerShownSinceCleanUp_) keepLayerPictures();
+    layerShownSinceCleanUp_ = false;
+    return pictures_.releaseUnused() + texts_.releaseUnused();
+}
+
+void DrawListPainter::keepLayerPictures() {
+    for (const DrawItem& item : layer_.held()) {
+        if (const auto* sprite = std::get_if<SpriteItem>(&item.shape)) {
+            pictures_.texture(sprite->picture, pixelsOf(sprite->size));
+        } else if (const auto* fill = std::get_if<FilledImageItem>(&item.shape);
+                   fill && !fill->picture.empty()) {
+            pictures_.texture(fill->picture, pixelsOf(fill->size));
+        } else if (const auto* text = std::get_if<TextItem>(&item.shape); text && textPixels(*text) > 0) {
+            texts_.line(text->text, textPixels(*text), text->bold, text->color);
+        }
     }
 }
 
@@ -87,6 +128,10 @@ void DrawListPainter::prepare(const DrawList& everything) {
 PixelSize DrawListPainter::pixelsOf(Vec2 size) const {
     return {static_cast<int>(std::lround(std::abs(size.x) * pixelScale_)),
             static_cast<int>(std::lround(std::abs(size.y) * pixelScale_))};
+}
+
+int DrawListPainter::textPixels(const TextItem& text) const {
+    return static_cast<int>(std::lround(text.fontSize * pixelScale_));
 }
 
 SDL_FRect DrawListPainter::areaOf(Vec2 centre, Vec2 size, const PictureTexture& picture) const {
@@ -115,9 +160,9 @@ void DrawListPainter::paintSprite(const SpriteItem& sprite) {
 
 void DrawListPainter::paintText(const TextItem& text) {
     // A text scaled down to nothing (a label waiting to pop in) draws nothing, not a speck.
-    const auto pixelSize = static_cast<int>(std::lround(text.fontSize * pixelScale_));
+    const int pixelSize = textPixels(text);
     if (pixelSize <= 0) return;
-    const TextTexture line = texts_.line(text.text, pixelSize, text.bold);
+    const TextTexture line = texts_.line(text.text, pixelSize, text.bold, text.color);
     if (!line.texture) return;
     // A line too long for its box shrinks as a whole rather than running over its neighbours.
     const float natural = static_cast<float>(line.width) / pixelScale_;
@@ -128,7 +173,7 @@ void DrawListPainter::paintText(const TextItem& text) {
     if (text.align == TextAlign::Centre) left -= width * 0.5f;
     if (text.align == TextAlign::Right) left -= width;
     const SDL_FRect area{left, text.position.y - height * 0.5f, width, height};
-    Tint(line.texture, text.color, text.opacity);
+    SDL_SetTextureAlphaMod(line.texture, Alpha(text.color.a, text.opacity));
     SDL_RenderCopyF(renderer_, line.texture, nullptr, &area);
 }
 
@@ -179,6 +224,14 @@ void DrawListPainter::paintRect(const RectItem& rect) {
 
 void DrawListPainter::fillRect(const SDL_FRect& area, Color color, float opacity) {
     const Uint8 alpha = Alpha(color.a, opacity);
+    if (alpha != SDL_ALPHA_OPAQUE && screen_ != nullptr && SDL_GetRenderTarget(renderer_) == nullptr) {
+        // The output pixels SDL's software renderer would fill for this rectangle.
+        const SDL_Rect pixels{static_cast<int>(area.x * pixelScale_), static_cast<int>(area.y * pixelScale_),
+                              std::max(static_cast<int>(area.w * pixelScale_), 1),
+                              std::max(static_cast<int>(area.h * pixelScale_), 1)};
+        SDL_RenderFlush(renderer_);  // what is queued goes under the rectangle
+        if (BlendFill(screen_, pixels, {color.r, color.g, color.b, alpha})) return;
+    }
     // An opaque bar is filled, not blended.
     SDL_SetRenderDrawBlendMode(renderer_,
                                alpha == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

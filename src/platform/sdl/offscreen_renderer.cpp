@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/log.h"
+#include "platform/sdl/png_file.h"
 
 namespace convoy::platform::sdl {
 namespace {
@@ -37,6 +38,7 @@ OffscreenRenderer::OffscreenRenderer(PictureCatalog catalog, FontFiles fonts, in
     SDL_RenderSetLogicalSize(renderer_.get(), kLogicalWidth, kLogicalHeight);
     painter_.emplace(renderer_.get(), catalog_, std::move(fonts));
     painter_->setPixelScale(static_cast<float>(height) / kLogicalHeight);
+    painter_->blendRectanglesOn(surface_.get());
 }
 
 void OffscreenRenderer::beginFrame(Color background) {
@@ -51,15 +53,19 @@ void OffscreenRenderer::prepare(const DrawList& everything) {
     if (painter_) painter_->prepare(everything);
 }
 
-void OffscreenRenderer::present() {
-    if (renderer_) SDL_RenderFlush(renderer_.get());
+void OffscreenRenderer::present() { flush(); }
+
+void OffscreenRenderer::flush() {
+    if (!painter_) return;
+    painter_->flush();
+    SDL_RenderFlush(renderer_.get());
 }
 
 bool OffscreenRenderer::writePng(const std::filesystem::path& file) {
     if (!renderer_) return false;
-    SDL_RenderFlush(renderer_.get());
-    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
-        LogError("screenshot not written: " + file.string() + ": " + IMG_GetError());
+    flush();
+    if (const std::string problem = WritePngFile(surface_.get(), file); !problem.empty()) {
+        LogError("screenshot not written: " + file.string() + ": " + problem);
         return false;
     }
     return true;
@@ -67,9 +73,13 @@ bool OffscreenRenderer::writePng(const std::filesystem::path& file) {
 
 std::size_t OffscreenRenderer::releaseUnused() { return painter_ ? painter_->releaseUnused() : 0; }
 
+void OffscreenRenderer::keepRastersIn(const std::filesystem::path& directory) {
+    if (painter_ && !directory.empty()) painter_->keepRastersIn(directory);
+}
+
 RgbaImage OffscreenRenderer::pixels() {
     if (!renderer_) return {};
-    SDL_RenderFlush(renderer_.get());
+    flush();
     const SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0));
     return rgba ? CopyPixels(rgba.get()) : RgbaImage{};
 }

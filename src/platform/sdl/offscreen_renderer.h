@@ -33,8 +33,13 @@ class OffscreenRenderer final : public Renderer {
     std::size_t releaseUnused() override;
 
     RgbaImage pixels();
+    // Keeps the rasterised pictures in `directory` for the runs to come.
+    void keepRastersIn(const std::filesystem::path& directory);
 
   private:
+    // Paints all that is asked for into the surface.
+    void flush();
+
     // Declared in build order: the painter's textures go before the renderer, the renderer before its
     // surface.
     PictureCatalog catalog_;

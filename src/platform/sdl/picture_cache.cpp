@@ -7,12 +7,18 @@
 #include <cstring>
 
 #include "platform/log.h"
+#include "platform/sdl/raster_disk_cache.h"
 
 namespace convoy::platform::sdl {
 namespace {
 
 // A raster this much smaller than the size drawn would show blurred: the picture is rasterised again.
 constexpr float kLargestUpscale = 1.25f;
+// Resampled copies are kept of pictures drawn at most this many pixels big (an enemy, a blast), at most
+// this many sizes of each: a panel zooming in over the whole screen would otherwise leave a big copy for
+// every frame of its zoom until the next clean-up.
+constexpr int kLargestResampledArea = 160 * 160;
+constexpr std::size_t kMostResampledSizes = 48;
 
 bool EveryPixelOpaque(SDL_Surface* surface) {
     const SDL_PixelFormat* format = surface->format;
@@ -91,6 +97,21 @@ PictureCache::PictureCache(SDL_Renderer* renderer, const PictureCatalog& catalog
     if (placeholder_) SDL_SetTextureScaleMode(placeholder_.get(), SDL_ScaleModeNearest);
 }
 
+PictureCache::~PictureCache() = default;
+
+void PictureCache::keepRastersIn(const std::filesystem::path& directory) {
+    disk_ = std::make_unique<RasterDiskCache>(directory);
+}
+
+SurfacePtr PictureCache::rasteriseVector(const std::string& file, PixelSize size) {
+    if (disk_) {
+        if (SurfacePtr kept = disk_->load(file, size)) return kept;
+    }
+    SurfacePtr made = LoadVector(file, size);
+    if (made && disk_) disk_->store(file, *made);
+    return made;
+}
+
 PictureTexture PictureCache::placeholder() const { return {placeholder_.get(), {16, 16}, true}; }
 
 PictureTexture PictureCache::texture(std::string_view name, PixelSize size) {
@@ -108,6 +129,15 @@ PictureTexture PictureCache::texture(std::string_view name, PixelSize size) {
         }
     }
     if (raster == nullptr) return placeholder();
+    if (!(raster->size == size)) {
+        if (Raster* copy = resample(shown, *raster, size)) raster = copy;
+    }
+    if (raster->resampled) {
+        // The rasters copies are made from stay as long as frames draw any size of the picture.
+        for (Raster& own : shown.rasters) {
+            if (!own.resampled) own.usedInSweep = sweep_;
+        }
+    }
     raster->usedInSweep = sweep_;
     return {raster->texture.get(), raster->size, raster->opaque};
 }
@@ -115,6 +145,9 @@ PictureTexture PictureCache::texture(std::string_view name, PixelSize size) {
 void PictureCache::prepare(std::string_view name, PixelSize size) {
     Picture& prepared = picture(name);
     if (prepared.missing) return;
+    // What is prepared is rasterised from the picture itself, not copied from another size.
+    std::erase_if(prepared.rasters,
+                  [size](const Raster& raster) { return raster.resampled && raster.size == size; });
     Raster* raster = nearest(prepared, size);
     if (raster == nullptr || (prepared.vector && !(raster->size == size))) raster = rasterise(prepared, size);
     if (raster != nullptr) raster->pinned = true;
@@ -168,9 +201,37 @@ PictureCache::Raster* PictureCache::nearest(Picture& picture, PixelSize size) {
     Raster* best = nullptr;
     for (Raster& raster : picture.rasters) {
         if (raster.size == size) return &raster;
-        if (best == nullptr || better(raster, *best)) best = &raster;
+        if (!raster.resampled && (best == nullptr || better(raster, *best))) best = &raster;
     }
     return best;
+}
+
+PictureCache::Raster* PictureCache::resample(Picture& picture, const Raster& source, PixelSize size) {
+    if (size.width < 1 || size.height < 1 || size.width * size.height > kLargestResampledArea) return nullptr;
+    const auto copies = std::count_if(picture.rasters.begin(), picture.rasters.end(),
+                                      [](const Raster& raster) { return raster.resampled; });
+    if (static_cast<std::size_t>(copies) >= kMostResampledSizes) return nullptr;
+    TexturePtr copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      size.width, size.height));
+    if (!copy) return nullptr;
+    // The copy is made on the renderer, with whatever target and scale it is painting with put back after.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_SetRenderTarget(renderer_, copy.get());
+    SDL_Texture* from = source.texture.get();
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, SDL_ALPHA_OPAQUE);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, from, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetScale(renderer_, scaleX, scaleY);
+    SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
+    Raster made{size, std::move(copy), source.opaque, false, true, sweep_};
+    picture.rasters.push_back(std::move(made));
+    return &picture.rasters.back();
 }
 
 PictureCache::Raster* PictureCache::rasterise(Picture& picture, PixelSize size) {
@@ -178,7 +239,7 @@ PictureCache::Raster* PictureCache::rasterise(Picture& picture, PixelSize size) 
     if (!picture.vector && !picture.rasters.empty()) return &picture.rasters.front();
     const PixelSize wanted{std::max(1, size.width), std::max(1, size.height)};
     const SurfacePtr surface =
-        picture.vector ? LoadVector(picture.file, wanted) : SurfacePtr(IMG_Load(picture.file.c_str()));
+        picture.vector ? rasteriseVector(picture.file, wanted) : SurfacePtr(IMG_Load(picture.file.c_str()));
     if (!surface) {
         LogWarning("picture unreadable: " + picture.file + ": " + IMG_GetError());
         picture.missing = true;
@@ -193,7 +254,8 @@ PictureCache::Raster* PictureCache::rasterise(Picture& picture, PixelSize size) 
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const PixelSize key = picture.vector ? wanted : PixelSize{surface->w, surface->h};
-    picture.rasters.push_back({key, std::move(texture), EveryPixelOpaque(surface.get()), false, sweep_});
+    picture.rasters.push_back(
+        {key, std::move(texture), EveryPixelOpaque(surface.get()), false, false, sweep_});
     return &picture.rasters.back();
 }
 

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,12 +35,22 @@ struct PictureTexture {
 // Picture textures for one SDL renderer. A vector picture is rasterised at the pixel size it is drawn at
 // and kept by name and size, so it is neither scaled every frame nor rasterised again; a bitmap is kept at
 // its own size. `prepare` rasterises ahead (while a loading screen is up); a frame then takes the raster of
-// its size, or the nearest one when a picture is drawn growing or shrinking. Only a picture never prepared,
+// its size. A small picture drawn growing or shrinking gets a copy resampled from its nearest raster at each
+// size it is drawn at, which the frames after copy pixel for pixel (the animations come back to the same
+// sizes again and again); a big one is drawn scaled from the nearest raster. Only a picture never prepared,
 // or one drawn much bigger than any raster of it, is rasterised while drawing. A picture that cannot be
 // found or read shows as a magenta and black checker, logged once per name.
+class RasterDiskCache;
+
 class PictureCache {
   public:
     PictureCache(SDL_Renderer* renderer, const PictureCatalog& catalog);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // Vector pictures are then rasterised once per size and file content, across runs, in `directory`.
+    void keepRastersIn(const std::filesystem::path& directory);
 
     // The texture is never null while the renderer lives.
     PictureTexture texture(std::string_view name, PixelSize size);
@@ -59,6 +71,7 @@ class PictureCache {
         TexturePtr texture;
         bool opaque = false;
         bool pinned = false;
+        bool resampled = false;
         std::uint64_t usedInSweep = 0;
     };
     struct Picture {
@@ -73,13 +86,18 @@ class PictureCache {
     };
 
     Picture& picture(std::string_view name);
-    // The raster to draw at `size`: exact, else the smallest bigger one, else the biggest.
+    // The raster to draw at `size`: exact, else the smallest bigger one, else the biggest; of those not
+    // resampled, so a copy is never made from a copy.
     Raster* nearest(Picture& picture, PixelSize size);
     Raster* rasterise(Picture& picture, PixelSize size);
+    // A copy of `source` at `size`, or null when the picture is too big to keep a copy per size of.
+    Raster* resample(Picture& picture, const Raster& source, PixelSize size);
+    SurfacePtr rasteriseVector(const std::string& file, PixelSize size);
     PictureTexture placeholder() const;
 
     SDL_Renderer* renderer_;
     const PictureCatalog& catalog_;
+    std::unique_ptr<RasterDiskCache> disk_;
     TexturePtr placeholder_;
     std::unordered_map<std::string, Picture, NameHash, std::equal_to<>> pictures_;
     std::uint64_t sweep_ = 0;

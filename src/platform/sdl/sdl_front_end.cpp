@@ -57,6 +57,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(const FrontEndSettings& settings)
     SDL_SetWindowMinimumSize(frontEnd->window_.get(), kLogicalWidth / 4, kLogicalHeight / 4);
     frontEnd->renderer_ = std::make_unique<WindowRenderer>(frontEnd->window_.get(), catalog, settings.fonts);
     if (!frontEnd->renderer_->ready()) return nullptr;
+    if (!settings.rasterCache.empty()) frontEnd->renderer_->keepRastersIn(settings.rasterCache);
     if (settings.withAudio) {
         frontEnd->audio_ = std::make_unique<SdlAudioOutput>();
     } else {

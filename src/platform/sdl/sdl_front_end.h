@@ -29,6 +29,8 @@ struct FrontEndSettings {
     std::filesystem::path artDirectory = PictureCatalog::DefaultDirectory();
     FontFiles fonts = DefaultFontFiles();
     bool withAudio = true;
+    // Where rasterised pictures are kept from run to run; none when empty.
+    std::filesystem::path rasterCache;
 };
 
 // The desktop game's window, screen, input and speakers. The host loop reads:

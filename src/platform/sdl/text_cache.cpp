@@ -13,7 +13,10 @@ FontFiles DefaultFontFiles() {
 
 std::size_t TextCache::KeyHash::operator()(const Key& key) const {
     const std::size_t text = std::hash<std::string>{}(key.text);
-    return text ^ (static_cast<std::size_t>(key.pixelSize) << 1) ^ (key.bold ? 0x9e3779b9u : 0u);
+    const std::size_t ink =
+        (static_cast<std::size_t>(key.ink.r) << 16) | (static_cast<std::size_t>(key.ink.g) << 8) | key.ink.b;
+    return text ^ (static_cast<std::size_t>(key.pixelSize) << 1) ^ (key.bold ? 0x9e3779b9u : 0u) ^
+           (ink << 24);
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, FontFiles files, std::size_t capacity)
@@ -45,9 +48,9 @@ TTF_Font* TextCache::font(int pixelSize, bool bold) {
     return opened;
 }
 
-TextTexture TextCache::line(std::string_view text, int pixelSize, bool bold) {
+TextTexture TextCache::line(std::string_view text, int pixelSize, bool bold, Color ink) {
     if (text.empty() || pixelSize <= 0) return {};
-    Key key{std::string(text), pixelSize, bold};
+    Key key{std::string(text), pixelSize, bold, {ink.r, ink.g, ink.b, 255}};
     if (const auto found = index_.find(key); found != index_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);
         Entry& entry = *found->second;
@@ -56,7 +59,8 @@ TextTexture TextCache::line(std::string_view text, int pixelSize, bool bold) {
     }
     TTF_Font* face = font(pixelSize, bold);
     if (!face) return {};
-    const SurfacePtr surface(TTF_RenderUTF8_Blended(face, key.text.c_str(), SDL_Color{255, 255, 255, 255}));
+    const SurfacePtr surface(
+        TTF_RenderUTF8_Blended(face, key.text.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255}));
     if (!surface) return {};
     ++rasterised_;
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/render/geometry.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace convoy::platform::sdl {
@@ -25,14 +26,14 @@ struct FontFiles {
 // Noto Sans from Debian's fonts-noto-core.
 FontFiles DefaultFontFiles();
 
-// A line of text rendered white, tinted when drawn; `width`/`height` in texture pixels.
+// A line of text rendered in its ink, faded when drawn; `width`/`height` in texture pixels.
 struct TextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
 };
 
-// Text textures for one SDL renderer, kept by (text, size, weight) and dropped least recently used first
+// Text textures for one SDL renderer, kept by (text, size, weight, ink) and dropped least recently used first
 // once `capacity` lines are held: counters and timers change every second and would otherwise pile up.
 class TextCache {
   public:
@@ -41,8 +42,10 @@ class TextCache {
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // Empty when the text is empty or the font is missing (logged once per font file).
-    TextTexture line(std::string_view text, int pixelSize, bool bold);
+    // Empty when the text is empty or the font is missing (logged once per font file). The ink's alpha is
+    // left to the drawing: a line is drawn in its own colours because tinting every pixel as it is copied
+    // costs a software renderer several times a plain copy.
+    TextTexture line(std::string_view text, int pixelSize, bool bold, Color ink = kWhite);
     std::size_t size() const { return entries_.size(); }
     // Lines the font library has drawn so far; a frame of unchanged texts adds none.
     std::size_t rasterised() const { return rasterised_; }
@@ -54,6 +57,7 @@ class TextCache {
         std::string text;
         int pixelSize;
         bool bold;
+        Color ink;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {

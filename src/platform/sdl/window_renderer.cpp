@@ -1,5 +1,6 @@
 #include "platform/sdl/window_renderer.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/log.h"
@@ -14,8 +15,25 @@ float WindowRenderer::pixelScale() const {
     return scaleY;
 }
 
+bool WindowRenderer::screenFillsWindow() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return width == static_cast<int>(std::lround(kLogicalWidth * pixelScale())) &&
+           height == static_cast<int>(std::lround(kLogicalHeight * pixelScale()));
+}
+
+SDL_Surface* WindowRenderer::screenPixels() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        return nullptr;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_.get(), &viewport);
+    return viewport.x == 0 && viewport.y == 0 ? SDL_GetWindowSurface(window_) : nullptr;
+}
+
 WindowRenderer::WindowRenderer(SDL_Window* window, PictureCatalog catalog, FontFiles fonts)
-    : catalog_(std::move(catalog)), fonts_(std::move(fonts)) {
+    : window_(window), catalog_(std::move(catalog)), fonts_(std::move(fonts)) {
     renderer_ = CreateWindowRenderer(window);
     if (!renderer_) {
         LogError(std::string("window renderer unavailable: ") + SDL_GetError());
@@ -29,9 +47,13 @@ void WindowRenderer::beginFrame(Color background) {
     current_ = {background, {}};
     if (!painter_) return;
     painter_->setPixelScale(pixelScale());
-    // Clear the whole window first so the letterbox bars are black, then the logical screen.
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
+    painter_->blendRectanglesOn(screenPixels());
+    // Clear the whole window first so the letterbox bars are black, then the logical screen; a window the
+    // logical screen fills has no bars, and clearing it all would cost a pass over every pixel.
+    if (!screenFillsWindow()) {
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer_.get());
+    }
     painter_->clear(background);
 }
 
@@ -49,7 +71,13 @@ void WindowRenderer::prepare(const DrawList& everything) {
 void WindowRenderer::present() {
     shown_ = std::move(current_);
     current_ = {};
-    if (renderer_) SDL_RenderPresent(renderer_.get());
+    if (!painter_) return;
+    painter_->flush();
+    SDL_RenderPresent(renderer_.get());
+}
+
+void WindowRenderer::keepRastersIn(const std::filesystem::path& directory) {
+    if (painter_) painter_->keepRastersIn(directory);
 }
 
 std::size_t WindowRenderer::releaseUnused() {

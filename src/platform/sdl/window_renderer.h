@@ -30,16 +30,24 @@ class WindowRenderer final : public Renderer {
     void present() override;
     bool writePng(const std::filesystem::path& file) override;
     std::size_t releaseUnused() override;
+    // Keeps the rasterised pictures in `directory` for the runs to come.
+    void keepRastersIn(const std::filesystem::path& directory);
 
   private:
     // Output pixels per logical pixel at the window's size now.
     float pixelScale() const;
+    // The window's own pixels when the software renderer paints them and the logical screen starts at
+    // their corner (no letterbox bar left or above); else null.
+    SDL_Surface* screenPixels() const;
+    // Whether the logical screen covers every pixel of the window (no letterbox bars).
+    bool screenFillsWindow() const;
 
     struct Frame {
         Color background = kBlack;
         std::vector<DrawList> lists;
     };
 
+    SDL_Window* window_;
     // Declared in build order, so the painter's textures go before their renderer.
     PictureCatalog catalog_;
     FontFiles fonts_;

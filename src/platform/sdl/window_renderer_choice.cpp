@@ -39,11 +39,21 @@ bool IsProcessorRasteriser(std::string_view glRenderer) {
     return false;
 }
 
+bool HasGraphicsDevice(const std::filesystem::path& devices) {
+    std::error_code error;
+    if (std::filesystem::exists(devices / "nvidia0", error)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator(devices / "dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    }
+    return false;
+}
+
 RendererPtr CreateWindowRenderer(SDL_Window* window) {
-    RendererPtr chosen(SDL_CreateRenderer(window, -1, 0));  // no vsync: the frame pacer keeps the beat
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || (chosen && !DrawsOnTheProcessor(chosen.get())))
-        return chosen;
-    chosen.reset();
+    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (named || HasGraphicsDevice()) {
+        RendererPtr chosen(SDL_CreateRenderer(window, -1, 0));  // no vsync: the frame pacer keeps the beat
+        if (named || (chosen && !DrawsOnTheProcessor(chosen.get()))) return chosen;
+    }
     // The window's own pixels, not a GL texture standing in for them: that would bring the GL drawing back.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     RendererPtr software(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));

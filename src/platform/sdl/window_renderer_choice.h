@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <string_view>
 
 #include "platform/sdl/sdl_handles.h"
@@ -17,5 +18,10 @@ RendererPtr CreateWindowRenderer(SDL_Window* window);
 
 // Whether an OpenGL renderer string names a rasteriser that runs on the processor.
 bool IsProcessorRasteriser(std::string_view glRenderer);
+
+// Whether the machine shows a graphics device OpenGL could draw on (a DRM render node, an NVIDIA device)
+// under `devices` (/dev). Without one OpenGL can only run on the processor, so the window goes straight to
+// the software renderer instead of loading the whole OpenGL stack to find that out.
+bool HasGraphicsDevice(const std::filesystem::path& devices = "/dev");
 
 }  // namespace convoy::platform::sdl

@@ -18,6 +18,8 @@ std::unique_ptr<SdlFrontEnd> OpenLetterboxed() {
     return SdlFrontEnd::Open(settings);
 }
 
+constexpr Color kSlate{30, 34, 40, 255};
+
 void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
 TEST(SdlFrontEnd, MapsWindowPositionsThroughTheLetterbox) {
@@ -100,6 +102,45 @@ TEST(SdlFrontEnd, ScreenshotsAreTheLastShownFrameAtLogicalSize) {
     EXPECT_EQ(shot->height, kLogicalHeight);
     EXPECT_EQ(shot->at(5, 5), (Color{40, 40, 90, 255}));
     EXPECT_EQ(shot->at(270, 480), (Color{0, 200, 0, 255}));
+}
+
+// Painted by the software renderer straight into the window (its layer, its translucent rectangles blended
+// into the window's own pixels), a frame is the picture the offscreen renderer makes of it.
+TEST(SdlFrontEnd, AWindowAtLogicalSizeShowsWhatTheOffscreenRendererPaints) {
+    FrontEndSettings settings;
+    settings.withAudio = false;
+    auto frontEnd = SdlFrontEnd::Open(settings);
+    ASSERT_TRUE(frontEnd);
+    SDL_Surface* window = SDL_GetWindowSurface(SDL_GetWindowFromID(frontEnd->windowId()));
+    if (window == nullptr) GTEST_SKIP() << "this video driver keeps no window pixels";
+    DrawList list;
+    list.add(0, SpriteItem{.picture = "background", .centre = {270, 480}, .size = {540, 960}});
+    list.add(1, SpriteItem{.picture = "cell", .centre = {200, 500}, .size = {120, 120}});
+    list.add(2, RectItem{.centre = {270, 56}, .size = {540, 112}, .color = {0, 0, 0, 225}});
+    list.add(2, RectItem{.centre = {215.5f, 480.25f}, .size = {101.3f, 40.7f}, .color = {250, 200, 40, 110}});
+    OffscreenRenderer offscreen;
+    for (int frame = 0; frame < 3; ++frame) {  // the first paints the layer, the next ones copy it
+        SCOPED_TRACE(frame);
+        frontEnd->renderer().beginFrame(kSlate);
+        frontEnd->renderer().draw(list);
+        frontEnd->renderer().present();
+        offscreen.beginFrame(kSlate);
+        offscreen.draw(list);
+        offscreen.present();
+        const SurfacePtr shown(SDL_ConvertSurfaceFormat(window, SDL_PIXELFORMAT_RGBA32, 0));
+        ASSERT_TRUE(shown);
+        const RgbaImage expected = offscreen.pixels();
+        int differing = 0;
+        for (int y = 0; y < kLogicalHeight; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch;
+            for (int x = 0; x < kLogicalWidth; ++x) {
+                const Color want = expected.at(x, y);
+                const std::uint8_t* got = row + x * 4;
+                if (got[0] != want.r || got[1] != want.g || got[2] != want.b) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 }  // namespace

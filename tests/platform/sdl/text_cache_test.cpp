@@ -25,12 +25,14 @@ TEST_F(TextCacheTest, KeepsRecentLinesAndDropsTheLeastRecentlyUsed) {
     EXPECT_EQ(cache.rasterised(), 4u) << "the least recently used line was dropped";
 }
 
-TEST_F(TextCacheTest, SizeAndWeightAreSeparateLines) {
+TEST_F(TextCacheTest, SizeWeightAndInkAreSeparateLines) {
     TextCache cache(renderer_.get(), DefaultFontFiles());
     const TextTexture regular = cache.line("42", 20, false);
     const TextTexture bold = cache.line("42", 20, true);
     const TextTexture big = cache.line("42", 40, false);
-    EXPECT_EQ(cache.rasterised(), 3u);
+    cache.line("42", 20, false, {250, 80, 60, 255});
+    cache.line("42", 20, false, {250, 80, 60, 120});  // only fainter: the same line, faded as it is drawn
+    EXPECT_EQ(cache.rasterised(), 4u);
     EXPECT_GT(big.height, regular.height);
     EXPECT_GE(bold.width, regular.width);
     EXPECT_FALSE(cache.line("", 20, false).texture);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.h"
+
 namespace convoy::platform::sdl {
 namespace {
 
@@ -21,6 +23,20 @@ TEST(WindowRendererChoice, OnlyRasterisersOnTheProcessorAreTakenForSoftware) {
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsProcessorRasteriser(c.glRenderer), c.onProcessor) << c.glRenderer;
+}
+
+TEST(WindowRendererChoice, AGraphicsDeviceIsARenderNodeOrAnNvidiaCard) {
+    convoy::testing::TempDir devices;
+    EXPECT_FALSE(HasGraphicsDevice(devices.path())) << "no dri folder at all";
+    std::filesystem::create_directory(devices.path() / "dri");
+    devices.write("dri/card0", "");
+    EXPECT_FALSE(HasGraphicsDevice(devices.path())) << "a display controller alone renders nothing";
+    devices.write("dri/renderD128", "");
+    EXPECT_TRUE(HasGraphicsDevice(devices.path()));
+
+    convoy::testing::TempDir nvidia;
+    nvidia.write("nvidia0", "");
+    EXPECT_TRUE(HasGraphicsDevice(nvidia.path()));
 }
 
 }  // namespace
