@@ -1,5 +1,6 @@
 #include "ui/safe_zone_mover.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -51,6 +52,13 @@ void SafeZoneMover::Align() {
     rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 0.0f};
     rect->anchoredPosition = {zone.offsetLeft, zone.offsetBot};
     rect->size = {zone.width, zone.height};
+    for (platform::SceneObject* child : sceneObject().children()) {
+        const auto* childRect = child->getComponent<platform::UiRect>();
+        if (childRect == nullptr || !WindowInsidePanel::IsWindow(*childRect)) continue;
+        auto* window = child->getComponent<WindowInsidePanel>();
+        if (window == nullptr) window = &child->addComponent<WindowInsidePanel>();
+        window->Fit(rect->size);
+    }
 }
 
 void SafeZoneMover::AlignBar(platform::UiRect& rect) {
@@ -67,6 +75,47 @@ void SafeZoneMover::AlignBar(platform::UiRect& rect) {
 void SafeZoneMover::SetOffset(float offset) {
     if (auto* rect = getComponent<platform::UiRect>()) rect->anchoredPosition.y += currOffset_ - offset;
     currOffset_ = offset;
+}
+
+bool WindowInsidePanel::IsWindow(const platform::UiRect& rect) {
+    constexpr platform::Vec2 kMiddle{0.5f, 0.5f};
+    return rect.anchorMin == kMiddle && rect.anchorMax == kMiddle;
+}
+
+WindowInsidePanel::Extent WindowInsidePanel::Reach(int axis) const {
+    const auto along = [axis](platform::Vec2 v) { return axis == 0 ? v.x : v.y; };
+    const auto& rect = *getComponent<platform::UiRect>();
+    const float size = along(rect.size);
+    Extent reach{0.0f, size};
+    for (const platform::SceneObject* child : sceneObject().children()) {
+        const auto* part = child->getComponent<platform::UiRect>();
+        // Parts stretched along the window stay inside it.
+        if (part == nullptr || along(part->anchorMin) != along(part->anchorMax)) continue;
+        const float low = along(part->anchorMin) * size + along(part->anchoredPosition) -
+                          along(part->pivot) * along(part->size);
+        reach.low = std::min(reach.low, low);
+        reach.high = std::max(reach.high, low + along(part->size));
+    }
+    return reach;
+}
+
+void WindowInsidePanel::Fit(platform::Vec2 panelSize) {
+    auto* rect = getComponent<platform::UiRect>();
+    if (rect == nullptr) return;
+    if (!layoutPosition_) {
+        layoutPosition_ = rect->anchoredPosition;
+        reach_[0] = Reach(0);
+        reach_[1] = Reach(1);
+    }
+    const auto fit = [](float panel, float size, float pivot, float layout, Extent reach) {
+        // The window's bottom edge sits at panel / 2 + position - pivot × size.
+        const float lowest = pivot * size - panel / 2.0f - reach.low;
+        const float highest = panel / 2.0f + pivot * size - reach.high;
+        if (lowest > highest) return (lowest + highest) / 2.0f;
+        return std::clamp(layout, lowest, highest);
+    };
+    rect->anchoredPosition = {fit(panelSize.x, rect->size.x, rect->pivot.x, layoutPosition_->x, reach_[0]),
+                              fit(panelSize.y, rect->size.y, rect->pivot.y, layoutPosition_->y, reach_[1])};
 }
 
 float TopSafeArea::TopInset() {

@@ -52,6 +52,29 @@ class SafeZoneMover : public platform::ComponentOf<SafeZoneMover> {
     std::optional<bool> barOnEdge_;
 };
 
+// Keeps a window laid out in the middle of a full-screen panel inside that panel once the panel is cut down
+// to the safe part of the screen: it moves from where its layout put it just far enough that neither it nor
+// what sticks out of it (a close button on its corner) crosses the panel's edge, and it sits in the middle
+// when it is taller than the panel. Offsets are canvas units.
+class WindowInsidePanel : public platform::ComponentOf<WindowInsidePanel> {
+  public:
+    // Anchored at its panel's middle.
+    static bool IsWindow(const platform::UiRect& rect);
+    // Places the window for a panel `panelSize` big, from its layout position; nothing without a UiRect.
+    void Fit(platform::Vec2 panelSize);
+
+  private:
+    struct Extent {
+        float low = 0.0f;
+        float high = 0.0f;
+    };
+    // How far below and above its own bottom edge the window and its parts reach, along one axis.
+    Extent Reach(int axis) const;
+
+    std::optional<platform::Vec2> layoutPosition_;
+    Extent reach_[2];
+};
+
 // Moves an element down out from under the top cut-out each time it is enabled, from where its layout
 // put it, so showing it again never moves it further.
 class TopSafeArea : public platform::ComponentOf<TopSafeArea> {

@@ -15,9 +15,17 @@
 namespace convoy {
 namespace {
 
-// A 1080 × 2340 phone's 120-pixel notch and 34-pixel home bar, in the game's 960 logical rows.
-constexpr float kTop = 120.0f * 960.0f / 2340.0f;
-constexpr float kBottom = 34.0f * 960.0f / 2340.0f;
+struct Notch {
+    float top;
+    float bottom;
+    const char* why;
+};
+// Insets in the game's 960 logical rows.
+const Notch kNotches[] = {
+    {120.0f * 960.0f / 2340.0f, 34.0f * 960.0f / 2340.0f,
+     "a 1080 x 2340 phone's 120-pixel notch and 34-pixel home bar"},
+    {60.0f, 40.0f, "the deep notch the driver's screenshots simulate"},
+};
 // Half a logical pixel of rounding in the layout.
 constexpr float kSlack = 0.5f;
 
@@ -52,20 +60,26 @@ class SafeAreaSceneTest : public testing::GameHostFixture {
 };
 
 TEST_F(SafeAreaSceneTest, EveryPanelOfANotchedPhoneStaysClearOfItsCutOuts) {
-    platform::SimulatedDisplayScope phone(platform::NotchedDisplay(kTop, kBottom));
-    StartGame();
-    EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
-    host.quit();
+    for (const Notch& notch : kNotches) {
+        SCOPED_TRACE(notch.why);
+        platform::SimulatedDisplayScope phone(platform::NotchedDisplay(notch.top, notch.bottom));
+        StartGame();
+        EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
+        host.quit();
+    }
 }
 
 TEST_F(SafeAreaSceneTest, ANotchAppearingMidGameMovesThePanelsOnceHoweverOftenItIsApplied) {
-    StartGame();
-    platform::SimulatedDisplayScope phone(platform::NotchedDisplay(kTop, kBottom));
-    for (int applied = 0; applied < 3; ++applied) host.applySafeArea();
-    EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
-    host.step(3.5);  // the movers' late alignments
-    EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
-    host.quit();
+    for (const Notch& notch : kNotches) {
+        SCOPED_TRACE(notch.why);
+        StartGame();
+        platform::SimulatedDisplayScope phone(platform::NotchedDisplay(notch.top, notch.bottom));
+        for (int applied = 0; applied < 3; ++applied) host.applySafeArea();
+        EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
+        host.step(3.5);  // the movers' late alignments
+        EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
+        host.quit();
+    }
 }
 
 }  // namespace

@@ -113,5 +113,54 @@ TEST_F(SafeZoneMoverTest, TopSafeAreaMovesOnceInCanvasUnitsHoweverOftenItIsShown
     EXPECT_NEAR(badge.anchoredPosition.y, -40.0f - kNotchUnits, 1e-3f);
 }
 
+// A window 400 tall laid out 20 above the middle of its panel, with a close button sticking out 10 above
+// its top edge.
+UiRect& Window(platform::Engine& engine, platform::SceneObject& panel) {
+    auto& window = engine.createObject("Window", &panel).addComponent<UiRect>();
+    window.size = {300.0f, 400.0f};
+    window.anchoredPosition = {0.0f, 20.0f};
+    auto& close = engine.createObject("Close", &window.sceneObject()).addComponent<UiRect>();
+    close.setAnchor({1.0f, 1.0f});
+    close.size = {60.0f, 60.0f};
+    close.anchoredPosition = {-20.0f, -20.0f};
+    return window;
+}
+
+TEST_F(SafeZoneMoverTest, AWindowMovesBackInsideAPanelCutDownToTheSafePartAndNoFurther) {
+    struct Case {
+        float panelHeight;
+        float y;
+        const char* why;
+    };
+    const Case cases[] = {
+        {960.0f, 20.0f, "room enough: where the layout put it"},
+        {440.0f, 10.0f, "its close button's top on the panel's top edge"},
+        {400.0f, -5.0f, "taller with its button than the panel: in the middle, spilling both ways alike"},
+        {960.0f, 20.0f, "the panel grows back: the layout's place again, however often it was moved"},
+    };
+    auto& panel = tester.engine.createObject("Panel");
+    UiRect& window = Window(tester.engine, panel);
+    auto& fitter = window.sceneObject().addComponent<WindowInsidePanel>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        fitter.Fit({540.0f, c.panelHeight});
+        EXPECT_FLOAT_EQ(window.anchoredPosition.y, c.y);
+        EXPECT_FLOAT_EQ(window.anchoredPosition.x, 0.0f);
+    }
+}
+
+TEST_F(SafeZoneMoverTest, AFullScreenPanelKeepsTheWindowsInItsMiddleInside) {
+    auto& panel = tester.engine.createObject("Panel");
+    panel.addComponent<UiRect>().stretchToParent();
+    UiRect& window = Window(tester.engine, panel);
+    window.size.y = 900.0f;
+    panel.addComponent<SafeZoneMover>();
+    // 960 less the notch leaves about 911 rows, just room for the 910 of window and button: the button's
+    // top comes down onto the panel's top edge.
+    const float room = 960.0f - kNotchUnits;
+    EXPECT_NEAR(window.anchoredPosition.y, room / 2.0f + 450.0f - 910.0f, 1e-3f);
+    EXPECT_NE(window.sceneObject().getComponent<WindowInsidePanel>(), nullptr);
+}
+
 }  // namespace
 }  // namespace convoy
