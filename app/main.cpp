@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -20,11 +19,10 @@
 #include "driver/autoplay/autoplay_report.h"
 #include "driver/autoplay/autoplay_session.h"
 #include "driver/headless_driver.h"
+#include "economy/decimal_text.h"
 #include "game/game_host.h"
 #include "platform/audio_service.h"
 #include "platform/clock.h"
-#include "platform/curl/curl_http_client.h"
-#include "platform/dbus/dbus_notification_popup.h"
 #include "platform/http_client.h"
 #include "platform/log.h"
 #include "platform/profile.h"
@@ -39,6 +37,16 @@
 #include "platform/sqlite/sqlite_preference_store.h"
 #include "platform/ui/safe_area.h"
 #include "platform/ui/touch_router.h"
+#include "platform/written_store_hook.h"
+
+#ifdef __EMSCRIPTEN__
+#include "driver/state_json.h"
+#include "platform/web/browser_page.h"
+#include "platform/web/browser_storage.h"
+#else
+#include "platform/curl/curl_http_client.h"
+#include "platform/dbus/dbus_notification_popup.h"
+#endif
 
 namespace {
 
@@ -89,19 +97,16 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 // "TOP,BOTTOM": two insets of 0 or more.
 std::optional<convoy::platform::DisplayInfo> ParseSafeArea(std::string_view text) {
     const auto comma = text.find(',');
-    float top = 0.0f;
-    float bottom = 0.0f;
-    if (comma == std::string_view::npos || !ParseNumber(text.substr(0, comma), top) ||
-        !ParseNumber(text.substr(comma + 1), bottom) || !std::isfinite(top) || !std::isfinite(bottom) ||
-        top < 0.0f || bottom < 0.0f)
-        return std::nullopt;
-    return convoy::platform::NotchedDisplay(top, bottom);
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto top = convoy::ParseDecimal(text.substr(0, comma));
+    const auto bottom = convoy::ParseDecimal(text.substr(comma + 1));
+    if (!top || !bottom || *top < 0.0 || *bottom < 0.0) return std::nullopt;
+    return convoy::platform::NotchedDisplay(static_cast<float>(*top), static_cast<float>(*bottom));
 }
 
 std::optional<double> ParseHours(std::string_view text) {
-    double hours = 0.0;
-    if (!ParseNumber(text, hours) || !std::isfinite(hours) || hours <= 0.0 || hours > kLongestAutoplayHours)
-        return std::nullopt;
+    const auto hours = convoy::ParseDecimal(text);
+    if (!hours || *hours <= 0.0 || *hours > kLongestAutoplayHours) return std::nullopt;
     return hours;
 }
 
@@ -254,14 +259,16 @@ int RunHeadless(const Options& options) {
 // The desktop game: the same host as the headless run, fed by the window's input and drawn into it.
 class WindowGame {
   public:
-    WindowGame(convoy::platform::sdl::SdlFrontEnd& frontEnd, const Options& options)
+    WindowGame(convoy::platform::sdl::SdlFrontEnd& frontEnd, const Options& options,
+               std::unique_ptr<convoy::platform::PreferenceStore> store,
+               std::optional<std::filesystem::path> profileDir)
         : frontEnd_(frontEnd),
           speakers_(frontEnd_.audio()),
-          store_(ProfileStoreOpener(options)()),
+          store_(std::move(store)),
           host_(*store_, clock_, options.seed, journal_),
           frameLimit_(options.frames) {
         host_.caches().add(frontEnd_.renderer());
-        host_.setProfileDir(ProfileDir(options));
+        host_.setProfileDir(std::move(profileDir));
         host_.publisher().askConsentOnFirstRun = true;
         host_.setOpenUrl([this](std::string_view url) { browser_.open(url); });
     }
@@ -270,23 +277,42 @@ class WindowGame {
     WindowGame& operator=(const WindowGame&) = delete;
 
     void run() {
-        host_.start();
-        auto last = std::chrono::steady_clock::now();
-        for (long frame = 0;
-             !frontEnd_.quitRequested() && !host_.quitAsked() && (!frameLimit_ || frame < *frameLimit_);
-             ++frame) {
+        start();
+        while (running()) {
             frontEnd_.waitForNextFrame();
-            handleInput();
-            if (frontEnd_.quitRequested()) break;
-            const auto now = std::chrono::steady_clock::now();
-            const double seconds = std::chrono::duration<double>(now - last).count();
-            last = now;
-            host_.step(std::clamp(seconds, 0.0, kLongestFrameSeconds));
-            journal_.TakeMessages();  // already logged; nobody reads them back in the window
-            deliverDueNotifications(now);
-            draw();
+            frame();
         }
     }
+
+    void start() {
+        host_.start();
+        last_ = std::chrono::steady_clock::now();
+    }
+    bool running() const {
+        return !frontEnd_.quitRequested() && !host_.quitAsked() && (!frameLimit_ || frames_ < *frameLimit_);
+    }
+    void frame() {
+        ++frames_;
+        handleInput();
+        if (frontEnd_.quitRequested()) return;
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        const double step = std::clamp(seconds, 0.0, kLongestFrameSeconds);
+        host_.step(step);
+        playedSeconds_ += step;
+        journal_.TakeMessages();  // already logged; nobody reads them back in the window
+        deliverDueNotifications(now);
+        draw();
+    }
+    void pause() { host_.pause(); }
+    void resume() { host_.resume(); }
+    // The game time stepped so far: the wall time, less the stalls cut short and the pauses.
+    double playedSeconds() const { return playedSeconds_; }
+#ifdef __EMSCRIPTEN__
+    // What the headless driver's dump shows (the window reads no messages back, so taking them loses none).
+    std::string state() { return convoy::driver::DumpState(&host_, std::nullopt, journal_).dump(); }
+#endif
 
     bool screenshot(const std::string& file) { return frontEnd_.renderer().writePng(file); }
     void quit() { host_.quit(); }
@@ -307,11 +333,13 @@ class WindowGame {
     }
 
     // A reminder can come due while the game still runs minimised: the desktop shows it (checked once a
-    // second, and only with a session bus to show it on).
-    void deliverDueNotifications(std::chrono::steady_clock::time_point now) {
+    // second, and only with a session bus to show it on). A page has no session bus.
+    void deliverDueNotifications([[maybe_unused]] std::chrono::steady_clock::time_point now) {
+#ifndef __EMSCRIPTEN__
         if (!popup_ || now < nextDelivery_) return;
         nextDelivery_ = now + std::chrono::seconds{1};
         host_.notifications().DeliverDue(*popup_);
+#endif
     }
 
     void draw() {
@@ -343,13 +371,88 @@ class WindowGame {
     convoy::platform::ScenePreparation preparation_;
     convoy::platform::TouchRouter router_;
     std::optional<long> frameLimit_;
+    long frames_ = 0;
+    double playedSeconds_ = 0.0;
+    std::chrono::steady_clock::time_point last_;
     bool shownFrame_ = false;
+#ifndef __EMSCRIPTEN__
     std::unique_ptr<convoy::platform::dbus::DbusNotificationPopup> popup_ =
         convoy::platform::dbus::DbusNotificationPopup::Connect();
     std::chrono::steady_clock::time_point nextDelivery_{};
+#endif
 };
 
+#ifdef __EMSCRIPTEN__
+// The browser page: it calls in once a frame and the game lives as long as the tab, so nothing here may
+// block or return the game's objects to the stack.
+constexpr std::string_view kBrowserProfileDir = "/convoy";
+
+struct BrowserPage {
+    std::unique_ptr<convoy::platform::sdl::SdlFrontEnd> frontEnd;
+    convoy::platform::SqlitePreferenceStore* saves = nullptr;  // owned by the game
+    std::unique_ptr<WindowGame> game;
+};
+
+// False once the page can go on no more.
+bool BrowserFrame(const Options& options, BrowserPage& page) {
+    namespace web = convoy::platform::web;
+    if (!page.game) {
+        if (!web::SavedFolderReady()) return true;  // the saved game is still being read from the browser
+        page.frontEnd = convoy::platform::sdl::SdlFrontEnd::Open();
+        if (!page.frontEnd) {
+            std::cerr << "convoy: the page has no canvas to draw in\n";
+            return false;
+        }
+        auto saves = std::make_unique<convoy::platform::SqlitePreferenceStore>(
+            std::filesystem::path(kBrowserProfileDir) / convoy::platform::kProfileStoreFileName);
+        page.saves = saves.get();
+        auto store =
+            std::make_unique<convoy::platform::WrittenStoreHook>(std::move(saves), web::SyncSavedFolder);
+        // No profile folder for the analytics log: a growing file there would be copied to IndexedDB whole
+        // at every save.
+        page.game = std::make_unique<WindowGame>(*page.frontEnd, options, std::move(store), std::nullopt);
+        web::OnPageHidden([&page](bool hidden) {
+            if (!hidden) {
+                page.game->resume();
+                return;
+            }
+            page.game->pause();  // saves what the pause saves on a phone
+            // A tab is closed without the clean end that refreshes the desktop's backup: hiding is the last
+            // sure moment, and a damaged file starts again from this copy.
+            page.saves->backup();
+            web::StoreSavedFolderNow();
+        });
+        web::OnStateAsked([&page] { return page.game->state(); });
+        page.game->start();
+    }
+    page.game->frame();
+    web::SetFrameInterval(60 / std::max(page.frontEnd->pacer().target(), 1));
+    web::FrameShown(page.game->playedSeconds());
+    return true;
+}
+
+int RunInBrowser(const Options& options) {
+    namespace web = convoy::platform::web;
+    static BrowserPage page;
+    web::MountSavedFolder(std::string(kBrowserProfileDir));
+    web::RunFrames([options] {
+        // The frames run after main has returned, outside its try: a failure is reported here.
+        bool goOn = false;
+        try {
+            goOn = BrowserFrame(options, page);
+        } catch (const std::exception& failure) {
+            std::cerr << "convoy: " << failure.what() << '\n';
+        }
+        if (!goOn) web::StopFrames();
+    });
+    return 0;
+}
+#endif
+
 int RunWindow(const Options& options) {
+#ifdef __EMSCRIPTEN__
+    return RunInBrowser(options);
+#endif
     if (!convoy::platform::sdl::DisplayNamed(convoy::platform::ProcessEnvironment)) {
         std::cerr << "convoy: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
                      "run headless instead: convoy --headless --script FILE (or - for standard input), or "
@@ -361,7 +464,7 @@ int RunWindow(const Options& options) {
         std::cerr << "convoy: no window could be opened; run with --headless\n";
         return convoy::driver::kExitRuntimeFailure;
     }
-    WindowGame game(*frontEnd, options);
+    WindowGame game(*frontEnd, options, ProfileStoreOpener(options)(), ProfileDir(options));
     game.run();
     const bool shot = !options.screenshot || game.screenshot(*options.screenshot);
     // Off the screen before the save and the audio thread are waited for.
@@ -374,6 +477,7 @@ int RunWindow(const Options& options) {
     return 0;
 }
 
+#ifndef __EMSCRIPTEN__
 // Holds the profile for the whole run, so a second copy cannot mix its saves into ours. The exit code when
 // another copy holds it; nothing when this run may go on (it holds the profile, keeps none, or the lock
 // cannot even be made, as in a read-only directory, where the store itself says that nothing is kept).
@@ -391,6 +495,7 @@ std::optional<int> LockProfile(const Options& options, std::unique_ptr<convoy::p
     if (!options.headless) convoy::platform::sdl::ShowErrorBox("Convoy", message);
     return convoy::driver::kExitProfileInUse;
 }
+#endif
 
 }  // namespace
 
@@ -402,10 +507,13 @@ int main(int argc, char** argv) {
     }
     const auto& options = std::get<Options>(parsed);
     if (options.display) convoy::platform::SimulateDisplay(options.display);
+#ifndef __EMSCRIPTEN__
+    // A page has no profile folder to lock, and no HTTP client: nothing gives it an address to fetch.
     std::unique_ptr<convoy::platform::ProfileLock> lock;
     if (const auto refused = LockProfile(options, lock)) return *refused;
     convoy::platform::curl::CurlHttpClient http;
     const convoy::platform::HttpServiceScope network(http);
+#endif
     try {
         return options.headless ? RunHeadless(options) : RunWindow(options);
     } catch (const std::exception& failure) {

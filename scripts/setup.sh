@@ -11,7 +11,12 @@ packages=(
   fonts-noto-core xvfb xauth
   hyperfine time
   librsvg2-bin  # rsvg-convert: look at the SVG plots under docs/ as PNG
+  # The browser build (scripts/web.sh: a chroot with the compiler) and its tests in headless Chromium.
+  debootstrap chromium
 )
+# Node and npm run the browser tests; any Node already on the machine will do.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,7 @@
 
 Layers, lowest first; a folder may include its own layer and those below. Inside the play layer the
 folders are ordered too, so board, combat and ui never include each other both ways. Backends under
-src/platform/<backend>/ are the only places that may include SDL, SQLite, curl or sd-bus.
+src/platform/<backend>/ are the only places that may include SDL, SQLite, curl, sd-bus or emscripten.
 """
 import pathlib
 import re
@@ -25,10 +25,10 @@ LAYERS = {
     "driver": 50,
 }
 # Backends sit above the engine layer they implement and below everything else.
-BACKENDS = {"sdl", "sqlite", "curl", "dbus"}
+BACKENDS = {"sdl", "sqlite", "curl", "dbus", "web"}
 BACKEND_RANK = 5
 # Third-party headers only a backend may include.
-BACKEND_ONLY = re.compile(r"^(SDL2?/|SDL[_.]|sqlite3|curl/|systemd/)")
+BACKEND_ONLY = re.compile(r"^(SDL2?/|SDL[_.]|sqlite3|curl/|systemd/|emscripten)")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 

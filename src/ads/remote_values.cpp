@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <type_traits>
+
+#include "economy/decimal_text.h"
 
 namespace convoy {
 namespace {
@@ -9,10 +12,15 @@ namespace {
 template <class Number>
 Number Parse(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
-    Number value{};
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc{} && stop == end ? value : Number{};
+    // Not every standard library the game builds with reads floating point with from_chars.
+    if constexpr (std::is_floating_point_v<Number>) {
+        return static_cast<Number>(ParseDecimal(text).value_or(0.0));
+    } else {
+        Number value{};
+        const char* end = text.data() + text.size();
+        auto [stop, error] = std::from_chars(text.data(), end, value);
+        return error == std::errc{} && stop == end ? value : Number{};
+    }
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 
 #include "driver/ads_command.h"
+#include "economy/decimal_text.h"
 
 namespace convoy::driver {
 namespace {
@@ -78,11 +78,7 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
-bool IsNumber(std::string_view word) {
-    double value = 0;
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return error == std::errc{} && end == word.data() + word.size() && std::isfinite(value);
-}
+bool IsNumber(std::string_view word) { return ParseDecimal(word).has_value(); }
 
 bool IsInteger(std::string_view word) {
     int value = 0;
@@ -176,12 +172,7 @@ std::variant<ScriptCommand, ScriptError> Match(const Shape& shape, std::string_v
 
 }  // namespace
 
-double ScriptCommand::number(std::size_t index) const {
-    double value = 0;
-    const std::string& word = args.at(index);
-    std::from_chars(word.data(), word.data() + word.size(), value);
-    return value;
-}
+double ScriptCommand::number(std::size_t index) const { return ParseDecimal(args.at(index)).value_or(0.0); }
 
 int ScriptCommand::integer(std::size_t index) const {
     int value = 0;

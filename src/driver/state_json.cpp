@@ -14,6 +14,7 @@
 #include "driver/mission_json.h"
 #include "driver/publisher_command.h"
 #include "economy/application_manager.h"
+#include "economy/decimal_text.h"
 #include "economy/earning_manager.h"
 #include "economy/game_data.h"
 #include "economy/player_data.h"
@@ -42,9 +43,7 @@ using nlohmann::ordered_json;
 double ShortestFloat(float value) {
     std::array<char, 32> text{};
     auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-    double shortest = 0.0;
-    std::from_chars(text.data(), end, shortest);
-    return shortest;
+    return ParseDecimal({text.data(), static_cast<std::size_t>(end - text.data())}).value_or(value);
 }
 
 ordered_json Player() {

@@ -1,8 +1,11 @@
 #include "economy/decimal_text.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace convoy {
 namespace {
@@ -27,10 +30,19 @@ std::string FormatDecimal(double value) {
 
 std::optional<double> ParseDecimal(std::string_view text) {
     text = Trimmed(text);
-    double value = 0.0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
-    if (text.empty() || error != std::errc{} || end != last || !std::isfinite(value)) return std::nullopt;
+    // Plain decimals only, as the tables and scripts write them: strtod would also take a sign of "+" and
+    // hexadecimal numbers. strtod reads the "C" locale's point, the one the game runs under (it never sets
+    // a locale); from_chars into double is missing from some standard libraries the game is built with.
+    if (text.empty() || text.front() == '+' || text.find_first_of("xX") != std::string_view::npos)
+        return std::nullopt;
+    const std::string terminated(text);
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(terminated.c_str(), &end);
+    // Out of range: too big is infinite; too small to keep anything is zero (a subnormal still counts).
+    const bool outOfRange = errno == ERANGE && (value == 0.0 || !std::isfinite(value));
+    if (outOfRange || end != terminated.c_str() + terminated.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 

@@ -10,6 +10,11 @@ namespace {
 std::mutex overrideMutex;
 std::optional<std::vector<std::string>> overrideNames;
 
+#ifdef __EMSCRIPTEN__
+// A page cannot see the machine's interfaces, and the C library would ask a netlink socket the browser does
+// not have: no names, so a page never sees a VPN.
+std::vector<std::string> SystemNames() { return {}; }
+#else
 std::vector<std::string> SystemNames() {
     std::vector<std::string> names;
     struct if_nameindex* list = ::if_nameindex();
@@ -19,6 +24,7 @@ std::vector<std::string> SystemNames() {
     ::if_freenameindex(list);
     return names;
 }
+#endif
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "economy/decimal_text.h"
+
 namespace convoy {
 namespace {
 
@@ -84,12 +86,8 @@ std::optional<double> ParseRemoteFloat(std::string_view text) {
     std::replace(dotted.begin(), dotted.end(), ',', '.');
     std::string_view digits = dotted;
     if (digits.starts_with('+')) digits.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() ||
-        !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    // Not every standard library the game builds with reads floating point with from_chars.
+    return ParseDecimal(digits);
 }
 
 RemoteConfigValues::RemoteConfigValues(RemoteKeyTable table) : table_(std::move(table)) {

@@ -34,9 +34,10 @@ TEST(DecimalText, ReadsOnlyWholeFiniteNumbers) {
         std::optional<double> want;
     };
     const Case cases[] = {
-        {"2.5", 2.5},          {" 2.5\n", 2.5},       {"1e3", 1000.0},         {"", std::nullopt},
-        {"  ", std::nullopt},  {"abc", std::nullopt}, {"5,2", std::nullopt},   {"5.2x", std::nullopt},
-        {"nan", std::nullopt}, {"inf", std::nullopt}, {"1e400", std::nullopt},
+        {"2.5", 2.5},          {" 2.5\n", 2.5},        {"1e3", 1000.0},         {"", std::nullopt},
+        {"  ", std::nullopt},  {"abc", std::nullopt},  {"5,2", std::nullopt},   {"5.2x", std::nullopt},
+        {"nan", std::nullopt}, {"inf", std::nullopt},  {"1e400", std::nullopt}, {"1e-400", std::nullopt},
+        {"+1", std::nullopt},  {"0x10", std::nullopt}, {"-0.5", -0.5},          {".5", 0.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -10,11 +10,21 @@ namespace convoy::platform {
 
 using Kind = MediationEvent::Kind;
 
+namespace {
+// A page built without worker threads has only the main thread, which is also where a browser's ad
+// network answers: the events are raised there, in Pump, as the worker would have raised them.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kEventsOnWorker = false;
+#else
+constexpr bool kEventsOnWorker = true;
+#endif
+}  // namespace
+
 SimulatedMediationSdk::SimulatedMediationSdk(SimulatedSdkSettings settings, const Clock& clock,
                                              std::uint64_t seed)
     : settings_(std::move(settings)), clock_(clock), random_(static_cast<std::mt19937::result_type>(seed)) {
     for (const auto& unit : settings_.units) units_.push_back(StateOf(unit));
-    worker_ = std::thread([this] { WorkerLoop(); });
+    if (kEventsOnWorker) worker_ = std::thread([this] { WorkerLoop(); });
 }
 
 SimulatedMediationSdk::~SimulatedMediationSdk() {
@@ -23,7 +33,7 @@ SimulatedMediationSdk::~SimulatedMediationSdk() {
         stop_ = true;
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void SimulatedMediationSdk::SetListener(MediationListener* listener) {
@@ -59,6 +69,15 @@ void SimulatedMediationSdk::Pump() {
         }
     }
     if (batch_.empty()) return;
+    if (!worker_.joinable()) {
+        // Taken out first: a listener may load or show again, which schedules more.
+        work_.swap(batch_);
+        for (const auto& event : work_) {
+            if (listener_ != nullptr) listener_->OnMediationEvent(event);
+        }
+        work_.clear();
+        return;
+    }
     // Handed to the worker, which raises the events; the frame goes on once it has.
     std::unique_lock guard(lock_);
     work_.swap(batch_);

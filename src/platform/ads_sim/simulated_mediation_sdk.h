@@ -39,8 +39,9 @@ struct SimulatedSdkSettings {
 
 // A mediation SDK that stands where the vendor's would on a phone: it initialises asynchronously, fills
 // loads by its settings (fill, latency, error code, the network), draws full-screen test ads and a test
-// banner in the game, and raises every event on a worker thread of its own. Calls come from the main
-// thread; time is the clock's monotonic time, so a headless run with a fake clock is reproducible.
+// banner in the game, and raises every event on a worker thread of its own (on the main thread in a page
+// built without threads). Calls come from the main thread; time is the clock's monotonic time, so a
+// headless run with a fake clock is reproducible.
 class SimulatedMediationSdk final : public MediationSdk {
   public:
     // The code of a load made without network.
