@@ -258,7 +258,6 @@ TEST_F(ShopTest, EquipmentUpgradesReachTheSystemsTheyChange) {
 TEST_F(ShopTest, UpgradesOfItemsAndAbilitiesShowTheLevelUpText) {
     Store(PlayerDataKeys::KeyLevel, 5);
     Store(PlayerDataKeys::KeyLevelUnlocked, 3);
-    Store("ItemStatic-0-1", 2);
     Store(PlayerDataKeys::KeyDiamonds, 1000);
     StoreCoins("1000000000");
     StartGame();
