@@ -20,8 +20,6 @@ void FxMoving::RefreshY() {
     position_.z = 0.0f;
 }
 
-void FxMoving::SetPosition(platform::Vector3 position) { position_ = position; }
-
 void FxMoving::update() {
     const float step = static_cast<float>(engine().time().deltaTime()) * speed_;
     position_.x += direction_ ? step : -step;

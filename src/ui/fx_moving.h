@@ -35,10 +35,9 @@ class FxMoving : public platform::ComponentOf<FxMoving> {
 
     Signal<> OnMovingEnd;
 
-    // A new speed and a new height for the crossing; a place to be, shown after the frame's updates.
+    // A new speed and a new height for the crossing under way.
     void RefreshSpeed();
     void RefreshY();
-    void SetPosition(platform::Vector3 position);
 
     bool Direction() const { return direction_; }
     float Speed() const { return speed_; }
