@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/banner_overlay.h"
 #include "platform/ui/safe_area.h"
 #include "platform/ui/ui_rect.h"
 #include "support/test_engine.h"
@@ -127,16 +128,21 @@ UiRect& Window(platform::Engine& engine, platform::SceneObject& panel) {
 }
 
 TEST_F(SafeZoneMoverTest, AWindowMovesBackInsideAPanelCutDownToTheSafePartAndNoFurther) {
+    // With its button the window reaches 410 rows, 210 of them above its middle.
+    constexpr float kShrunk = 400.0f / 410.0f;
     struct Case {
         float panelHeight;
         float y;
+        float shrink;
         const char* why;
     };
     const Case cases[] = {
-        {960.0f, 20.0f, "room enough: where the layout put it"},
-        {440.0f, 10.0f, "its close button's top on the panel's top edge"},
-        {400.0f, -5.0f, "taller with its button than the panel: in the middle, spilling both ways alike"},
-        {960.0f, 20.0f, "the panel grows back: the layout's place again, however often it was moved"},
+        {960.0f, 20.0f, 1.0f, "room enough: where the layout put it"},
+        {440.0f, 10.0f, 1.0f, "its close button's top on the panel's top edge"},
+        {400.0f, 200.0f - kShrunk * 210.0f, kShrunk,
+         "too tall with its button: drawn smaller to fit exactly"},
+        {960.0f, 20.0f, 1.0f,
+         "the panel grows back: the layout's place and size again, however often it moved"},
     };
     auto& panel = tester.engine.createObject("Panel");
     UiRect& window = Window(tester.engine, panel);
@@ -146,20 +152,27 @@ TEST_F(SafeZoneMoverTest, AWindowMovesBackInsideAPanelCutDownToTheSafePartAndNoF
         fitter.Fit({540.0f, c.panelHeight});
         EXPECT_FLOAT_EQ(window.anchoredPosition.y, c.y);
         EXPECT_FLOAT_EQ(window.anchoredPosition.x, 0.0f);
+        EXPECT_FLOAT_EQ(fitter.Shrink(), c.shrink);
+        EXPECT_FLOAT_EQ(window.sceneObject().transform().localScale().x, c.shrink);
     }
 }
 
-TEST_F(SafeZoneMoverTest, AFullScreenPanelKeepsTheWindowsInItsMiddleInside) {
+TEST_F(SafeZoneMoverTest, AFullScreenPanelKeepsTheWindowsInItsMiddleBetweenTheNotchAndTheBannerStrip) {
     auto& panel = tester.engine.createObject("Panel");
     panel.addComponent<UiRect>().stretchToParent();
     UiRect& window = Window(tester.engine, panel);
     window.size.y = 900.0f;
     panel.addComponent<SafeZoneMover>();
-    // 960 less the notch leaves about 911 rows, just room for the 910 of window and button: the button's
-    // top comes down onto the panel's top edge.
-    const float room = 960.0f - kNotchUnits;
-    EXPECT_NEAR(window.anchoredPosition.y, room / 2.0f + 450.0f - 910.0f, 1e-3f);
-    EXPECT_NE(window.sceneObject().getComponent<WindowInsidePanel>(), nullptr);
+    // 960 rows less the notch and the banner's strip leave about 861 for the 910 of window and button.
+    const platform::ScreenRect face = window.screenRect();
+    const platform::ScreenRect button =
+        platform::NearestUiRect(*window.sceneObject().children().front())->screenRect();
+    const float stripTop = 960.0f - BannerOverlay::BannerHeight();
+    EXPECT_NEAR(button.top, kNotchUnits, 1e-2f) << "the button's top on the notch's edge";
+    EXPECT_NEAR(face.top + face.height, stripTop, 1e-2f) << "the window's bottom on the strip's top";
+    const auto* fitter = window.sceneObject().getComponent<WindowInsidePanel>();
+    ASSERT_NE(fitter, nullptr);
+    EXPECT_NEAR(fitter->Shrink(), (stripTop - kNotchUnits) / 910.0f, 1e-4f);
 }
 
 }  // namespace
