@@ -17,7 +17,6 @@ FEATURES = {
     "banner": ("the banner ad", "src/ads/ad_networks_manager.h", "Banner"),
     "equipment": ("the equipment table and its upgrades", "data/equipments.json", None),
     "shop": ("the item and equipment shop", "src/features/shop_manager.h", None),
-    "shop-lesson": ("the shop's part of the first lesson", "src/ui/tutorial_steps.cpp", "EnumeratorHowToShop"),
 }
 
 TAG = re.compile(r"//\s*pending\(([\w-]+)\):\s*(.*)")

@@ -54,7 +54,7 @@ void BasePlaneComponent::TouchHit() {
     if (itemNodeData_ == nullptr) return;
     const Amount reward = TapReward(*itemNodeData_, levelUpgrade_);
     const platform::Vector3 position = GetPosition();
-    if (GameManager* board = GameManager::Instance()) board->FxEarnCoin(reward.value, reward.unit, position);
+    if (GameManager* board = GameManager::Instance()) board->FxEarnCoin(reward, position);
     PlayTapEffect();
     if (GameActionManager* effects = GameActionManager::Instance()) effects->InstanceFxTapCoins(position);
     SoundManagerExtension::PlayAudioSound(this, AudioEnums::SoundId::TapOnItem);
@@ -66,13 +66,11 @@ void BasePlaneComponent::TouchHit() {
 void BasePlaneComponent::EarnCoins() {
     if (!isIdleMinerGold_ || itemNodeData_ == nullptr) return;
     Amount coins = CycleProfit(*itemNodeData_, levelUpgrade_);
-    if (const EarningManager* earnings = EarningManager::Instance())
-        earnings->GetRealEarning(coins.value, coins.unit);
+    if (const EarningManager* earnings = EarningManager::Instance()) earnings->GetRealEarning(coins);
     coins = AtLeastOneCoin(coins);
     // A cycle pays every few seconds on every vehicle: the wallet writes it with its next batch.
     Wallet::Credit(CurrencyId::Cash, coins, SaveRule::Soon);
-    if (GameManager* board = GameManager::Instance())
-        board->FxDisplayEarnCoin(coins.value, coins.unit, GetPosition());
+    if (GameManager* board = GameManager::Instance()) board->FxDisplayEarnCoin(coins, GetPosition());
     PlayTapEffect();
 }
 

@@ -21,10 +21,10 @@
 namespace convoy {
 namespace {
 
-std::string IntegerText(double profit, int unit) {
+std::string IntegerText(Amount profit) {
     if (ApplicationManager* application = ApplicationManager::Instance())
-        return application->AppendFromUnit(profit, unit);
-    return std::to_string(static_cast<long long>(profit));
+        return application->AppendFromUnit(profit.value, profit.unit);
+    return std::to_string(static_cast<long long>(profit.value));
 }
 
 // A vehicle's pop in or out: it grows or shrinks to `to` with `ease`, then `OnCompleted` runs.
@@ -50,15 +50,15 @@ platform::Vector3 BoardEffects::CoinDisplay() {
     return hud != nullptr ? hud->GetPositionHubCoins() : kNoHudCoins;
 }
 
-void BoardEffects::FxEarnCoin(double profit, int unit, platform::Vector3 position) const {
+void BoardEffects::FxEarnCoin(Amount profit, platform::Vector3 position) const {
     // The coins are the player's when they land on the display (at once, without effects to fly them).
-    GameActionManager::FlyCoins(position, CoinDisplay(), {profit, unit});
+    GameActionManager::FlyCoins(position, CoinDisplay(), profit);
     if (GameActionManager* effects = GameActionManager::Instance())
-        effects->FxDisplayGold(position, "+" + IntegerText(profit, unit));
+        effects->FxDisplayGold(position, "+" + IntegerText(profit));
 }
 
-void BoardEffects::FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position) const {
-    FXCoin::Show(PoolEnums::PoolId::FxRaiseGold, position, IntegerText(profit, unit));
+void BoardEffects::FxDisplayEarnCoin(Amount profit, platform::Vector3 position) const {
+    FXCoin::Show(PoolEnums::PoolId::FxRaiseGold, position, IntegerText(profit));
 }
 
 void BoardEffects::FxMoveNode(platform::Vector3 position, platform::SceneObject& target,

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/amount.h"
 #include "platform/vector3.h"
 
 namespace convoy {
@@ -31,9 +32,9 @@ class BoardEffects {
     BoardEffects(const platform::Component& owner, const NodeLooks& looks) : owner_(owner), looks_(looks) {}
 
     // Coins picked up at a position: flown to the coin display, which credits them as they land.
-    void FxEarnCoin(double profit, int unit, platform::Vector3 position) const;
+    void FxEarnCoin(Amount profit, platform::Vector3 position) const;
     // Coins the caller has credited, shown rising from a position.
-    void FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position) const;
+    void FxDisplayEarnCoin(Amount profit, platform::Vector3 position) const;
     void FxMoveNode(platform::Vector3 position, platform::SceneObject& target, Callback OnCompleted) const;
     void FxPutNode(platform::SceneObject& target, Callback OnCompleted) const;
     // The put swell, skipped while the target is still moving or swelling, so it never cuts a move short.

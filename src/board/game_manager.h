@@ -145,11 +145,9 @@ class GameManager final : public Singleton<GameManager, IBoard, IWaveBoard>,
     static void RecheckFreeBox();
 
     // The small effects, as vehicles, enemies and features call them.
-    void FxEarnCoin(double profit, int unit, platform::Vector3 position) {
-        effects_.FxEarnCoin(profit, unit, position);
-    }
-    void FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position) override {
-        effects_.FxDisplayEarnCoin(profit, unit, position);
+    void FxEarnCoin(Amount profit, platform::Vector3 position) { effects_.FxEarnCoin(profit, position); }
+    void FxDisplayEarnCoin(Amount profit, platform::Vector3 position) override {
+        effects_.FxDisplayEarnCoin(profit, position);
     }
     void FxMoveNode(platform::Vector3 position, platform::SceneObject& target, Callback OnCompleted) {
         effects_.FxMoveNode(position, target, std::move(OnCompleted));

@@ -52,7 +52,7 @@ void UIUnlockManager::Init(std::string_view icon, float speed, float earning, fl
     // The same rate text as the HUD's income line.
     SetText(parts_.text_earning,
             FormatText(ApplicationLanguage::Text_description_earning_each_sec,
-                       EarningManager::RateText(data.ProfitPerSec, data.ProfitPerSecUnit)));
+                       EarningManager::RateText({data.ProfitPerSec, data.ProfitPerSecUnit})));
     startRoutine(Reveal());
 }
 

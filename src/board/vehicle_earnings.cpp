@@ -3,17 +3,15 @@
 #include <cmath>
 
 #include "core/game_config.h"
-#include "economy/helper.h"
 
 namespace convoy {
 namespace {
 
 // The profit grows by the upgrade factor per upgrade, applied to the expanded form in single precision.
 Amount Upgraded(float profit, int unit, const ItemNodeData& record, int level_upgrade) {
-    double value = profit;
-    Helper::FixNumber(value, unit);
-    value *= std::pow(record.ProfitPerUpgradeCoefficient, static_cast<float>(level_upgrade));
-    return {value, unit};
+    Amount upgraded = Expanded({profit, unit});
+    upgraded.value *= std::pow(record.ProfitPerUpgradeCoefficient, static_cast<float>(level_upgrade));
+    return upgraded;
 }
 
 }  // namespace
@@ -25,9 +23,7 @@ Amount AtLeastOneCoin(Amount coins) {
 
 Amount TapReward(const ItemNodeData& record, int level_upgrade) {
     const float share = record.ProfitPerSec * record.PerCircleTime * GameConfig::PercentCoinEarnFromHitItem;
-    Amount reward = Upgraded(share, record.ProfitPerSecUnit, record, level_upgrade);
-    Helper::FixUnit(reward.value, reward.unit);
-    return AtLeastOneCoin(reward);
+    return AtLeastOneCoin(Compact(Upgraded(share, record.ProfitPerSecUnit, record, level_upgrade)));
 }
 
 Amount CycleProfit(const ItemNodeData& record, int level_upgrade) {

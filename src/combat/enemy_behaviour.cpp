@@ -8,7 +8,6 @@
 #include "economy/amount.h"
 #include "economy/application_manager.h"
 #include "economy/earning_manager.h"
-#include "economy/helper.h"
 #include "economy/player_data.h"
 #include "economy/wallet.h"
 #include "platform/engine.h"
@@ -53,22 +52,20 @@ void EnemyBehaviour::SetLevelRoundFull() {
 void EnemyBehaviour::ShowHp() {
     // Single precision, as the tables are.
     const float scaled = enemy_data.Hp * enemy_data.HpCoefficient * static_cast<float>(levelRoundEnemy_);
-    hp_ = scaled;
-    hpUnit_ = enemy_data.HpUnit;
-    Helper::FixUnit(hp_, hpUnit_);
+    hp_ = Compact({scaled, enemy_data.HpUnit});
     WriteHp();
 }
 
 void EnemyBehaviour::WriteHp() {
     auto* application = ApplicationManager::Instance();
     if (value_ != nullptr && application != nullptr)
-        value_->setText(application->AppendFromUnit(hp_, hpUnit_));
+        value_->setText(application->AppendFromUnit(hp_.value, hp_.unit));
 }
 
 void EnemyBehaviour::OnHit(double damage, int damageUnit) {
     if (!isActiveHit_) return;
-    Helper::MinusValue(hp_, hpUnit_, damage, damageUnit, hp_, hpUnit_);
-    if (hp_ < 1.0 && hpUnit_ == 0) {
+    hp_ = Minus(hp_, {damage, damageUnit});
+    if (hp_.value < 1.0 && hp_.unit == 0) {
         OnBreak();
         return;
     }
@@ -84,12 +81,10 @@ void EnemyBehaviour::PayReward() const {
     Amount coins =
         Compact({enemy_data.GoldDrop * enemy_data.GoldCoefficient * static_cast<float>(levelRoundEnemy_),
                  enemy_data.GoldDropUnit});
-    if (const EarningManager* earnings = EarningManager::Instance())
-        earnings->GetRealEarning(coins.value, coins.unit);
+    if (const EarningManager* earnings = EarningManager::Instance()) earnings->GetRealEarning(coins);
     // Enemies pay every few seconds: the wallet writes their coins with its next batch.
     Wallet::Credit(CurrencyId::Cash, coins, SaveRule::Soon);
-    if (IWaveBoard* board = Seam<IWaveBoard>::Instance())
-        board->FxDisplayEarnCoin(coins.value, coins.unit, position_);
+    if (IWaveBoard* board = Seam<IWaveBoard>::Instance()) board->FxDisplayEarnCoin(coins, position_);
 }
 
 void EnemyBehaviour::AlterDestroy() {

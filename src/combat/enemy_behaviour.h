@@ -3,6 +3,7 @@
 #include "combat/enemy_look.h"
 #include "combat/i_enemy.h"
 #include "combat/i_hit.h"
+#include "core/amount.h"
 #include "core/audio_enums.h"
 #include "core/pool_enums.h"
 #include "economy/enemy_data.h"
@@ -41,8 +42,8 @@ class EnemyBehaviour : public platform::Component, public IEnemy, public IHit {
     // Whether the enemy is out on the field (false once it went back to its pool).
     bool IsLive() const { return isUpdate_; }
     bool IsHittable() const { return isActiveHit_; }
-    double Hp() const { return hp_; }
-    int HpUnit() const { return hpUnit_; }
+    double Hp() const { return hp_.value; }
+    int HpUnit() const { return hp_.unit; }
     int LevelRoundEnemy() const { return levelRoundEnemy_; }
     float TargetSpeed() const { return targetSpeedMoving_; }
     platform::Vector3 Position() const { return position_; }
@@ -80,8 +81,7 @@ class EnemyBehaviour : public platform::Component, public IEnemy, public IHit {
     platform::Vector3 position_;
     bool isUpdate_ = false;
     bool isRenderer_ = false;
-    double hp_ = 0.0;
-    int hpUnit_ = 0;
+    Amount hp_;
     float speedMoving_ = 0.0f;
     float targetSpeedMoving_ = 0.0f;
     bool isActiveHit_ = false;

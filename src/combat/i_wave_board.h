@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/screen_bounds.h"
+#include "core/amount.h"
 #include "platform/vector3.h"
 
 namespace convoy {
@@ -13,7 +14,7 @@ class IWaveBoard {
     virtual ScreenBounds ViewBounds() const = 0;
     virtual platform::Vector3 FrontRowPosition() const = 0;
     virtual void RefreshStateShooter(bool state) = 0;
-    virtual void FxDisplayEarnCoin(double profit, int unit, platform::Vector3 position) = 0;
+    virtual void FxDisplayEarnCoin(Amount profit, platform::Vector3 position) = 0;
 
   protected:
     IWaveBoard() = default;

@@ -190,6 +190,17 @@ Amount Minus(Amount minuend, Amount subtrahend) {
 }
 
 Amount Times(Amount amount, double factor) { return CompactOf(amount.value * factor, amount.unit); }
+Amount Quotient(Amount dividend, Amount divisor) {
+    Amount out;
+    Helper::GetTimesValue(dividend.value, dividend.unit, divisor.value, divisor.unit, out.value, out.unit);
+    return out;
+}
+
+Amount WithPercents(Amount amount, Amount percents) {
+    Helper::AddPercents(amount.value, amount.unit, percents.value, percents.unit);
+    return amount;
+}
+
 Amount Compact(Amount amount) { return CompactOf(amount.value, amount.unit); }
 Amount Expanded(Amount amount) { return ExpandedOf(amount.value, amount.unit); }
 

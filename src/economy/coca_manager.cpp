@@ -2,7 +2,6 @@
 
 #include "core/seam.h"
 #include "economy/application_manager.h"
-#include "economy/helper.h"
 #include "economy/i_board.h"
 #include "economy/wallet.h"
 
@@ -23,42 +22,38 @@ void CocaManager::DisableHud() {
 
 void CocaManager::MinValue() {
     const bool buysOne = Wallet::Covers(CurrencyId::Cash, {coinExchange_, 0});
-    exchangeValue_ = buysOne ? 1.0 : 0.0;
-    exchangeUnit_ = 0;
+    exchange_ = {buysOne ? 1.0 : 0.0, 0};
     RefreshExchange();
 }
 
 void CocaManager::MinusValue() {
-    Helper::MinusValue(exchangeValue_, exchangeUnit_, 1.0, 0, exchangeValue_, exchangeUnit_);
+    exchange_ = Minus(exchange_, {1.0, 0});
     RefreshExchange();
 }
 
 void CocaManager::PlusValue() {
-    Helper::AddValue(exchangeValue_, exchangeUnit_, 1.0, 0);
+    exchange_ = Add(exchange_, {1.0, 0});
     RefreshExchange();
 }
 
 void CocaManager::MaxValue() {
-    const Amount coins = Wallet::Coins();
-    Helper::GetTimesValue(coins.value, coins.unit, coinExchange_, 0, exchangeValue_, exchangeUnit_);
+    exchange_ = Quotient(Wallet::Coins(), {coinExchange_, 0});
     RefreshExchange();
 }
 
-bool CocaManager::CoinsCoverPrice() const { return Wallet::Covers(CurrencyId::Cash, {coin_, coinUnit_}); }
+bool CocaManager::CoinsCoverPrice() const { return Wallet::Covers(CurrencyId::Cash, coin_); }
 
 void CocaManager::RefreshExchange() {
-    Helper::GetRealExchangeCoins(coin_, coinUnit_, exchangeValue_, exchangeUnit_, coinExchange_, 0);
+    coin_ = Times(exchange_, coinExchange_);
     if (uiCocaManager_ == nullptr) return;
     auto* application = ApplicationManager::InstanceAwake();
     if (application == nullptr) return;
-    uiCocaManager_->UpdateTextExchangeValue(application->AppendFromUnit(exchangeValue_, exchangeUnit_),
+    uiCocaManager_->UpdateTextExchangeValue(application->AppendFromUnit(exchange_.value, exchange_.unit),
                                             CoinsCoverPrice() ? AffordableColor : TooDearColor);
 }
 
 void CocaManager::ExchangeValue() {
-    if (Wallet::Exchange(CurrencyId::Cash, {coin_, coinUnit_}, CurrencyId::Coca,
-                         {exchangeValue_, exchangeUnit_}))
-        MinValue();
+    if (Wallet::Exchange(CurrencyId::Cash, coin_, CurrencyId::Coca, exchange_)) MinValue();
 }
 
 }  // namespace convoy

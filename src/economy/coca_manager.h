@@ -52,18 +52,16 @@ class CocaManager : public Singleton<CocaManager>, public IDialog {
     // Buys the chosen amount when the coins cover it, then starts again from MinValue; else nothing.
     void ExchangeValue();
 
-    Amount Exchange() const { return {exchangeValue_, exchangeUnit_}; }
-    Amount Price() const { return {coin_, coinUnit_}; }
+    Amount Exchange() const { return exchange_; }
+    Amount Price() const { return coin_; }
     bool CoinsCoverPrice() const;
 
   private:
     void RefreshExchange();
 
     ICocaPanel* uiCocaManager_ = nullptr;
-    double exchangeValue_ = 0.0;
-    int exchangeUnit_ = 0;
-    double coin_ = 0.0;
-    int coinUnit_ = 0;
+    Amount exchange_;
+    Amount coin_;
     double coinExchange_ = CoinExchange;
 };
 

@@ -8,7 +8,6 @@
 #include "core/seam.h"
 #include "economy/application_manager.h"
 #include "economy/game_data.h"
-#include "economy/helper.h"
 #include "economy/i_player_hud.h"
 #include "economy/player_data.h"
 
@@ -20,10 +19,8 @@ Amount UpgradedProfit(const ItemNodeData& record) {
     const int upgrades = PlayerData::GetNumberUpgradeItemProfitCoefficient(record.Level);
     // Single precision, as the balance model computes it.
     const float factor = std::pow(record.ProfitPerUpgradeCoefficient, static_cast<float>(upgrades));
-    Amount profit{static_cast<double>(record.ProfitPerSec) * static_cast<double>(factor),
-                  record.ProfitPerSecUnit};
-    Helper::FixUnit(profit.value, profit.unit);
-    return profit;
+    return Compact(
+        {static_cast<double>(record.ProfitPerSec) * static_cast<double>(factor), record.ProfitPerSecUnit});
 }
 
 }  // namespace
@@ -52,8 +49,8 @@ void EarningManager::onDestroy() {
 
 void EarningManager::RegisterData(const ItemNodeData& record) {
     const Amount profit = UpgradedProfit(record);
-    dataInMining_.push_back({record, profit.value, profit.unit});
-    Helper::AddValue(profitPerSec_, profitUnit_, profit.value, profit.unit);
+    dataInMining_.push_back({record, profit});
+    profitPerSec_ = Add(profitPerSec_, profit);
     RefreshRealProfit();
 }
 
@@ -61,13 +58,10 @@ void EarningManager::UnRegisterData(const ItemNodeData& record) {
     const auto entry = std::find_if(dataInMining_.begin(), dataInMining_.end(),
                                     [&](const MiningEntry& e) { return e.record.Level == record.Level; });
     if (entry == dataInMining_.end()) return;
-    Helper::MinusValue(profitPerSec_, profitUnit_, entry->value, entry->unit, profitPerSec_, profitUnit_);
+    profitPerSec_ = Minus(profitPerSec_, entry->profit);
     dataInMining_.erase(entry);
     // Rounding in the sum must not leave a crumb of income behind the last vehicle.
-    if (dataInMining_.empty()) {
-        profitPerSec_ = 0.0;
-        profitUnit_ = 0;
-    }
+    if (dataInMining_.empty()) profitPerSec_ = {};
     RefreshRealProfit();
 }
 
@@ -78,11 +72,9 @@ void EarningManager::OnRefreshUpgradeItems(const EventPayload& payload) {
     for (MiningEntry& entry : dataInMining_) {
         if (entry.record.Level != *level) continue;
         // The entry leaves with what it added and comes back at the level's new upgrade count.
-        Helper::MinusValue(profitPerSec_, profitUnit_, entry.value, entry.unit, profitPerSec_, profitUnit_);
-        const Amount profit = UpgradedProfit(entry.record);
-        entry.value = profit.value;
-        entry.unit = profit.unit;
-        Helper::AddValue(profitPerSec_, profitUnit_, profit.value, profit.unit);
+        profitPerSec_ = Minus(profitPerSec_, entry.profit);
+        entry.profit = UpgradedProfit(entry.record);
+        profitPerSec_ = Add(profitPerSec_, entry.profit);
         changed = true;
     }
     if (changed) RefreshRealProfit();
@@ -93,34 +85,30 @@ int EarningManager::CountInMining(int level) const {
                                           [level](const MiningEntry& e) { return e.record.Level == level; }));
 }
 
-void EarningManager::GetRealEarning(double& value, int& unit) const {
-    Helper::AddPercents(value, unit, bonusValue_, bonusUnit_);
-    value *= 1.0 + static_cast<double>(Contains::MultiRewardFromCoins) +
-             static_cast<double>(Contains::MultiRewardFromLuckyWheel);
-    Helper::FixUnit(value, unit);
+void EarningManager::GetRealEarning(Amount& amount) const {
+    const double multiplier = 1.0 + static_cast<double>(Contains::MultiRewardFromCoins) +
+                              static_cast<double>(Contains::MultiRewardFromLuckyWheel);
+    amount = Times(WithPercents(amount, bonus_), multiplier);
 }
 
 void EarningManager::RefreshRealProfit() {
-    realProfitPerSec_ = profitPerSec_;
-    realProfitUnit_ = profitUnit_;
-    GetRealEarning(realProfitPerSec_, realProfitUnit_);
+    realProfit_ = profitPerSec_;
+    GetRealEarning(realProfit_);
     if (IPlayerHud* hud = Seam<IPlayerHud>::Instance()) hud->UpdateTextProfitPerSec();
 }
 
 void EarningManager::OnUpdateEarningCoins() {
     const GameData* data = GameData::InstanceAwake();
-    const Amount bonus = data != nullptr ? data->GetProfit(AbilityId::IncreaseEarnCoins) : Amount{};
-    bonusValue_ = bonus.value;
-    bonusUnit_ = bonus.unit;
+    bonus_ = data != nullptr ? data->GetProfit(AbilityId::IncreaseEarnCoins) : Amount{};
     RefreshRealProfit();
 }
 
-std::string EarningManager::GetProfitPerSec() const { return RateText(realProfitPerSec_, realProfitUnit_); }
+std::string EarningManager::GetProfitPerSec() const { return RateText(realProfit_); }
 
-std::string EarningManager::RateText(double value, int unit) {
+std::string EarningManager::RateText(Amount rate) {
     ApplicationManager* application = ApplicationManager::InstanceAwake();
     if (application == nullptr) return {};
-    return application->AppendFromCashRate({value, unit});
+    return application->AppendFromCashRate(rate);
 }
 
 }  // namespace convoy

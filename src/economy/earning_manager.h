@@ -5,6 +5,7 @@
 
 #include "core/event_callback.h"
 #include "core/singleton.h"
+#include "economy/amount.h"
 #include "economy/item_node_data.h"
 
 namespace convoy {
@@ -21,14 +22,16 @@ class EarningManager : public Singleton<EarningManager> {
     void UnRegisterData(const ItemNodeData& record);
 
     // In place: the equipment bonus in per cent, then the more-cash and lucky-wheel multipliers; compact.
-    void GetRealEarning(double& value, int& unit) const;
+    void GetRealEarning(Amount& amount) const;
     // The real profit per second as rate text ("$12.5K"), in the same form however the sum was made.
     std::string GetProfitPerSec() const;
     // Any rate of coins per second as the income line writes it, so that every screen reads the same.
-    static std::string RateText(double value, int unit);
+    static std::string RateText(Amount rate);
 
-    double ProfitPerSec() const { return realProfitPerSec_; }
-    int ProfitUnit() const { return realProfitUnit_; }
+    // The real profit per second, whole and as its two members.
+    Amount RealProfit() const { return realProfit_; }
+    double ProfitPerSec() const { return realProfit_.value; }
+    int ProfitUnit() const { return realProfit_.unit; }
     // How many vehicles of that level are earning.
     int CountInMining(int level) const;
 
@@ -39,8 +42,7 @@ class EarningManager : public Singleton<EarningManager> {
   private:
     struct MiningEntry {
         ItemNodeData record;
-        double value;  // the profit it added, so taking it out never depends on later upgrades
-        int unit;
+        Amount profit;  // what it added, so taking it out never depends on later upgrades
     };
 
     void OnUpdateEarningCoins();
@@ -48,13 +50,10 @@ class EarningManager : public Singleton<EarningManager> {
     void OnRefreshUpgradeItems(const EventPayload& payload);
     void RefreshRealProfit();
 
-    double bonusValue_ = 0.0;
-    int bonusUnit_ = 0;
+    Amount bonus_;
     std::vector<MiningEntry> dataInMining_;
-    double profitPerSec_ = 0.0;
-    int profitUnit_ = 0;
-    double realProfitPerSec_ = 0.0;
-    int realProfitUnit_ = 0;
+    Amount profitPerSec_;
+    Amount realProfit_;
 };
 
 }  // namespace convoy

@@ -1,6 +1,5 @@
 #include "economy/game_data.h"
 
-#include "economy/helper.h"
 #include "economy/player_data.h"
 
 namespace convoy {
@@ -12,10 +11,6 @@ float GameData::GetEquipmentPercents(AbilityId id) const {
     return data->UpgradeValue * static_cast<float>(level);
 }
 
-Amount GameData::GetProfit(AbilityId id) const {
-    Amount profit{GetEquipmentPercents(id), 0};
-    Helper::FixUnit(profit.value, profit.unit);
-    return profit;
-}
+Amount GameData::GetProfit(AbilityId id) const { return Compact({GetEquipmentPercents(id), 0}); }
 
 }  // namespace convoy

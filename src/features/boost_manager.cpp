@@ -64,8 +64,7 @@ void BoostManager::EnableHud() {
     SetText(title_, ApplicationLanguage::Text_label_booster);
     SetText(description_, ApplicationLanguage::Text_description_time_jump);
     const EarningManager* earning = EarningManager::Instance();
-    const Amount rate =
-        earning != nullptr ? Amount{earning->ProfitPerSec(), earning->ProfitUnit()} : Amount{};
+    const Amount rate = earning != nullptr ? earning->RealProfit() : Amount{};
     ApplicationManager* app = ApplicationManager::Instance();
     for (std::size_t i = 0; i < offers_.size() && static_cast<int>(i) < data_.GetSize(); ++i) {
         const BoostData::TimeJumpId id = data_.GetBoost(static_cast<int>(i)).time_jump_id;

@@ -1,6 +1,5 @@
 #include "features/equipment_offer.h"
 
-#include "economy/helper.h"
 #include "economy/player_data.h"
 #include "features/shop_prices.h"
 
@@ -44,8 +43,7 @@ EquipmentOffer MakeEquipmentOffer(const EquipmentData& row) {
     offer.upgrade_from_level = row.UpgradeFromLevel;
     offer.price_real_upgrade =
         GrownPrice({row.Price, row.PriceUnit}, row.PriceCoefficient, offer.level_upgrade);
-    offer.profit_upgrade = {static_cast<double>(row.UpgradeValue) * offer.level_upgrade, 0};
-    Helper::FixUnit(offer.profit_upgrade.value, offer.profit_upgrade.unit);
+    offer.profit_upgrade = Compact({static_cast<double>(row.UpgradeValue) * offer.level_upgrade, 0});
     return offer;
 }
 

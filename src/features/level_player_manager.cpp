@@ -48,11 +48,13 @@ void LevelPlayerManager::awake() {
 
 bool LevelPlayerManager::IsOpen() const { return parts_.transform_hub && parts_.transform_hub->activeSelf(); }
 
+bool LevelPlayerManager::IsWaitingToOpen() const { return engine().routines().isRunning(opener_); }
+
 void LevelPlayerManager::Init(int level) {
     if (isAnimationLevel_) return;
     isAnimationLevel_ = true;
     InitReward(level);
-    startRoutine(OpenWhenNoDialog(level));
+    opener_ = startRoutine(OpenWhenNoDialog(level));
 }
 
 void LevelPlayerManager::InitReward(int level) {

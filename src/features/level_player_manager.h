@@ -52,6 +52,7 @@ class LevelPlayerManager final : public Singleton<LevelPlayerManager, ILevelUpPa
 
     bool IsAnimationLevel() const { return isAnimationLevel_; }
     bool IsOpen() const;
+    bool IsWaitingToOpen() const override;
     const LevelUpPanelParts& Parts() const { return parts_; }
 
   protected:
@@ -64,6 +65,8 @@ class LevelPlayerManager final : public Singleton<LevelPlayerManager, ILevelUpPa
 
     LevelUpPanelParts parts_;
     bool isAnimationLevel_ = false;
+    // Runs only while the panel waits for the open dialog to close.
+    platform::RoutineHandle opener_{};
     platform::RoutineHandle animation_{};
     RewardLevelup::RewardLevelUpProperty reward_{};
     // Each opening pays once, whatever the buttons and a late video answer do.

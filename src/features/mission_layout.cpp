@@ -26,6 +26,12 @@ constexpr Vec2 kRow{kInner + 16.0f, UIMissionManager::RowPitch - 8.0f};
 constexpr Vec2 kReward{64.0f, 30.0f};
 constexpr float kListTop = -96.0f;
 constexpr float kWindowRoom = 150.0f;
+// The empty notice under the list's top: its two lines, what the countdown counts to, and the countdown.
+constexpr float kNoticeTop = -20.0f;
+constexpr float kWillBackY = -110.0f;
+constexpr float kCountdownY = -150.0f;
+constexpr float kCountdownSize = 34.0f;
+constexpr float kNoticeHeight = -kCountdownY + kCountdownSize * 1.5f / 2.0f;
 
 // A pooled template: a box of `size` hung by its `anchor` point from the same point of its container.
 SceneObject& MakeTemplate(platform::Engine& engine, const char* name, Vec2 anchor, Vec2 size) {
@@ -48,10 +54,15 @@ UIMissionManager& BuildMissionPanel(SceneObject& root, int rows) {
     parts.label_daily_quest = Line(face, "Title", -52.0f, 340.0f, 36.0f, kGold);
     SceneObject& list = Element(face, "DailyMissions", kTop, kTop, {0.0f, kListTop}, {kRow.x, listHeight});
     parts._TransformViewDailyMission = list.ref();
-    parts._OutOfDailyQuest = Lines(face, "OutOfDailyQuest", kListTop - 20.0f, kInner, 2, 24.0f, kPanelInk);
-    parts.willBack = Line(face, "WillBack", kListTop - 110.0f, kInner, 22.0f, kPanelInk);
-    parts._TextTimeDailyReset = Line(face, "TimeDailyReset", kListTop - 150.0f, kInner, 34.0f, kGold);
+    parts._OutOfDailyQuest =
+        Lines(face, "OutOfDailyQuest", kListTop + kNoticeTop, kInner, 2, 24.0f, kPanelInk);
+    parts.willBack = Line(face, "WillBack", kListTop + kWillBackY, kInner, 22.0f, kPanelInk);
+    parts._TextTimeDailyReset =
+        Line(face, "TimeDailyReset", kListTop + kCountdownY, kInner, kCountdownSize, kGold);
     parts.close = AddCloseButton(face, "missions.close");
+    parts.window = face.refTo(*face.getComponent<platform::UiRect>());
+    parts.fixedRoom = kWindowRoom;
+    parts.noticeHeight = kNoticeHeight;
     return root.addComponent<UIMissionManager>(std::move(parts));
 }
 

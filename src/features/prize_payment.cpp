@@ -18,7 +18,7 @@ namespace convoy {
 Amount CashForSeconds(int seconds) {
     Amount rate{1.0, 0};
     if (const EarningManager* earning = EarningManager::Instance()) {
-        const Amount earned{earning->ProfitPerSec(), earning->ProfitUnit()};
+        const Amount earned = earning->RealProfit();
         if (!IsLess(earned, rate)) rate = earned;
     }
     return Times(rate, static_cast<double>(std::max(seconds, 0)));

@@ -61,10 +61,10 @@ SettingManager& BuildSettingPanel(SceneObject& root) {
     const Window window = ModalWindow(root, "Panel", {460.0f, 830.0f});
     SceneObject& face = *window.face;
     SettingPanelParts parts;
-    parts._TransformSettingHud = window.veil->ref();
-    parts._TwitterFanpage = kTwitterPage;
-    parts._FacebookFanpage = kFacebookPage;
-    parts._LabelSettings = Line(face, "Title", -56.0f, 340.0f, 38.0f, panel_layout::kGold);
+    parts.transformSettingHud = window.veil->ref();
+    parts.twitterFanpage = kTwitterPage;
+    parts.facebookFanpage = kFacebookPage;
+    parts.labelSettings = Line(face, "Title", -56.0f, 340.0f, 38.0f, panel_layout::kGold);
 
     struct SwitchRow {
         SettingSwitch which;
@@ -73,14 +73,12 @@ SettingManager& BuildSettingPanel(SceneObject& root) {
         platform::ObjectRef<platform::Label> SettingPanelParts::*label;
     };
     const SwitchRow rows[] = {
-        {SettingSwitch::Sound, "settings.sound", &UISettingManager::SetSound,
-         &SettingPanelParts::_LabelSound},
-        {SettingSwitch::Music, "settings.music", &UISettingManager::SetMusic,
-         &SettingPanelParts::_LabelMusic},
+        {SettingSwitch::Sound, "settings.sound", &UISettingManager::SetSound, &SettingPanelParts::labelSound},
+        {SettingSwitch::Music, "settings.music", &UISettingManager::SetMusic, &SettingPanelParts::labelMusic},
         {SettingSwitch::BatterySaver, "settings.battery", &UISettingManager::InteractSaveBattery,
-         &SettingPanelParts::label_battery_saver},
+         &SettingPanelParts::labelBatterySaver},
         {SettingSwitch::Notification, "settings.notification", &UISettingManager::InteractNotification,
-         &SettingPanelParts::label_notification},
+         &SettingPanelParts::labelNotification},
     };
     float y = -130.0f;
     for (const SwitchRow& row : rows) {
@@ -91,22 +89,22 @@ SettingManager& BuildSettingPanel(SceneObject& root) {
     }
 
     SceneObject& language = Row(face, "settings.language.row", y);
-    parts._LabelLanguage = RowLabel(language, 240.0f);
+    parts.labelLanguage = RowLabel(language, 240.0f);
     SceneObject& picker =
         Element(language, "settings.language", kRight, kRight, {0.0f, 0.0f}, {120.0f, 56.0f});
     Picture(picker, "button_blue", true);
     Pressable(picker, "settings.language", root, &UISettingManager::OpenLanguage);
     SceneObject& flag = Element(picker, "Flag", kCentre, kCentre, {0.0f, 2.0f}, {60.0f, 40.0f});
-    parts._IconLanguage = flag.refTo(Picture(flag, "flag_en"));
+    parts.iconLanguage = flag.refTo(Picture(flag, "flag_en"));
     y -= kRowGap + 20.0f;
 
     SceneObject& rate = TextButton(face, root, "settings.rate", "button_orange", {0.0f, y}, {300.0f, 68.0f},
                                    &UISettingManager::InteractRateUs);
     SceneObject& rateText = Cover(rate, "Label", 6.0f);
-    parts.label_rate_us = rateText.refTo(Text(rateText, 26.0f, platform::kWhite, true));
+    parts.labelRateUs = rateText.refTo(Text(rateText, 26.0f, platform::kWhite, true));
     y -= 74.0f;
 
-    parts.label_description_follow = Line(face, "Follow", y, kRowWidth, 20.0f, kInk);
+    parts.labelDescriptionFollow = Line(face, "Follow", y, kRowWidth, 20.0f, kInk);
     y -= 56.0f;
     const struct {
         const char* name;
@@ -127,7 +125,7 @@ SettingManager& BuildSettingPanel(SceneObject& root) {
     SceneObject& privacyText = Cover(privacy, "Label", 6.0f);
     parts.labelPrivacy = privacyText.refTo(Text(privacyText, 22.0f, platform::kWhite, true));
     y -= 64.0f;
-    parts.label_version = Line(face, "Version", y, kRowWidth, 16.0f, kInk);
+    parts.labelVersion = Line(face, "Version", y, kRowWidth, 16.0f, kInk);
 
     AddCloseButton(face, "settings.close")->addOnClick([&root] {
         if (auto* view = root.getComponent<UISettingManager>()) view->CloseHud();

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "economy/helper.h"
 #include "ui/hud_price.h"
 
 namespace convoy {
@@ -12,9 +11,7 @@ Amount GrownPrice(Amount base, double coefficient, int times, double discount) {
     const double kept = base.value * (1.0 - HudPrice::ClampDiscount(discount));
     // Past what a double holds the product is infinite, and the compact form makes that the largest
     // amount there is: a price nobody reaches, never a wrapped or negative one.
-    Amount price{kept * std::pow(coefficient, times), base.unit};
-    Helper::FixUnit(price.value, price.unit);
-    return price;
+    return Compact({kept * std::pow(coefficient, times), base.unit});
 }
 
 double DiscountFromPercents(double percents) { return HudPrice::ClampDiscount(percents / 100.0); }

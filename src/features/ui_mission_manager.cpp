@@ -104,6 +104,14 @@ void UIMissionManager::LayOut() {
         if (platform::UiRect* rect = row->Rect()) rect->anchoredPosition = {0.0f, y};
         y -= RowPitch;
     }
+    FitWindow();
+}
+
+void UIMissionManager::FitWindow() {
+    platform::UiRect* window = parts_.window.get();
+    if (window == nullptr) return;
+    const float content = order_.empty() ? parts_.noticeHeight : RowPitch * static_cast<float>(order_.size());
+    window->size.y = parts_.fixedRoom + content;
 }
 
 void UIMissionManager::UpdateNoticeOutOfQuest() {

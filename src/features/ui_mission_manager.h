@@ -9,6 +9,7 @@
 #include "platform/object_ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_rect.h"
 #include "ui/wrapped_label.h"
 
 namespace convoy {
@@ -26,6 +27,11 @@ struct MissionPanelParts {
     // NOLINTEND(bugprone-reserved-identifier)
     platform::ObjectRef<platform::Label> willBack;  // what the countdown counts to
     platform::ObjectRef<platform::Button> close;    // "missions.close"
+    // The panel's face is as tall as what it shows: its fixed room (title, margins) and either the rows
+    // shown or the empty notice down to the countdown.
+    platform::ObjectRef<platform::UiRect> window;
+    float fixedRoom = 0.0f;
+    float noticeHeight = 0.0f;
 };
 
 // The quest panel: one row per daily quest still to climb, complete ones on top, each claimed from its
@@ -56,6 +62,7 @@ class UIMissionManager final : public Singleton<UIMissionManager>, public IDialo
   private:
     void BuildRows();
     void LayOut();
+    void FitWindow();
     void UpdateNoticeOutOfQuest();
     void OnRefreshLayoutMission();
     void OnUpdateMissionValue(const EventPayload& payload);

@@ -57,28 +57,28 @@ bool UISettingManager::IsOn(SettingSwitch which) {
 void UISettingManager::awake() { DisableHud(); }
 
 void UISettingManager::EnableHud() {
-    if (parts_._TransformSettingHud) parts_._TransformSettingHud->setActive(true);
+    if (parts_.transformSettingHud) parts_.transformSettingHud->setActive(true);
     for (int i = 0; i < SettingSwitchCount; ++i) PlaceSwitch(static_cast<SettingSwitch>(i), false);
-    if (parts_._IconLanguage) parts_._IconLanguage->picture = "flag_" + PlayerData::DefaultLanguage;
+    if (parts_.iconLanguage) parts_.iconLanguage->picture = "flag_" + PlayerData::DefaultLanguage;
     // The texts follow the language only when the panel opens.
-    SetText(parts_._LabelLanguage, ApplicationLanguage::Text_label_language);
-    SetText(parts_._LabelMusic, ApplicationLanguage::Text_label_music);
-    SetText(parts_._LabelSettings, ApplicationLanguage::Text_label_settings);
-    SetText(parts_._LabelSound, ApplicationLanguage::Text_label_sound);
-    SetText(parts_.label_description_follow, ApplicationLanguage::Text_description_follow_and_talk_us);
-    SetText(parts_.label_battery_saver, ApplicationLanguage::Text_label_battery_saver);
-    SetText(parts_.label_notification, ApplicationLanguage::Text_label_notification);
-    SetText(parts_.label_rate_us, ApplicationLanguage::Text_label_rate_me);
+    SetText(parts_.labelLanguage, ApplicationLanguage::Text_label_language);
+    SetText(parts_.labelMusic, ApplicationLanguage::Text_label_music);
+    SetText(parts_.labelSettings, ApplicationLanguage::Text_label_settings);
+    SetText(parts_.labelSound, ApplicationLanguage::Text_label_sound);
+    SetText(parts_.labelDescriptionFollow, ApplicationLanguage::Text_description_follow_and_talk_us);
+    SetText(parts_.labelBatterySaver, ApplicationLanguage::Text_label_battery_saver);
+    SetText(parts_.labelNotification, ApplicationLanguage::Text_label_notification);
+    SetText(parts_.labelRateUs, ApplicationLanguage::Text_label_rate_me);
     SetText(parts_.labelPrivacy, ApplicationLanguage::Text_label_consent_title);
-    SetText(parts_.label_version, GameConfig::FormatVersionLabel(GameConfig::ApplicationVersion));
+    SetText(parts_.labelVersion, GameConfig::FormatVersionLabel(GameConfig::ApplicationVersion));
 }
 
 void UISettingManager::DisableHud() {
-    if (parts_._TransformSettingHud) parts_._TransformSettingHud->setActive(false);
+    if (parts_.transformSettingHud) parts_.transformSettingHud->setActive(false);
 }
 
 bool UISettingManager::IsShown() const {
-    return parts_._TransformSettingHud && parts_._TransformSettingHud->activeSelf();
+    return parts_.transformSettingHud && parts_.transformSettingHud->activeSelf();
 }
 
 void UISettingManager::PlaceSwitch(SettingSwitch which, bool animated) {
@@ -148,12 +148,12 @@ void UISettingManager::InteractRateUs() {
 
 void UISettingManager::OpenTwitterFanpage() {
     Tap();
-    OpenPage(parts_._TwitterFanpage);
+    OpenPage(parts_.twitterFanpage);
 }
 
 void UISettingManager::OpenFacebookFanpage() {
     Tap();
-    OpenPage(parts_._FacebookFanpage);
+    OpenPage(parts_.facebookFanpage);
 }
 
 void UISettingManager::OpenConsent() {

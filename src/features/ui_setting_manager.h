@@ -25,23 +25,21 @@ struct SwitchParts {
 
 // The scene objects of the settings panel. A layout may leave any out.
 struct SettingPanelParts {
-    // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
-    platform::ObjectRef<platform::SceneObject> _TransformSettingHud;
-    std::string _TwitterFanpage;
-    std::string _FacebookFanpage;
+    platform::ObjectRef<platform::SceneObject> transformSettingHud;
+    std::string twitterFanpage;
+    std::string facebookFanpage;
     std::array<SwitchParts, SettingSwitchCount> switches;
-    platform::ObjectRef<platform::Label> _LabelSettings;
-    platform::ObjectRef<platform::Label> _LabelLanguage;
-    platform::ObjectRef<platform::Label> _LabelMusic;
-    platform::ObjectRef<platform::Label> _LabelSound;
-    platform::ObjectRef<platform::Label> label_battery_saver;
-    platform::ObjectRef<platform::Label> label_notification;
-    platform::ObjectRef<platform::Label> label_description_follow;
-    platform::ObjectRef<platform::Label> label_version;
-    platform::ObjectRef<platform::Label> label_rate_us;
+    platform::ObjectRef<platform::Label> labelSettings;
+    platform::ObjectRef<platform::Label> labelLanguage;
+    platform::ObjectRef<platform::Label> labelMusic;
+    platform::ObjectRef<platform::Label> labelSound;
+    platform::ObjectRef<platform::Label> labelBatterySaver;
+    platform::ObjectRef<platform::Label> labelNotification;
+    platform::ObjectRef<platform::Label> labelDescriptionFollow;
+    platform::ObjectRef<platform::Label> labelVersion;
+    platform::ObjectRef<platform::Label> labelRateUs;
     platform::ObjectRef<platform::Label> labelPrivacy;
-    platform::ObjectRef<platform::UiImage> _IconLanguage;
-    // NOLINTEND(bugprone-reserved-identifier)
+    platform::ObjectRef<platform::UiImage> iconLanguage;
 };
 
 // The settings panel: four switches kept in the store, the language picker, the store page, the social

@@ -1,5 +1,6 @@
 #include "game/tutorial_scene.h"
 
+#include "features/shop_manager.h"
 #include "features/speed_up_manager.h"
 #include "ui/tutorial_layout.h"
 #include "ui/tutorial_manager.h"
@@ -16,6 +17,13 @@ void AddTutorial(platform::Engine& engine, std::uint64_t hintSeed) {
     targets.GetPositionSpeedUpWithDiamonds = [] {
         const SpeedUpManager* speedUp = SpeedUpManager::Instance();
         return speedUp != nullptr ? speedUp->GetPositionSpeedUpWithDiamonds() : platform::Vector3{};
+    };
+    targets.IsItemShopOpen = [] {
+        return ShopManager::Instance() != nullptr && ShopManager::IsEnabledItemShop;
+    };
+    targets.GetPositionUpgradeItems = [] {
+        const ShopManager* shop = ShopManager::Instance();
+        return shop != nullptr ? shop->GetPositionUpgradeItems() : platform::Vector3{};
     };
     view.sceneObject().addComponent<TutorialManager>(view.sceneObject().refTo(view), std::move(targets),
                                                      hintSeed);

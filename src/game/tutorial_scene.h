@@ -7,7 +7,7 @@
 namespace convoy {
 
 // The tutorial: its overlay over every screen made so far, and its manager, which reaches the speed-up
-// panel through the scene's speed-up manager. After the HUD and the progression features.
+// panel and the shop through the scene's managers. After the HUD and the progression features.
 void AddTutorial(platform::Engine& engine, std::uint64_t hintSeed);
 
 }  // namespace convoy

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "economy/helper.h"
-
 namespace convoy {
 
 double HudPrice::ClampDiscount(double discount) {
@@ -14,10 +12,8 @@ double HudPrice::ClampDiscount(double discount) {
 
 Amount HudPrice::BuyPrice(Amount base, float coefficient, int purchases, double discount) {
     const double d = ClampDiscount(discount);
-    Amount price{(base.value - base.value * d) * std::pow(static_cast<double>(coefficient), purchases),
-                 base.unit};
-    Helper::FixUnit(price.value, price.unit);
-    return price;
+    return Compact(
+        {(base.value - base.value * d) * std::pow(static_cast<double>(coefficient), purchases), base.unit});
 }
 
 }  // namespace convoy

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "core/application_language.h"
+#include "core/seam.h"
 #include "core/sound_manager_extension.h"
 #include "economy/application_manager.h"
+#include "economy/i_level_up_panel.h"
 #include "economy/player_data.h"
 
 namespace convoy {
@@ -85,10 +87,15 @@ void MessageManager::ShowRate(bool is_force_open) {
 }
 
 platform::Routine MessageManager::ShowRateWhenNoDialog() {
-    // The prompt never covers a panel the player is using.
+    // The prompt never covers a panel the player is using, and a level-up panel waiting with it goes first:
+    // the player sees the level reached before being asked for a rating. Without that rule the order
+    // would depend on which of the two waits the scheduler happens to resume first.
     for (;;) {
         const ApplicationManager* application = ApplicationManager::InstanceAwake();
-        if (application == nullptr || !application->IsDialogEnable) break;
+        if (application == nullptr) break;
+        const ILevelUpPanel* levelUp = Seam<ILevelUpPanel>::InstanceAwake();
+        const bool levelUpWaits = levelUp != nullptr && levelUp->IsWaitingToOpen();
+        if (!application->IsDialogEnable && !levelUpWaits) break;
         co_await platform::NextFrame{};
     }
     if (auto* view = View()) view->EnableHud();

@@ -1,6 +1,5 @@
 #include "ui/quick_buy.h"
 
-#include "economy/helper.h"
 #include "economy/item_node_data.h"
 #include "economy/player_data.h"
 #include "platform/saturating.h"
@@ -26,8 +25,7 @@ void QuickBuy::Reprice(double discount) {
 
 void QuickBuy::Bought() {
     purchases_ = platform::SaturatingAdd(purchases_, 1);
-    price_.value *= coefficient_;
-    Helper::FixUnit(price_.value, price_.unit);
+    price_ = Times(price_, coefficient_);
     PlayerData::SaveItemProfitCoefficient(level_, purchases_);
 }
 

@@ -16,11 +16,15 @@
 
 namespace convoy {
 
+class UIGameManager;
+
 // What the lessons point at beyond the HUD and the board, handed in by the game's assembly: the speed-up
-// panel. A missing piece makes its step end at once.
+// panel and the shop. A missing piece makes its step end at once.
 struct TutorialTargets {
     std::function<bool()> IsSpeedUpOpen;
     std::function<platform::Vector3()> GetPositionSpeedUpWithDiamonds;  // world position
+    std::function<bool()> IsItemShopOpen;
+    std::function<platform::Vector3()> GetPositionUpgradeItems;  // world position
 };
 
 // The guided first session and the idle hints: step routines that point the hand at a button or a pair of
@@ -34,10 +38,11 @@ class TutorialManager final : public Singleton<TutorialManager, ITutorial>,
   public:
     // Seconds without a tap before a hint, and whether hints run at all.
     static constexpr float DefaultTimeForRecallBack = 20.0f;
-    // The coins the first lesson makes sure the player has.
+    // The coins the first lesson makes sure the player has, and those the shop's step adds for an upgrade.
     static constexpr double StartCoins = 1000.0;
+    static constexpr double ShopCoins = 1000.0;
     // Each top-up of the first lesson is offered once, even when an interrupted lesson runs again.
-    enum TopUp : int { TopUpStartCoins = 1, TopUpSpeedUpDiamonds = 2 };
+    enum TopUp : int { TopUpStartCoins = 1, TopUpSpeedUpDiamonds = 2, TopUpShopCoins = 4 };
 
     TutorialManager(platform::ObjectRef<TutorialView> view, TutorialTargets targets, std::uint64_t hintSeed)
         : view_(std::move(view)), targets_(std::move(targets)), hintDice_(hintSeed) {}
@@ -75,6 +80,20 @@ class TutorialManager final : public Singleton<TutorialManager, ITutorial>,
     platform::Routine EnumeratorMessage(std::vector<std::string> messages);
     platform::Routine EnumeratorHowToTouchBox(bool isLockUi);
     platform::Routine EnumeratorHowToMerge(bool isLockUi);
+    // A step that points at a HUD button, then, once the tap opened its panel, at a button inside it.
+    struct PanelStep {
+        std::string_view step;
+        platform::Vector3 (UIGameManager::*hudButton)() const;
+        std::string hudName;
+        std::function<bool()> isOpen;
+        std::function<platform::Vector3()> panelButton;
+        std::string panelName;
+        void (*topUp)();  // what the player is given to press the panel's button, before the hand shows it
+    };
+    PanelStep ShopStep() const;
+    PanelStep SpeedUpStep() const;
+    platform::Routine EnumeratorPanelStep(PanelStep panel);
+    platform::Routine EnumeratorHowToUpgradeItems();
     platform::Routine EnumeratorHowToSpeedUp();
     platform::Routine EnumeratorHowToPlayGame();
     platform::Routine EnumeratorTutorialCallToAction();
@@ -89,6 +108,8 @@ class TutorialManager final : public Singleton<TutorialManager, ITutorial>,
     void SetInteract(bool interact, bool ui, bool game);
     // True the first time a top-up is offered; remembered in the store.
     static bool TakeTopUp(TopUp topUp);
+    static void GiveShopCoins();
+    static void GiveSpeedUpDiamonds();
 
     platform::ObjectRef<TutorialView> view_;
     TutorialTargets targets_;

@@ -147,26 +147,59 @@ platform::Routine TutorialManager::EnumeratorHowToMerge(bool isLockUi) {
     DisableHand();
 }
 
-platform::Routine TutorialManager::EnumeratorHowToSpeedUp() {
-    ShowStep("speed_up");
-    co_await CommonWait();
-    const UIGameManager* hud = UIGameManager::Instance();
-    if (hud == nullptr) co_return;
-    SetHandPress(hud->GetPositionSpeedUpButton(), "hud.speed_up");
-    co_await WaitForTap();
-    const auto isOpen = [this] { return targets_.IsSpeedUpOpen && targets_.IsSpeedUpOpen(); };
-    if (!isOpen()) co_await platform::WaitForSeconds{kPanelLook};
-    if (!isOpen() || !targets_.GetPositionSpeedUpWithDiamonds) {
-        DisableHand();
-        co_return;
-    }
+// The shop's step tops the coins up (below 1000 in the first unit) so the upgrade the hand shows can be
+// paid; like every top-up of the lesson it is stored at once and paid once.
+void TutorialManager::GiveShopCoins() {
+    const Amount coins = Wallet::Coins();
+    if (coins.unit == 0 && coins.value < ShopCoins && TakeTopUp(TopUpShopCoins))
+        Wallet::Credit(CurrencyEnums::CurrencyId::Cash, {ShopCoins, 0}, SaveRule::AtOnce);
+}
+
+void TutorialManager::GiveSpeedUpDiamonds() {
     if (Wallet::Diamonds() < GameConfig::_DiamondBuySpeedUp && TakeTopUp(TopUpSpeedUpDiamonds))
         Wallet::Credit(CurrencyEnums::CurrencyId::Diamonds,
                        {static_cast<double>(GameConfig::_DiamondBuySpeedUp), 0}, SaveRule::AtOnce);
-    SetHandPress(targets_.GetPositionSpeedUpWithDiamonds(), "speedup.diamonds");
+}
+
+TutorialManager::PanelStep TutorialManager::ShopStep() const {
+    return {"upgrade_items",         &UIGameManager::GetPositionShopButton, "hud.shop",
+            targets_.IsItemShopOpen, targets_.GetPositionUpgradeItems,      "shop.upgrade_profit",
+            &GiveShopCoins};
+}
+
+TutorialManager::PanelStep TutorialManager::SpeedUpStep() const {
+    return {"speed_up",
+            &UIGameManager::GetPositionSpeedUpButton,
+            "hud.speed_up",
+            targets_.IsSpeedUpOpen,
+            targets_.GetPositionSpeedUpWithDiamonds,
+            "speedup.diamonds",
+            &GiveSpeedUpDiamonds};
+}
+
+platform::Routine TutorialManager::EnumeratorPanelStep(PanelStep panel) {
+    ShowStep(panel.step);
+    co_await CommonWait();
+    const UIGameManager* hud = UIGameManager::Instance();
+    if (hud == nullptr) co_return;
+    SetHandPress((hud->*panel.hudButton)(), panel.hudName);
+    co_await WaitForTap();
+    // A tap elsewhere than the HUD button leaves the panel shut: the step ends without its second half.
+    const auto isOpen = [&panel] { return panel.isOpen && panel.isOpen(); };
+    if (!isOpen()) co_await platform::WaitForSeconds{kPanelLook};
+    if (!isOpen() || !panel.panelButton) {
+        DisableHand();
+        co_return;
+    }
+    panel.topUp();
+    SetHandPress(panel.panelButton(), panel.panelName);
     co_await WaitForTap();
     DisableHand();
 }
+
+platform::Routine TutorialManager::EnumeratorHowToUpgradeItems() { co_await EnumeratorPanelStep(ShopStep()); }
+
+platform::Routine TutorialManager::EnumeratorHowToSpeedUp() { co_await EnumeratorPanelStep(SpeedUpStep()); }
 
 platform::Routine TutorialManager::EnumeratorHowToPlayGame() {
     const Amount coins = Wallet::Coins();
@@ -178,7 +211,8 @@ platform::Routine TutorialManager::EnumeratorHowToPlayGame() {
     co_await EnumeratorHowToTouchBox(true);
     co_await EnumeratorHowToMerge(true);
     co_await EnumeratorMessage(Lines(Texts::Text_description_racing_II));
-    // pending(shop-lesson): its message, then the hand on the shop button and on the upgrade.
+    co_await EnumeratorMessage(Lines(Texts::Text_description_tutorial_upgrade));
+    co_await EnumeratorHowToUpgradeItems();
     co_await EnumeratorMessage(Lines(Texts::Text_description_tutorial_speed_up));
     co_await EnumeratorHowToSpeedUp();
     co_await EnumeratorMessage(Lines(Texts::Text_description_tutorial_start_game));

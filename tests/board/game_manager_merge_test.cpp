@@ -86,7 +86,7 @@ TEST(GameManagerLevelUp, TheStarThatLevelsThePlayerUpGrowsTheBoardUnderTheVehicl
 }
 
 TEST_F(GameManagerMergeTest, TheRisingTextOfIncomeCreditsNothing) {
-    board->FxDisplayEarnCoin(250.0, 0, scene.Centre(0, 0));
+    board->FxDisplayEarnCoin({250.0, 0}, scene.Centre(0, 0));
     EXPECT_EQ(Wallet::Coins().value, 0.0) << "the vehicle or enemy that earned it credits the wallet";
     EXPECT_FALSE(scene.prefs().hasKey("PlayerCoins"));
 }

@@ -39,7 +39,7 @@ TEST_F(UnlockManagerTest, ShowsTheVehicleWithItsBarsEarningAndReward) {
     EXPECT_EQ(Panel().Parts().text_level->text(), "Lv. 7");
     EXPECT_EQ(Panel().Parts().label_damage->text(), "Damage") << "every bar is named";
     // The income line's own rate text, decimals and all.
-    EXPECT_EQ(Panel().Parts().text_earning->text(), EarningManager::RateText(12.5, 0) + "/sec");
+    EXPECT_EQ(Panel().Parts().text_earning->text(), EarningManager::RateText({12.5, 0}) + "/sec");
     EXPECT_EQ(Panel().Parts().text_earning->text(), "$12.5/sec");
     EXPECT_EQ(Panel().Parts().text_reward->text(), "500");
     EXPECT_TRUE(Panel().IsRunningUnlocked());

@@ -112,6 +112,7 @@ TEST(Amount, AddPercents) {
         Amount pair = c.start;
         Helper::AddPercents(pair.value, pair.unit, c.percents, c.percent_unit);
         EXPECT_THAT(pair, AmountIs(c.want));
+        EXPECT_THAT(WithPercents(c.start, {c.percents, c.percent_unit}), AmountIs(c.want)) << "as values";
     }
 }
 
@@ -187,6 +188,7 @@ TEST(Amount, GetTimesValueIsExpanded) {
         Amount out;
         Helper::GetTimesValue(c.a.value, c.a.unit, c.b.value, c.b.unit, out.value, out.unit);
         EXPECT_THAT(out, AmountIs(c.want));
+        EXPECT_THAT(Quotient(c.a, c.b), AmountIs(c.want)) << "as values";
     }
 }
 

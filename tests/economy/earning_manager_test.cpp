@@ -158,10 +158,9 @@ TEST_F(EarningManagerTest, TheBonusWaitsForItsRefreshEvent) {
 TEST_F(EarningManagerTest, GetRealEarningAppliesTheSameBonusToAnyAmount) {
     BuyEarningBonus(1);
     Contains::MultiRewardFromCoins = 2.0F;
-    double value = 500.0;
-    int unit = 2;
-    earning->GetRealEarning(value, unit);
-    EXPECT_NEAR(Worth(value, unit), 500.0e6 * 1.1 * 3.0, 1.0);
+    Amount amount{500.0, 2};
+    earning->GetRealEarning(amount);
+    EXPECT_NEAR(Worth(amount.value, amount.unit), 500.0e6 * 1.1 * 3.0, 1.0);
 }
 
 TEST_F(EarningManagerTest, TheProfitTextIsCashWithTwoDecimalsAndTheUnit) {

@@ -86,7 +86,7 @@ TEST_F(SettingsPanelTest, AFreshInstallOpensWithTheKnobsPlacedAtOnce) {
         EXPECT_EQ(Switch(c.which).image->picture,
                   c.freshlyOn ? UISettingManager::ActivePicture : UISettingManager::InactivePicture);
     }
-    EXPECT_EQ(view->Parts().label_version->text().rfind("v0.", 0), 0u);
+    EXPECT_EQ(view->Parts().labelVersion->text().rfind("v0.", 0), 0u);
 }
 
 TEST_F(SettingsPanelTest, ATapFlipsTheStoredFlagAndSlidesTheKnob) {

@@ -20,6 +20,7 @@
 #include "game/game_host.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text_label.h"
+#include "support/game_host_fixture.h"
 #include "support/test_services.h"
 #include "ui/ui_consent_dialog.h"
 #include "ui/ui_game_manager.h"
@@ -28,26 +29,16 @@ namespace convoy {
 namespace {
 
 // The real game with the shipped tables, started from whatever the test stored first.
-class ShopTest : public ::testing::Test {
+class ShopTest : public testing::GameHostFixture {
   protected:
     void Store(std::string_view key, int value) { services.prefs.setInt(key, value); }
     void StoreCoins(std::string_view coins) { services.prefs.setString(PlayerDataKeys::KeyCoins, coins); }
 
     void StartGame() {
-        Store("TutorialId-1", 1);  // past the first lesson, whose hand locks the other buttons
-        host.start();
-        for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(1.0 / 60);
-        ASSERT_TRUE(host.isReady());
+        SkipFirstLesson();
+        ASSERT_NO_FATAL_FAILURE(GameHostFixture::StartGame());
         shop = ShopManager::Instance();
         ASSERT_NE(shop, nullptr);
-    }
-    void TearDown() override { host.quit(); }
-
-    bool Press(std::string_view name) {
-        platform::Button* button = platform::FindPressableButton(*host.engine(), name);
-        if (button == nullptr) return false;
-        button->click();
-        return true;
     }
     bool Pressable(std::string_view name) const {
         return platform::FindPressableButton(*host.engine(), name) != nullptr;
@@ -74,12 +65,8 @@ class ShopTest : public ::testing::Test {
             host.step(kFrame);
         }
     }
-    static constexpr double kFrame = 1.0 / 60.0;
     std::string Income() const { return UIGameManager::Instance()->Parts()._TextProfitPerSec->text(); }
 
-    testing::TestServices services;
-    PlayJournal journal;
-    GameHost host{services.prefs, services.clock, 1, journal};
     ShopManager* shop = nullptr;
 };
 

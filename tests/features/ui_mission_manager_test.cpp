@@ -15,32 +15,26 @@
 #include "game/game_host.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_rect.h"
+#include "support/game_host_fixture.h"
 #include "support/test_services.h"
 
 namespace convoy {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class QuestPanel : public ::testing::Test {
+class QuestPanel : public testing::GameHostFixture {
   protected:
     void SetUp() override {
-        services.prefs.setInt("TutorialId-1", 1);
+        SkipFirstLesson();
         services.prefs.setInt("PlayerLevel", GameConfig::UnlockMissionLevel);
         services.prefs.setString("PlayerTimeDailyQuest", "01/01/2026 09:00:00");
-        host.start();
-        for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(kFrame);
-        ASSERT_TRUE(host.isReady());
+        ASSERT_NO_FATAL_FAILURE(StartGame());
         panel = UIMissionManager::Instance();
         missions = MissionManager::Instance();
         badge = host.engine()->findObjectOfType<MissionBadge>();
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(missions, nullptr);
         ASSERT_NE(badge, nullptr);
-    }
-    void TearDown() override { host.quit(); }
-    void Run(double seconds) {
-        for (double left = seconds; left > 1e-9; left -= kFrame) host.step(kFrame);
     }
 
     void Finish(MissionId id) {
@@ -54,17 +48,32 @@ class QuestPanel : public ::testing::Test {
         return kinds;
     }
 
-    bool Press(const std::string& name) {
-        for (platform::Button* button : platform::PressableButtons(*host.engine())) {
-            if (button->name() != name) continue;
-            return button->click();
+    // Where the panel's part of that name is drawn; none while it is not there.
+    const platform::UiRect* Part(const std::string& name) const {
+        for (const platform::UiRect* rect :
+             panel->sceneObject().getComponentsInChildren<platform::UiRect>(true)) {
+            if (rect->sceneObject().name() == name) return rect;
         }
-        return false;
+        return nullptr;
     }
 
-    testing::TestServices services;
-    PlayJournal journal;
-    GameHost host{services.prefs, services.clock, 1, journal};
+    // The blank between the foot of what the panel shows (its last row, or the countdown) and the foot of
+    // its window, in screen pixels; checks that what it shows lies inside the window.
+    float BlankUnderTheContent() const {
+        const platform::UiRect* window = Part("Window");
+        const platform::UiRect* countdown = Part("TimeDailyReset");
+        EXPECT_NE(window, nullptr);
+        EXPECT_NE(countdown, nullptr);
+        if (window == nullptr || countdown == nullptr) return 0.0f;
+        const platform::ScreenRect face = window->screenRect();
+        platform::ScreenRect last = countdown->screenRect();
+        if (const auto rows = panel->ShownRows(); !rows.empty()) last = rows.back()->Rect()->screenRect();
+        const float foot = last.top + last.height;
+        EXPECT_GE(last.top, face.top);
+        EXPECT_LE(foot, face.top + face.height);
+        return face.top + face.height - foot;
+    }
+
     UIMissionManager* panel = nullptr;
     MissionManager* missions = nullptr;
     MissionBadge* badge = nullptr;
@@ -124,6 +133,25 @@ TEST_F(QuestPanel, WithEveryQuestClaimedThePanelShowsTheCountdown) {
     EXPECT_TRUE(panel->IsEnableNoticeOutOfDailyQuest());
     EXPECT_TRUE(missions->IsCountingDown());
     EXPECT_FALSE(badge->IsShown());
+}
+
+TEST_F(QuestPanel, ItsWindowIsAsTallAsWhatItShows) {
+    panel->EnableHud();
+    Run(0.1);
+    const float margin = UIMissionManager::RowPitch * 0.75f;
+    EXPECT_LT(BlankUnderTheContent(), margin) << "every quest shown";
+    // The quests leave the list one by one as their last level is claimed.
+    const auto& daily = missions->Tables().DailyQuest;
+    for (std::size_t left = daily.size(); left-- > 0;) {
+        for (int level = 0; level <= daily[left].LastLevel(); ++level) {
+            Finish(daily[left].GetMissionId());
+            missions->OnGetReward(daily[left].GetMissionId());
+        }
+        Run(0.1);
+        ASSERT_EQ(panel->ShownRows().size(), left);
+        EXPECT_LT(BlankUnderTheContent(), margin) << left << " quests shown";
+    }
+    EXPECT_TRUE(panel->IsEnableNoticeOutOfDailyQuest());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/touch_router.h"
 #include "platform/ui/ui_rect.h"
+#include "support/game_host_fixture.h"
 #include "support/test_services.h"
 #include "ui/ui_game_manager.h"
 
@@ -31,11 +32,11 @@ namespace {
 using platform::TouchPhase;
 
 // The whole game scene, HUD over the field, for a player of a level with a board full of vehicles.
-class GameField : public ::testing::Test {
+class GameField : public testing::GameHostFixture {
   protected:
     void Start(int playerLevel, int levelRound = 1) {
         services.prefs.setInt("PlayerLevel", playerLevel);
-        services.prefs.setInt("TutorialId-1", 1);
+        SkipFirstLesson();
         services.prefs.setInt("PlayerLevelRound", levelRound);
         services.prefs.setInt("PlayerHighLevelRound", levelRound);
         // The bonus balloon takes the touches over the board wherever it flies; it has just been taken.
@@ -45,24 +46,18 @@ class GameField : public ::testing::Test {
                 services.prefs.setInt("ItemStatic-" + std::to_string(x) + "-" + std::to_string(y),
                                       5 + x + 4 * y);
         }
-        host.start();
-        for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(1.0 / 60);
-        ASSERT_TRUE(host.isReady());
+        ASSERT_NO_FATAL_FAILURE(StartGame());
         // The loading screen fades off the field.
-        Run(180);
+        RunFrames(180);
     }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) host.step(1.0 / 60);
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) host.step(kFrame);
     }
     platform::Vec2 ToScreen(float x, float y) const {
         return platform::MainCamera(*host.engine()).worldToScreen({x, y});
     }
     // Where the top bar ends, in the world: what lies above is under the interface.
     float TopBarLine() const { return platform::MainCamera(*host.engine()).screenToWorld({0.0f, 112.0f}).y; }
-
-    testing::TestServices services;
-    PlayJournal journal;
-    GameHost host{services.prefs, services.clock, 1, journal};
 };
 
 TEST_F(GameField, EveryCellTakesTheFingerAtEveryBoardSize) {
@@ -107,7 +102,7 @@ TEST_F(GameField, TheFightAtRoundSixIsHitOnlyInViewAndKeepsOverTheRoad) {
     const float line = TopBarLine();
     int hitsSeen = 0;
     for (int frame = 0; frame < 1200; ++frame) {
-        Run(1);
+        RunFrames(1);
         for (const EnemyBehaviour* enemy : host.engine()->findObjectsOfType<EnemyBehaviour>()) {
             if (!enemy->IsLive()) continue;
             const platform::Vector3 at = enemy->Position();
@@ -163,7 +158,7 @@ TEST_F(GameField, TheHudStandsOverTheBannerAndUnderThePanels) {
     UIGameManager& hud = *UIGameManager::Instance();
     hud.startRoutine(hud.EnableNewWave("Wave banner"));
     SettingManager::Instance()->EnableHud();
-    Run(30);
+    RunFrames(30);
     platform::SceneRenderer renderer;
     const std::vector<const platform::DrawItem*> painted = renderer.build(engine).ordered();
     const auto paintedAt = [&painted](const std::string& text) {

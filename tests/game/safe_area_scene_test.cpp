@@ -80,7 +80,7 @@ std::vector<std::string> IntoTheBannerStrip(const platform::Engine& engine) {
 // A player past the first lesson, so every panel can open.
 class SafeAreaSceneTest : public testing::GameHostFixture {
   protected:
-    void SetUp() override { services.prefs.setInt("TutorialId-1", 1); }
+    void SetUp() override { SkipFirstLesson(); }
 };
 
 TEST_F(SafeAreaSceneTest, EveryPanelOfANotchedPhoneStaysClearOfItsCutOuts) {

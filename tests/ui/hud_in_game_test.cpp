@@ -12,36 +12,26 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_image.h"
+#include "support/game_host_fixture.h"
 #include "support/test_services.h"
 #include "ui/ui_game_manager.h"
 
 namespace convoy {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
 bool SamePlace(platform::Vector3 a, platform::Vector3 b) {
     return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
 }
 
-class HudInGame : public ::testing::Test {
+class HudInGame : public testing::GameHostFixture {
   protected:
     void SetUp() override {
-        services.prefs.setInt("TutorialId-1", 1);
-        host.start();
-        for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(kFrame);
-        ASSERT_TRUE(host.isReady());
+        SkipFirstLesson();
+        ASSERT_NO_FATAL_FAILURE(StartGame());
         hud = UIGameManager::Instance();
         ASSERT_NE(hud, nullptr);
     }
-    void TearDown() override { host.quit(); }
-    void Run(double seconds) {
-        for (double left = seconds; left > 1e-9; left -= kFrame) host.step(kFrame);
-    }
 
-    testing::TestServices services;
-    PlayJournal journal;
-    GameHost host{services.prefs, services.clock, 1, journal};
     UIGameManager* hud = nullptr;
 };
 

@@ -11,7 +11,11 @@
 #include "economy/application_manager.h"
 #include "economy/player_data.h"
 #include "economy/unit.h"
+#include "features/level_player_manager.h"
+#include "game/level_scene.h"
 #include "platform/audio_service.h"
+#include "platform/routine.h"
+#include "platform/scheduler.h"
 #include "platform/ui/button.h"
 #include "support/scoped_texts.h"
 #include "support/test_engine.h"
@@ -226,6 +230,44 @@ TEST_F(MessageManagerTest, TheRatePromptWaitsForTheOpenDialogToClose) {
     EXPECT_TRUE(Shown(MessageOverlay::Rate));
     EXPECT_FALSE(messages->IsCheckEnableRate());
     EXPECT_EQ(journal.TakeMessages().size(), 1U);
+}
+
+// Holds a routine slot until stopped.
+platform::Routine HoldSlot() {
+    for (;;) co_await platform::NextFrame{};
+}
+
+// A merge that makes a new highest vehicle of a fifth level and levels the player up: the rate prompt and
+// the level-up panel both wait for the new-vehicle panel to close. The level reached shows first and the
+// prompt after it, whichever of the two waits the scheduler resumes first; the cases put the level-up's
+// wait in the later and in the earlier routine slot (a routine takes the slot freed last).
+TEST_F(MessageManagerTest, ALevelUpWaitingWithTheRatePromptOpensBeforeIt) {
+    LevelPlayerManager& levelUp = AddLevelUpPanel(tester.engine);
+    Play(kFrame);
+    platform::RoutineScheduler& routines = tester.engine.routines();
+    for (const bool levelUpInEarlierSlot : {false, true}) {
+        SCOPED_TRACE(levelUpInEarlierSlot ? "level-up in the earlier slot"
+                                          : "rate prompt in the earlier slot");
+        const platform::RoutineHandle first = routines.start(HoldSlot());
+        const platform::RoutineHandle second = routines.start(HoldSlot());
+        const platform::RoutineHandle earlier = first.slot < second.slot ? first : second;
+        const platform::RoutineHandle later = first.slot < second.slot ? second : first;
+        NoDialog newVehicle;
+        app->SetDialog(&newVehicle);
+        routines.stop(levelUpInEarlierSlot ? later : earlier);
+        messages->ShowRate(false);
+        routines.stop(levelUpInEarlierSlot ? earlier : later);
+        levelUp.Init(PlayerData::Level + 1);
+
+        app->UnSetDialog(&newVehicle);
+        Play(0.1);
+        EXPECT_TRUE(levelUp.IsOpen());
+        EXPECT_FALSE(Shown(MessageOverlay::Rate)) << "the prompt waits for the level-up panel";
+        ASSERT_TRUE(Press("levelup.close"));
+        Play(kFrame);
+        EXPECT_TRUE(Shown(MessageOverlay::Rate)) << "and shows when it closes";
+        ASSERT_TRUE(Press("rate.close"));
+    }
 }
 
 }  // namespace

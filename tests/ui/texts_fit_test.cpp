@@ -35,9 +35,11 @@
 #include "services/firebase_remote_config_controller.h"
 #include "services/mobile_native_popups_controller.h"
 #include "services/vpn_checker_controller.h"
+#include "support/game_host_fixture.h"
 #include "support/test_services.h"
 #include "support/wallet_balances.h"
 #include "ui/message_manager.h"
+#include "ui/tutorial_view.h"
 #include "ui/ui_game_manager.h"
 #include "ui/ui_language_manager.h"
 #include "ui/ui_native_dialog.h"
@@ -51,7 +53,6 @@ using platform::TextItem;
 // A text may shrink to fit its box, but no further than this share of its size: below it reads poorly.
 constexpr float kLegibleShare = 0.65f;
 constexpr float kScreenWidth = 540.0f;
-constexpr double kFrame = 1.0 / 60.0;
 
 // Line widths in the game's own fonts.
 class FontRuler {
@@ -91,14 +92,12 @@ float BoxLeft(const TextItem& text) {
     return text.position.x - text.maxWidth * 0.5f;
 }
 
-class TextsFit : public ::testing::TestWithParam<std::string> {
+class TextsFit : public testing::GameHostFixture, public ::testing::WithParamInterface<std::string> {
   protected:
     void SetUp() override {
         services.prefs.setString("PlayerLanguage", GetParam());
-        services.prefs.setInt("TutorialId-1", 1);
-        host.start();
-        for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(kFrame);
-        ASSERT_TRUE(host.isReady());
+        SkipFirstLesson();
+        ASSERT_NO_FATAL_FAILURE(StartGame());
         // The largest balances the chips must hold.
         testing::HoldCoins({999.99, 11});
         testing::HoldCoca({999999.0, 1});
@@ -108,11 +107,6 @@ class TextsFit : public ::testing::TestWithParam<std::string> {
             ActionManagerExtension::PostActionEvent(nullptr, refresh);
         }
         Run(0.5);
-    }
-    void TearDown() override { host.quit(); }
-
-    void Run(double seconds) {
-        for (double left = seconds; left > 1e-9; left -= kFrame) host.step(kFrame);
     }
 
     // Every screen text drawn now against its box.
@@ -134,9 +128,6 @@ class TextsFit : public ::testing::TestWithParam<std::string> {
         EXPECT_GT(checked, 0) << "nothing drawn";
     }
 
-    testing::TestServices services;
-    PlayJournal journal;
-    GameHost host{services.prefs, services.clock, 1, journal};
     platform::SceneRenderer renderer;
     FontRuler ruler;
 };
@@ -189,6 +180,22 @@ TEST_P(TextsFit, TheMessagesAndPrompts) {
     messages.ShowRate(true);
     Run(0.3);
     ExpectEveryTextFits("rate prompt");
+}
+
+TEST_P(TextsFit, TheFirstLessonsBubbles) {
+    TutorialView& view = *host.engine()->findObjectOfType<TutorialView>(platform::FindMode::IncludeInactive);
+    using Texts = ApplicationLanguage;
+    view.ShowBoard();
+    view.PopCars();
+    view.PrepareBubble();
+    for (const std::string* text :
+         {&Texts::Text_description_welcome_racer, &Texts::Text_description_racing,
+          &Texts::Text_description_racing_II, &Texts::Text_description_tutorial_upgrade,
+          &Texts::Text_description_tutorial_speed_up, &Texts::Text_description_tutorial_start_game}) {
+        view.PopBubble(*text);
+        Run(0.3);
+        ExpectEveryTextFits(*text);
+    }
 }
 
 TEST_P(TextsFit, TheLanguagePicker) {

@@ -8,6 +8,7 @@
 #include "features/mission_manager.h"
 #include "features/ui_mission_manager.h"
 #include "game/game_host.h"
+#include "support/game_host_fixture.h"
 #include "support/test_services.h"
 #include "support/wallet_balances.h"
 #include "ui/ui_game_manager.h"
@@ -15,20 +16,10 @@
 namespace convoy::driver::autoplay {
 namespace {
 
-class GameObserverTest : public ::testing::Test {
+class GameObserverTest : public testing::GameHostFixture {
   protected:
-    void StartGame() {
-        host.start();
-        for (int frame = 0; frame < 600 && !host.isReady(); ++frame) host.step(1.0 / 30);
-        ASSERT_TRUE(host.isReady());
-    }
-    void TearDown() override {
-        if (host.isRunning()) host.quit();
-    }
-
-    testing::TestServices services;
-    PlayJournal journal;
-    GameHost host{services.prefs, services.clock, 1, journal};
+    // At the autoplay's 30 frames a second.
+    void StartGame() { GameHostFixture::StartGame(1.0 / 30); }
 };
 
 TEST_F(GameObserverTest, TheBuyButtonIsWithinReachFromExactlyItsPrice) {
@@ -69,7 +60,7 @@ TEST_F(GameObserverTest, SeesTheSavedVehiclesWhereTheyStand) {
 }
 
 TEST_F(GameObserverTest, TheRatePromptIsClosedLikeAPanel) {
-    services.prefs.setInt("TutorialId-1", 1);
+    SkipFirstLesson();
     services.prefs.setInt("PlayerLevel", 5);
     StartGame();
     host.application()->CheckPlayerLevelRate();
@@ -78,7 +69,7 @@ TEST_F(GameObserverTest, TheRatePromptIsClosedLikeAPanel) {
 }
 
 TEST_F(GameObserverTest, AFinishedQuestIsClaimedThroughTheBadgeThenItsRow) {
-    services.prefs.setInt("TutorialId-1", 1);
+    SkipFirstLesson();
     services.prefs.setInt("PlayerLevel", 3);
     StartGame();
     EXPECT_TRUE(GameObserver(*host.engine()).Look(0.0).claimButton.empty()) << "nothing finished";
