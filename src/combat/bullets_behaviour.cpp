@@ -1,12 +1,12 @@
 #include "combat/bullets_behaviour.h"
 
 #include "combat/bullets_manager.h"
-#include "combat/camera_manager.h"
 #include "combat/combat_spawns.h"
 #include "combat/enemy_manager.h"
 #include "combat/i_hit.h"
 #include "core/contains.h"
 #include "core/pool_extension.h"
+#include "core/view_event.h"
 #include "economy/application_manager.h"
 #include "platform/engine.h"
 #include "platform/physics/collider_2d.h"
@@ -55,6 +55,10 @@ void BulletsBehaviour::UnRegister() {
     if (BulletsManager* manager = BulletsManager::Instance()) manager->UnRegister(*this);
 }
 
+void BulletsBehaviour::awake() {
+    if (auto* view = getComponent<ViewEvent>()) view->OnInVisible.Add([this] { ReturnToPool(); });
+}
+
 void BulletsBehaviour::onDisable() { UnRegister(); }
 
 void BulletsBehaviour::IUpdate() {
@@ -74,14 +78,7 @@ void BulletsBehaviour::IUpdate() {
 void BulletsBehaviour::IRenderer() {
     transform().setPosition(position_);
     transform().setRotation(rotation_);
-    if (position_.y > TopOfPlay) {
-        ReturnToPool();
-        return;
-    }
-    const CameraManager* camera = CameraManager::Instance();
-    if (camera != nullptr && !camera->IsInView(platform::OnPlane(position_), boxCastSizeRenderer_ * 0.5F)) {
-        ReturnToPool();
-    }
+    if (position_.y > TopOfPlay) ReturnToPool();
 }
 
 void BulletsBehaviour::OnHit(platform::Vector3 /*position_hit*/) {}

@@ -54,6 +54,8 @@ class BulletsBehaviour : public platform::Component, public IBullets {
           bulletsProperty_(other.bulletsProperty_),
           boxCastSizeRenderer_(other.boxCastSizeRenderer_) {}
 
+    // A bullet whose sprite leaves the camera's view goes back to its pool (its object's ViewEvent says so).
+    void awake() override;
     // A bullet put away by anyone leaves the manager, so no tick reaches a pooled bullet.
     void onDisable() override;
 

@@ -1,7 +1,5 @@
 #include "combat/camera_manager.h"
 
-#include <cmath>
-
 #include "core/contains.h"
 #include "platform/engine.h"
 #include "platform/render/camera_rig.h"
@@ -31,13 +29,6 @@ void CameraManager::FxShakeCamera() {
     rest_ = view.transform().position();
     const platform::Vector3 strength{Contains::ShakeScale, Contains::ShakeScale, 0.0F};
     animationController_ = engine().tweens().shakePosition(view, ShakeSeconds, strength, ShakeVibrato);
-}
-
-bool CameraManager::IsInView(platform::Vector2 centre, platform::Vector2 halfSize) const {
-    const platform::Vector2 camera = platform::OnPlane(View().transform().position());
-    const float halfWidth = halfHeight * aspect;
-    return std::abs(centre.x - camera.x) <= halfWidth + halfSize.x &&
-           std::abs(centre.y - camera.y) <= halfHeight + halfSize.y;
 }
 
 }  // namespace convoy

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "combat/screen_bounds.h"
 #include "core/singleton.h"
 #include "platform/object_ref.h"
 #include "platform/tween.h"
-#include "platform/vector2.h"
 #include "platform/vector3.h"
 
 namespace convoy {
 
-// Sits on the game camera: shakes it when something big breaks or reaches the death box, and tells what
-// the camera shows. When the scene draws through a camera rig on another object, that object is the one
-// shaken and measured.
+// Sits on the game camera: shakes it when something big breaks or reaches the death box. When the scene
+// draws through a camera rig on another object, that object is the one shaken.
 class CameraManager : public Singleton<CameraManager> {
   public:
     static constexpr float ShakeSeconds = 0.3F;
@@ -20,13 +17,6 @@ class CameraManager : public Singleton<CameraManager> {
     // Stops a shake still running, back at rest, and shakes again from there.
     void FxShakeCamera();
     bool IsShaking() const { return animationController_.isActive(); }
-
-    // Whether any part of a box of `halfSize` around `centre` is on screen.
-    bool IsInView(platform::Vector2 centre, platform::Vector2 halfSize) const;
-
-    // The view the enemies' bounds assume, until the scene sets its own.
-    float halfHeight = ScreenBounds::DefaultHalfHeight;
-    float aspect = ScreenBounds::DefaultAspect;
 
   protected:
     void awake() override;

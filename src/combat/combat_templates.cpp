@@ -10,6 +10,7 @@
 #include "combat/normal_bullet.h"
 #include "combat/rock_bullet.h"
 #include "core/draw_order.h"
+#include "core/view_event.h"
 #include "economy/game_data.h"
 #include "economy/item_node_data.h"
 #include "platform/render/sprite_renderer.h"
@@ -168,6 +169,7 @@ platform::SceneObject& MakeBulletTemplate(platform::Engine& engine, const Bullet
     platform::SceneObject& bullet = engine.createTemplate(PoolEnums::PoolKey(data.BulletId));
     auto& picture = bullet.addComponent<platform::SpriteRenderer>(BulletPicture(data), BulletSize(data));
     picture.sortingOrder = DrawOrder::Bullet;
+    bullet.addComponent<ViewEvent>();
     if (data.Kind == BulletKind::Rocket) {
         bullet.addComponent<RockBullet>(data);
     } else {

@@ -4,18 +4,15 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace convoy {
-
-namespace platform {
-class SpriteRenderer;
-}
 
 // Plays pictures one after the other on its object's sprite, `fps_speed` cycles a second. The sprite's own
 // picture is the first frame, shown until the first step; the steps then run frames 1 to the last and
 // start again at 1. Fewer than two frames leave the sprite as it is. Each activation starts afresh, so a
-// pooled effect always plays from its start.
-class AnimationFrame : public platform::ComponentOf<AnimationFrame> {
+// pooled effect always plays from its start. Its frames are got ready at load with the scene's pictures.
+class AnimationFrame : public platform::ComponentOf<AnimationFrame>, public platform::SpritePictures {
   public:
     AnimationFrame(std::vector<std::string> frames, int cyclesPerSecond)
         : sprite_frames(std::move(frames)), fps_speed(cyclesPerSecond) {}
@@ -24,6 +21,7 @@ class AnimationFrame : public platform::ComponentOf<AnimationFrame> {
     int fps_speed;
 
     int index_frame() const { return indexFrame_; }
+    const std::vector<std::string>& picturesShown() const override { return sprite_frames; }
 
   protected:
     void onEnable() override;

@@ -19,9 +19,9 @@ constexpr const char* kFallbackLanguage = "en";
 const std::array kSingleTexts{CONVOY_SINGLE_TEXTS(CONVOY_TEXT_ENTRY)};
 #undef CONVOY_TEXT_ENTRY
 
-std::string RandomElement(const std::vector<std::string>& family) {
+std::string RandomElement(const std::vector<std::string>& family, platform::Random& dice) {
     if (family.empty()) return {};
-    return family[static_cast<std::size_t>(platform::Dice().range(0, static_cast<int>(family.size())))];
+    return family[static_cast<std::size_t>(dice.range(0, static_cast<int>(family.size())))];
 }
 
 }  // namespace
@@ -81,12 +81,14 @@ std::string ApplicationLanguage::GetItemName(int level) {
     return Text_label_item_name[static_cast<std::size_t>(level - 1)];
 }
 
-std::string ApplicationLanguage::GetRandomTipsGame() { return RandomElement(Text_tips_game); }
-std::string ApplicationLanguage::GetRandomTitleNotification() {
-    return RandomElement(Text_title_notification);
+std::string ApplicationLanguage::GetRandomTipsGame() {
+    return RandomElement(Text_tips_game, platform::Dice());
 }
-std::string ApplicationLanguage::GetRandomDescriptionNotification() {
-    return RandomElement(Text_description_notification);
+std::string ApplicationLanguage::GetRandomTitleNotification(platform::Random& dice) {
+    return RandomElement(Text_title_notification, dice);
+}
+std::string ApplicationLanguage::GetRandomDescriptionNotification(platform::Random& dice) {
+    return RandomElement(Text_description_notification, dice);
 }
 
 void ApplicationLanguage::OnChangeLanguage() { LoadLanguage(); }

@@ -10,6 +10,7 @@
 #include "core/language_enums.h"
 #include "core/singleton.h"
 #include "platform/localization.h"
+#include "platform/random.h"
 
 namespace convoy {
 
@@ -73,10 +74,11 @@ class ApplicationLanguage : public Singleton<ApplicationLanguage> {
 
     // The vehicle name of a level 1 to 30; empty, with a log line, for any other level.
     static std::string GetItemName(int level);
-    // A uniformly drawn element of the family, or empty when the family is.
+    // A uniformly drawn element of the family, or empty when the family is. The tips draw from the game's
+    // random source; the reminders from the stream they are given, so leaving the game changes no later draw.
     static std::string GetRandomTipsGame();
-    static std::string GetRandomTitleNotification();
-    static std::string GetRandomDescriptionNotification();
+    static std::string GetRandomTitleNotification(platform::Random& dice);
+    static std::string GetRandomDescriptionNotification(platform::Random& dice);
 
     // Refills every field from the current language, then posts ActionID::RefreshLanguage.
     void LoadLanguage();

@@ -5,6 +5,7 @@
 #include "core/panel_layout.h"
 #include "features/feature_layout.h"
 #include "platform/ui/ui_layout.h"
+#include "ui/fx_moving.h"
 
 namespace convoy {
 namespace {
@@ -13,8 +14,13 @@ using namespace platform::layout;
 using namespace feature_layout;
 using platform::SceneObject;
 
-// The balloon flies across the upper part of the road, above the parking lot.
+// The balloon flies across the upper part of the road, above the parking lot, edge to edge with balloon and
+// prize label whole on the screen, each crossing at its own height; a unit of its flight is a world unit.
 constexpr platform::Vec2 kFlightLine{0.5f, 0.7f};
+// The game camera shows 16 world units down the 960 rows.
+constexpr float kPixelsPerWorldUnit = 60.0f;
+constexpr FxMoving::Path kFlight{
+    {-3.3f, 0.0f, 0.0f}, {3.3f, 0.0f, 0.0f}, {0.0f, 0.45f, 0.0f}, {0.0f, 0.45f, 0.0f}, kPixelsPerWorldUnit};
 constexpr platform::Vec2 kBalloon{96.0f, 128.0f};
 constexpr platform::Color kBadge{20, 26, 36, 200};
 
@@ -22,6 +28,7 @@ void AddBalloon(SceneObject& root, BonusBalloonParts& parts) {
     SceneObject& sky = Cover(root, "Sky");
     SceneObject& balloon = Element(sky, "bonus.take", kFlightLine, kCentre, {}, kBalloon);
     Picture(balloon, "balloon", true);
+    balloon.addComponent<FxMoving>(kFlight);
     parts.transform_bonus_coins = balloon.refTo(*balloon.getComponent<platform::UiRect>());
     parts.balloonButton = balloon.refTo(balloon.addComponent<platform::Button>("bonus.take"));
     SceneObject& icon = Element(balloon, "Currency", kTop, kCentre, {0.0f, -40.0f}, {40.0f, 40.0f});

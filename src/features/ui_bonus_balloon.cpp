@@ -1,22 +1,16 @@
 #include "features/ui_bonus_balloon.h"
 
-#include <cmath>
-
 #include "features/feature_layout.h"
 #include "platform/engine.h"
 #include "platform/render/camera_rig.h"
 #include "platform/ui/ui_layout.h"
+#include "ui/fx_moving.h"
 
 namespace convoy {
 namespace {
 
 using platform::layout::SetText;
 
-// The crossing: edge to edge, balloon and prize label always whole on the screen, bobbing up and down.
-constexpr float kFromX = -200.0f;
-constexpr float kToX = 200.0f;
-constexpr float kBob = 28.0f;
-constexpr float kBobPerSecond = 1.6f;
 constexpr float kOutScale = 1.2f;
 
 }  // namespace
@@ -28,31 +22,22 @@ void UIBonusBalloon::awake() {
     feature_layout::ForwardClicks(parts_.balloonButton, handlers_.take);
     feature_layout::ForwardClicks(parts_.videoButton, handlers_.video);
     feature_layout::ForwardClicks(parts_.closeButton, handlers_.close);
-}
-
-void UIBonusBalloon::update() {
-    if (!IsOut()) return;
-    flight_ += static_cast<float>(engine().time().deltaTime());
-    if (flight_ >= FlightSeconds) {
-        flight_ = 0.0f;
-        if (handlers_.flightEnd) handlers_.flightEnd();
+    if (auto* flyer = FlyerOf(parts_)) {
+        flyer->OnMovingEnd.Add([this] {
+            if (handlers_.flightEnd) handlers_.flightEnd();
+        });
     }
-    Place();
 }
 
-void UIBonusBalloon::Place() {
-    platform::UiRect* balloon = parts_.transform_bonus_coins.get();
-    if (balloon == nullptr) return;
-    const float share = flight_ / FlightSeconds;
-    balloon->anchoredPosition = {kFromX + (kToX - kFromX) * share, kBob * std::sin(flight_ * kBobPerSecond)};
+FxMoving* UIBonusBalloon::FlyerOf(const BonusBalloonParts& parts) {
+    return parts.transform_bonus_coins ? parts.transform_bonus_coins->getComponent<FxMoving>() : nullptr;
 }
 
 void UIBonusBalloon::Appear() {
     platform::UiRect* balloon = parts_.transform_bonus_coins.get();
     if (balloon == nullptr) return;
     platform::SceneObject& object = balloon->sceneObject();
-    flight_ = 0.0f;
-    Place();
+    // Switched on, its flyer starts a crossing from one side or the other.
     object.setActive(true);
     engine().tweens().killTweensOf(object);
     object.transform().setLocalScale({0.0f, 0.0f, 1.0f});

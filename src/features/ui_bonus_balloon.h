@@ -14,6 +14,8 @@
 
 namespace convoy {
 
+class FxMoving;
+
 // The scene objects of the bonus balloon and its prize dialog. A layout may leave any out.
 struct BonusBalloonParts {
     // NOLINTBEGIN(bugprone-reserved-identifier): the design's names
@@ -33,8 +35,8 @@ struct BonusBalloonParts {
     // NOLINTEND(bugprone-reserved-identifier)
 };
 
-// The balloon crossing the screen over the board, again and again while it is out, and the dialog that
-// offers its prize. It tells its manager of taps and of each flight's end.
+// The balloon crossing the screen over the board, again and again while it is out (carried by the FxMoving
+// on it), and the dialog that offers its prize. It tells its manager of taps and of each flight's end.
 class UIBonusBalloon final : public platform::ComponentOf<UIBonusBalloon> {
   public:
     struct Handlers {
@@ -43,8 +45,6 @@ class UIBonusBalloon final : public platform::ComponentOf<UIBonusBalloon> {
         std::function<void()> close;
         std::function<void()> flightEnd;
     };
-    // One crossing, edge to edge.
-    static constexpr float FlightSeconds = 9.0f;
     static constexpr float GrowSeconds = 0.2f;
 
     explicit UIBonusBalloon(BonusBalloonParts parts) : parts_(std::move(parts)) {}
@@ -67,16 +67,15 @@ class UIBonusBalloon final : public platform::ComponentOf<UIBonusBalloon> {
     platform::Vector3 WorldPosition() const;
     const BonusBalloonParts& Parts() const { return parts_; }
 
+    // The flyer carrying the balloon; none when the layout gave it none.
+    static FxMoving* FlyerOf(const BonusBalloonParts& parts);
+
   protected:
     void awake() override;
-    void update() override;
 
   private:
-    void Place();
-
     BonusBalloonParts parts_;
     Handlers handlers_;
-    float flight_ = 0.0f;  // seconds into the crossing
 };
 
 }  // namespace convoy

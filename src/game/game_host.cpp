@@ -73,6 +73,7 @@ GameHost::GameHost(platform::PreferenceStore& prefs, platform::Clock& clock, std
       clock_(clock),
       random_(seed),
       hintSeed_(seed ^ 0x7e11a11ULL),
+      reminderTexts_(seed ^ 0x4e3141d5ULL),
       services_({prefs_, clock_, random_}),
       notifications_(prefs_, clock_),
       notificationsInstalled_(notifications_),
@@ -157,7 +158,7 @@ void GameHost::buildGameScene(platform::Engine& engine) {
     outlets.showBanner = [](bool isForced) {
         if (IAdnetworksManager* ads = AdNetworksManager::Current()) ads->ShowBanner("", "", isForced);
     };
-    outlets.scheduleRetention = &LocalNotification::EnableRetentionNotification;
+    outlets.scheduleRetention = [this] { LocalNotification::EnableRetentionNotification(reminderTexts_); };
     outlets.cancelRetention = &LocalNotification::DisableRetentionNotification;
     engine.createObject("ActionEventDispatcher").addComponent<ActionEventDispatcher>();
     engine.createObject("ApplicationManager").addComponent<ApplicationManager>(std::move(outlets));

@@ -99,6 +99,8 @@ class GameHost {
     platform::Random random_;
     // The tutorial's hints draw from a stream of their own, seeded from the game's seed.
     std::uint64_t hintSeed_;
+    // So do the reminders' texts, drawn at every pause: leaving the game must not change what play draws.
+    platform::Random reminderTexts_;
     platform::ServicesScope services_;
     platform::ProfileNotifications notifications_;
     platform::LocalNotificationScope notificationsInstalled_;

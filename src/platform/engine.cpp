@@ -57,6 +57,7 @@ void Engine::step(double seconds) {
         graph_.runLateUpdates();
         routines_.runAfterLateUpdatePass();
         tweens_.tick();
+        visibility_.report(*this);
         physics_.runContactPass();
         graph_.runDeferredDestroys();
         scenes_.processPendingLoads();

@@ -10,6 +10,7 @@
 #include "platform/frame_time.h"
 #include "platform/object_ref.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/renderer_visibility.h"
 #include "platform/routine.h"
 #include "platform/scene_graph.h"
 #include "platform/scene_manager.h"
@@ -49,10 +50,11 @@ std::size_t SingletonSlotNumberOf() {
 //   5. lateUpdate, as 3
 //   6. routines waiting for AfterLateUpdate
 //   7. tweens (scaled or unscaled frame time)
-//   8. physics: colliders follow their transforms, trigger contacts end and begin (exit, then enter events)
-//   9. deferred destroys (onDisable, then onDestroy, children included)
-//  10. background scene loads: progress to 0.9, and the switch where activation is allowed
-//  11. memory of destroyed objects is freed
+//   8. watched sprites that came into the main camera's view or left it are reported (RendererVisibility)
+//   9. physics: colliders follow their transforms, trigger contacts end and begin (exit, then enter events)
+//  10. deferred destroys (onDisable, then onDestroy, children included)
+//  11. background scene loads: progress to 0.9, and the switch where activation is allowed
+//  12. memory of destroyed objects is freed
 class Engine {
   public:
     Engine();
@@ -70,6 +72,7 @@ class Engine {
     SceneGraph& graph() { return graph_; }
     const SceneGraph& graph() const { return graph_; }
     PhysicsWorld& physics() { return physics_; }
+    RendererVisibility& visibility() { return visibility_; }
 
     // Active, in the loaded scene (or under `parent`).
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -112,6 +115,7 @@ class Engine {
     TweenRunner tweens_{time_};
     // A deque: growing it keeps the slots already handed out where they are.
     std::deque<SingletonSlot> singletons_;
+    RendererVisibility visibility_;
     // Before the graph: colliders leave the world while the graph tears down.
     PhysicsWorld physics_;
     SceneGraph graph_{*this, routines_, tweens_};

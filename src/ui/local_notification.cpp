@@ -28,7 +28,7 @@ platform::LocalNotificationRequest Reminder(int id, double delaySeconds, const s
 
 }  // namespace
 
-void LocalNotification::EnableRetentionNotification() {
+void LocalNotification::EnableRetentionNotification(platform::Random& texts) {
     platform::LogDebug("[Local-Notification] Start Register the local retention notification!");
     if (!Contains::IsNotificationOn()) return;
     platform::LocalNotificationService* service = platform::InstalledNotifications();
@@ -36,9 +36,9 @@ void LocalNotification::EnableRetentionNotification() {
     const platform::Clock& clock = platform::GameClock();
     const platform::UtcTime now = clock.utcNow();
     const double toDayEnd = platform::SecondsToDayEnd(now, clock.utcOffset(now));
-    // Message first, then title: the random source is always read in this order.
-    const std::string message = ApplicationLanguage::GetRandomDescriptionNotification();
-    const std::string title = ApplicationLanguage::GetRandomTitleNotification();
+    // Message first, then title: the stream is always read in this order.
+    const std::string message = ApplicationLanguage::GetRandomDescriptionNotification(texts);
+    const std::string title = ApplicationLanguage::GetRandomTitleNotification(texts);
     if (message.empty() || title.empty()) return;
     // Remote configuration may have moved the hour after midnight at which the first one comes.
     const double first = toDayEnd + Contains::time_to_push;

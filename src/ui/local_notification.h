@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/random.h"
+
 namespace convoy {
 
 // The notifications that bring a player back: one the morning after they leave and one two days after
@@ -12,8 +14,9 @@ class LocalNotification {
     static constexpr int SecondId = 1;
     static constexpr double SecondsBetweenReminders = 172'800.0;
 
-    // Nothing when the player switched notifications off or a text family is empty.
-    static void EnableRetentionNotification();
+    // Nothing when the player switched notifications off or a text family is empty. The texts are drawn
+    // from `texts`, a stream kept apart from the game's, so leaving the game shifts no draw of play.
+    static void EnableRetentionNotification(platform::Random& texts);
     static void DisableRetentionNotification();
 };
 

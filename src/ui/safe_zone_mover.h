@@ -52,6 +52,36 @@ class SafeZoneMover : public platform::ComponentOf<SafeZoneMover> {
     std::optional<bool> barOnEdge_;
 };
 
+// Where a window's parts reach along one axis, measured from its own bottom (or left) edge.
+struct WindowReach {
+    float low = 0.0f;
+    float high = 0.0f;
+};
+
+// Keeps a window laid out in the middle of a full-screen panel inside that panel once the panel is cut down
+// to the safe part of the screen: it moves from where its layout put it just far enough that neither it nor
+// what sticks out of it (a close button on its corner) crosses the panel's edge or reaches into the banner
+// ad's strip along its bottom; one too big for the room is drawn smaller, just enough to fit, and sits in
+// the middle of it. Offsets are canvas units.
+class WindowInsidePanel : public platform::ComponentOf<WindowInsidePanel> {
+  public:
+    // Anchored at its panel's middle.
+    static bool IsWindow(const platform::UiRect& rect);
+    // Places the window for a panel `panelSize` big, from its layout position, above a strip `keptFree`
+    // tall along the panel's bottom; nothing without a UiRect.
+    void Fit(platform::Vec2 panelSize, float keptFree = 0.0f);
+    // The share of its size the window is drawn at: below 1 only when the panel is too small for it.
+    float Shrink() const { return shrink_; }
+
+  private:
+    // How far below and above its own bottom edge the window and all its parts reach, along one axis.
+    WindowReach Reach(int axis) const;
+
+    std::optional<platform::Vec2> layoutPosition_;
+    WindowReach reach_[2];
+    float shrink_ = 1.0f;
+};
+
 // Moves an element down out from under the top cut-out each time it is enabled, from where its layout
 // put it, so showing it again never moves it further.
 class TopSafeArea : public platform::ComponentOf<TopSafeArea> {

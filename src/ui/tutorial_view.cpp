@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "ads/banner_overlay.h"
 #include "platform/engine.h"
+#include "platform/ui/safe_area.h"
 #include "platform/ui/ui_tweens.h"
 
 namespace convoy {
@@ -34,11 +36,23 @@ void TutorialView::awake() {
     SetShown(parts_._TransformBoardMessage, false);
 }
 
+float TutorialView::BannerStripTop() {
+    const platform::ScreenRect safe = platform::SafeArea();
+    return safe.top + safe.height - BannerOverlay::BannerHeight();
+}
+
 void TutorialView::PlaceHand(platform::Vec2 point) {
+    platform::UiRect* hand = parts_._TransformHand.get();
+    // The hand hangs below its fingertip: at the bottom row it points a little higher on its target, so the
+    // banner ad's strip never hides it.
+    if (hand != nullptr) point.y = std::min(point.y, BannerStripTop() - hand->pivot.y * hand->size.y);
     handPoint_ = point;
-    if (parts_._TransformHand)
-        parts_._TransformHand->anchoredPosition = {point.x,
-                                                   static_cast<float>(platform::kLogicalHeight) - point.y};
+    if (hand == nullptr) return;
+    // Points are on the screen; the hand is laid out in its holder, which a notch cuts down to the safe part.
+    const platform::SceneObject* holder = hand->sceneObject().parent();
+    const platform::UiRect* frame = holder != nullptr ? platform::NearestUiRect(*holder) : nullptr;
+    const platform::ScreenRect area = frame != nullptr ? frame->screenRect() : platform::kFullScreen;
+    hand->anchoredPosition = {point.x - area.left, area.top + area.height - point.y};
 }
 
 void TutorialView::FaceHand(float rightmost) {

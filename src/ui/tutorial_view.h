@@ -49,6 +49,8 @@ class TutorialView final : public platform::ComponentOf<TutorialView> {
     platform::Vec2 HandPoint() const;
     // The hand's whole picture on the screen, fingertip wherever it points.
     platform::ScreenRect HandRect() const;
+    // Where the strip kept for the banner ad starts (screen y), above the safe part's bottom edge.
+    static float BannerStripTop();
 
     void ShowBoard();
     void HideBoard();

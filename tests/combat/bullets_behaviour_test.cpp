@@ -6,6 +6,9 @@
 #include "combat/combat_spawns.h"
 #include "combat/rock_bullet.h"
 #include "core/pool_extension.h"
+#include "platform/render/camera_rig.h"
+#include "platform/render/renderer_visibility.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace convoy {
 namespace {
@@ -62,19 +65,43 @@ TEST(Bullets, OtherCollidersNeitherHideAnEnemyNorSwallowTheBullet) {
     }
 }
 
-TEST(Bullets, AMissedBulletLeavesAtTheTopOfPlay) {
-    CombatScene scene;
-    HitRecorder& enemy = scene.AddEnemy({3, 4, 0});
-    BulletsBehaviour& bullet = Fire(kNormalLevel, {0, 0, 0});
+// A missed bullet goes back to its pool once its sprite leaves the camera's view, or at the top of play
+// when the view reaches higher than that.
+TEST(Bullets, AMissedBulletLeavesWithItsSpriteOutOfViewOrAtTheTopOfPlay) {
+    struct Case {
+        float shownHalfHeight;
+        float angle;
+        bool overTheTop;
+        const char* why;
+    };
+    const Case cases[] = {
+        {8.0F, 0.0F, false, "straight up, out over the top edge of the view"},
+        {8.0F, 60.0F, false, "turned, out through the left side"},
+        {14.0F, 0.0F, true, "a view taller than play: the top of play stops it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        CombatScene scene;
+        scene.engine().createObject("Main Camera").addComponent<platform::CameraRig>(c.shownHalfHeight);
+        HitRecorder& enemy = scene.AddEnemy({3, 4, 0});
+        BulletsBehaviour& bullet = Fire(kNormalLevel, {0, 0, 0}, c.angle);
 
-    scene.Run(30);
-    EXPECT_EQ(scene.bullets().size_bullets(), 1) << "still in flight";
-    scene.Run(200);
+        scene.Run(5);
+        EXPECT_EQ(scene.bullets().size_bullets(), 1) << "still in flight";
+        const auto* sprite = bullet.getComponent<platform::SpriteRenderer>();
+        const platform::Camera2D camera = platform::MainCamera(scene.engine());
+        for (int frame = 0; frame < 300 && bullet.sceneObject().activeSelf(); ++frame) {
+            EXPECT_TRUE(platform::OnScreen(*sprite, camera)) << "still out a frame after it left the view";
+            scene.Run(1);
+        }
 
-    EXPECT_TRUE(enemy.hits.empty());
-    EXPECT_EQ(scene.bullets().size_bullets(), 0);
-    EXPECT_FALSE(bullet.sceneObject().activeSelf());
-    EXPECT_GT(bullet.Position().y, BulletsBehaviour::TopOfPlay);
+        EXPECT_TRUE(enemy.hits.empty());
+        EXPECT_EQ(scene.bullets().size_bullets(), 0);
+        EXPECT_FALSE(bullet.sceneObject().activeSelf());
+        EXPECT_EQ(platform::OnScreen(*sprite, camera), c.overTheTop)
+            << "out of view, unless play ended first";
+        EXPECT_EQ(bullet.Position().y > BulletsBehaviour::TopOfPlay, c.overTheTop);
+    }
 }
 
 TEST(Bullets, SpeedUpMovesBulletsAQuarterFurtherPerTickFromTheirSpawnOn) {

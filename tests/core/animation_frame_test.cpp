@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/render/scene_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/test_engine.h"
 
@@ -69,6 +71,27 @@ TEST(AnimationFrame, TooFewFramesOrNoSpeedStillPlaySafely) {
         Animated animated(c.frames, c.cycles);
         EXPECT_EQ(animated.Shown(3, 0.5), c.shown);
     }
+}
+
+// A pooled effect waits as a template: its frames are got ready at load with the rest, at the sprite's size,
+// so no frame of play has to draw one for the first time.
+TEST(AnimationFrame, ItsFramesAreAmongThePicturesGotReadyAtLoad) {
+    testing::TestEngine tester;
+    platform::SceneObject& effect = tester.engine.createTemplate("TapRing");
+    effect.addComponent<platform::SpriteRenderer>("ring_1", platform::Vec2{2.0f, 2.0f});
+    effect.addComponent<AnimationFrame>(std::vector<std::string>{"ring_1", "ring_2", "ring_3"}, 2);
+
+    platform::SceneRenderer scene;
+    const platform::DrawList pictures = scene.everyPicture(tester.engine);
+    std::vector<std::string> ready;
+    for (const platform::DrawItem& item : pictures.submitted()) {
+        const auto* sprite = std::get_if<platform::SpriteItem>(&item.shape);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_FLOAT_EQ(sprite->size.x, 120.0f) << sprite->picture << ": 2 units at 60 px a unit";
+        ready.push_back(sprite->picture);
+    }
+    for (const char* frame : {"ring_1", "ring_2", "ring_3"})
+        EXPECT_NE(std::find(ready.begin(), ready.end(), frame), ready.end()) << frame;
 }
 
 }  // namespace

@@ -183,9 +183,10 @@ TEST_F(ApplicationLanguageTest, RandomGettersAnswerEmptyForAnEmptyFamily) {
     language.size_description_notification = 0;
     language.StartUp();
 
+    platform::Random reminders{3};
     EXPECT_EQ(ApplicationLanguage::GetRandomTipsGame(), "");
-    EXPECT_EQ(ApplicationLanguage::GetRandomTitleNotification(), "");
-    EXPECT_EQ(ApplicationLanguage::GetRandomDescriptionNotification(), "");
+    EXPECT_EQ(ApplicationLanguage::GetRandomTitleNotification(reminders), "");
+    EXPECT_EQ(ApplicationLanguage::GetRandomDescriptionNotification(reminders), "");
 }
 
 TEST_F(ApplicationLanguageTest, RandomGettersReachEveryElementOfTheFamily) {
@@ -198,8 +199,13 @@ TEST_F(ApplicationLanguageTest, RandomGettersReachEveryElementOfTheFamily) {
     std::set<std::string> tips;
     for (int draw = 0; draw < 200; ++draw) tips.insert(ApplicationLanguage::GetRandomTipsGame());
     EXPECT_EQ(tips, (std::set<std::string>{"Merge", "Defend", "Upgrade"}));
-    EXPECT_EQ(ApplicationLanguage::GetRandomTitleNotification(), "Come back");
-    EXPECT_EQ(ApplicationLanguage::GetRandomDescriptionNotification(), "Coins are waiting");
+
+    // The reminders draw from their own stream only: the game's next draw is the one it would have been.
+    platform::Random reminders{3};
+    platform::Random gameCopy = services.random;
+    EXPECT_EQ(ApplicationLanguage::GetRandomTitleNotification(reminders), "Come back");
+    EXPECT_EQ(ApplicationLanguage::GetRandomDescriptionNotification(reminders), "Coins are waiting");
+    EXPECT_EQ(services.random.next(), gameCopy.next());
 }
 
 }  // namespace

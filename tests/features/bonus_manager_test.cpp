@@ -95,7 +95,7 @@ TEST_F(BonusManagerTest, TheDialogHoldsThePrizeItOffersUntilTheVideoPays) {
     EXPECT_TRUE(bonus->IsDialogOpen());
     EXPECT_EQ(scene.app->OpenDialog(), bonus);
     const BonusId offered = bonus->Prize();
-    Play(UIBonusBalloon::FlightSeconds * 2.0);
+    Play(20.0);  // more than two crossings, each ending in a new draw were the dialog not open
     EXPECT_EQ(bonus->Prize(), offered) << "no new draw under the player's finger";
     EXPECT_FALSE(bonus->InteractBalloon()) << "a second tap while the dialog is open is refused";
     for (int i = 0; i < 20; ++i) {

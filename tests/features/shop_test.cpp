@@ -9,6 +9,7 @@
 #include "board/game_manager.h"
 #include "core/application_language.h"
 #include "core/contains.h"
+#include "core/floating_texts.h"
 #include "core/player_data_keys.h"
 #include "economy/application_manager.h"
 #include "economy/earning_manager.h"
@@ -18,6 +19,7 @@
 #include "features/shop_manager.h"
 #include "game/game_host.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text_label.h"
 #include "support/game_host_fixture.h"
 #include "support/test_services.h"
 #include "ui/ui_consent_dialog.h"
@@ -237,6 +239,34 @@ TEST_F(ShopTest, EquipmentUpgradesReachTheSystemsTheyChange) {
     EXPECT_TRUE(View().Parts().banner_discount_buy->activeSelf());
     PageTo(5);
     EXPECT_FALSE(View().Parts().banner_discount_buy->activeSelf()) << "a diamond price has no discount";
+}
+
+// An item's or an ability's upgrade plays the level-up burst with its rising "Level up!" text at the picture.
+TEST_F(ShopTest, UpgradesOfItemsAndAbilitiesShowTheLevelUpText) {
+    Store(PlayerDataKeys::KeyLevel, 5);
+    Store(PlayerDataKeys::KeyLevelUnlocked, 3);
+    Store(PlayerDataKeys::KeyDiamonds, 1000);
+    StoreCoins("1000000000");
+    StartGame();
+    const auto risingTexts = [this] {
+        std::vector<std::string> texts;
+        for (const FxLevelUp* effect : host.engine()->findObjectsOfType<FxLevelUp>()) {
+            if (const auto* label = effect->getComponentInChildren<platform::TextLabel>())
+                texts.push_back(label->text());
+        }
+        return texts;
+    };
+    ASSERT_TRUE(risingTexts().empty());
+    Press("hud.shop");
+    PageTo(2);
+    ASSERT_TRUE(Press("shop.upgrade_profit"));
+    EXPECT_EQ(risingTexts(), std::vector<std::string>{ApplicationLanguage::Text_label_level_up_upgrade});
+    Advance(1.5);
+    ASSERT_TRUE(risingTexts().empty()) << "back in its pool";
+
+    Press("hud.equipment");
+    ASSERT_TRUE(Press("equipment.increase_damage"));
+    EXPECT_EQ(risingTexts(), std::vector<std::string>{ApplicationLanguage::Text_label_level_up_upgrade});
 }
 
 TEST_F(ShopTest, TheShopBadgeLightsWhenTheCoinsComeToCoverTheUpgradeShown) {

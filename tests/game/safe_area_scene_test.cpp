@@ -5,19 +5,30 @@
 #include <string>
 #include <vector>
 
+#include "ads/banner_overlay.h"
 #include "game/game_host.h"
 #include "platform/engine.h"
 #include "platform/ui/safe_area.h"
 #include "platform/ui/ui_rect.h"
 #include "support/game_host_fixture.h"
 #include "support/test_services.h"
+#include "ui/safe_zone_mover.h"
 
 namespace convoy {
 namespace {
 
-// A 1080 × 2340 phone's 120-pixel notch and 34-pixel home bar, in the game's 960 logical rows.
-constexpr float kTop = 120.0f * 960.0f / 2340.0f;
-constexpr float kBottom = 34.0f * 960.0f / 2340.0f;
+struct Notch {
+    float top;
+    float bottom;
+    const char* why;
+};
+// Insets in the game's 960 logical rows.
+const Notch kNotches[] = {
+    {120.0f * 960.0f / 2340.0f, 34.0f * 960.0f / 2340.0f,
+     "a 1080 x 2340 phone's 120-pixel notch and 34-pixel home bar"},
+    {60.0f, 40.0f, "the deep notch the driver's screenshots simulate"},
+    {90.0f, 40.0f, "one deeper still, shorter than the tallest windows"},
+};
 // Half a logical pixel of rounding in the layout.
 constexpr float kSlack = 0.5f;
 
@@ -45,6 +56,27 @@ std::vector<std::string> IntoTheCutOuts(const platform::Engine& engine) {
     return found;
 }
 
+bool InWindow(const platform::SceneObject& object) {
+    for (const platform::SceneObject* at = &object; at != nullptr; at = at->parent())
+        if (at->getComponent<WindowInsidePanel>() != nullptr) return true;
+    return false;
+}
+
+// Every part of a panel's window that reaches into the banner ad's strip above the safe part's bottom.
+std::vector<std::string> IntoTheBannerStrip(const platform::Engine& engine) {
+    const platform::ScreenRect safe = platform::SafeArea();
+    const float stripTop = safe.top + safe.height - BannerOverlay::BannerHeight();
+    std::vector<std::string> found;
+    for (const platform::UiRect* rect :
+         engine.findObjectsOfType<platform::UiRect>(platform::FindMode::IncludeInactive)) {
+        if (!InWindow(rect->sceneObject())) continue;
+        const platform::ScreenRect at = rect->screenRect();
+        if (at.height > 0.0f && at.top + at.height > stripTop + kSlack)
+            found.push_back(rect->sceneObject().name() + " down to " + std::to_string(at.top + at.height));
+    }
+    return found;
+}
+
 // A player past the first lesson, so every panel can open.
 class SafeAreaSceneTest : public testing::GameHostFixture {
   protected:
@@ -52,20 +84,28 @@ class SafeAreaSceneTest : public testing::GameHostFixture {
 };
 
 TEST_F(SafeAreaSceneTest, EveryPanelOfANotchedPhoneStaysClearOfItsCutOuts) {
-    platform::SimulatedDisplayScope phone(platform::NotchedDisplay(kTop, kBottom));
-    StartGame();
-    EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
-    host.quit();
+    for (const Notch& notch : kNotches) {
+        SCOPED_TRACE(notch.why);
+        platform::SimulatedDisplayScope phone(platform::NotchedDisplay(notch.top, notch.bottom));
+        StartGame();
+        EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
+        EXPECT_EQ(IntoTheBannerStrip(*host.engine()), std::vector<std::string>{});
+        host.quit();
+    }
 }
 
 TEST_F(SafeAreaSceneTest, ANotchAppearingMidGameMovesThePanelsOnceHoweverOftenItIsApplied) {
-    StartGame();
-    platform::SimulatedDisplayScope phone(platform::NotchedDisplay(kTop, kBottom));
-    for (int applied = 0; applied < 3; ++applied) host.applySafeArea();
-    EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
-    host.step(3.5);  // the movers' late alignments
-    EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
-    host.quit();
+    for (const Notch& notch : kNotches) {
+        SCOPED_TRACE(notch.why);
+        StartGame();
+        platform::SimulatedDisplayScope phone(platform::NotchedDisplay(notch.top, notch.bottom));
+        for (int applied = 0; applied < 3; ++applied) host.applySafeArea();
+        EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
+        host.step(3.5);  // the movers' late alignments
+        EXPECT_EQ(IntoTheCutOuts(*host.engine()), std::vector<std::string>{});
+        EXPECT_EQ(IntoTheBannerStrip(*host.engine()), std::vector<std::string>{});
+        host.quit();
+    }
 }
 
 }  // namespace

@@ -52,12 +52,13 @@ class LocalNotificationTest : public ::testing::Test {
     testing::TestServices services;
     RecordingScheduler scheduler;
     platform::LocalNotificationScope installed{scheduler};
-    NotificationTexts texts{{"Your convoy misses you"}, {"The trucks are idle, come back!"}};
+    NotificationTexts families{{"Your convoy misses you"}, {"The trucks are idle, come back!"}};
+    platform::Random texts{9};
 };
 
 TEST_F(LocalNotificationTest, LeavingAtThreeInTheAfternoonRemindsNextMorningAndTwoDaysLater) {
     services.clock.setUtc(At("2026-03-10T15:00:00Z"));
-    LocalNotification::EnableRetentionNotification();
+    LocalNotification::EnableRetentionNotification(texts);
     ASSERT_EQ(scheduler.scheduled.size(), 2u);
     const auto& first = scheduler.scheduled[0];
     const auto& second = scheduler.scheduled[1];
@@ -95,7 +96,7 @@ TEST_F(LocalNotificationTest, TheDayEndsAtThePlayersOwnMidnight) {
         scheduler.scheduled.clear();
         services.clock.setUtc(At(c.utc));
         services.clock.setUtcOffset(std::chrono::hours{c.offsetHours});
-        LocalNotification::EnableRetentionNotification();
+        LocalNotification::EnableRetentionNotification(texts);
         ASSERT_EQ(scheduler.scheduled.size(), 2u);
         EXPECT_DOUBLE_EQ(scheduler.scheduled[0].delaySeconds, c.first);
     }
@@ -104,7 +105,7 @@ TEST_F(LocalNotificationTest, TheDayEndsAtThePlayersOwnMidnight) {
 TEST_F(LocalNotificationTest, RemoteOffsetMovesBothReminders) {
     const int shipped = std::exchange(Contains::time_to_push, 3'600);
     services.clock.setUtc(At("2026-03-10T15:00:00Z"));
-    LocalNotification::EnableRetentionNotification();
+    LocalNotification::EnableRetentionNotification(texts);
     Contains::time_to_push = shipped;
     ASSERT_EQ(scheduler.scheduled.size(), 2u);
     EXPECT_DOUBLE_EQ(scheduler.scheduled[0].delaySeconds, 32'399.0 + 3'600.0);
@@ -114,11 +115,11 @@ TEST_F(LocalNotificationTest, RemoteOffsetMovesBothReminders) {
 TEST_F(LocalNotificationTest, SwitchedOffSchedulesNothingUntilSwitchedOnAgain) {
     testing::LogCapture log;
     Contains::SetIsNotificationOn(false);
-    LocalNotification::EnableRetentionNotification();
+    LocalNotification::EnableRetentionNotification(texts);
     EXPECT_TRUE(scheduler.scheduled.empty());
     EXPECT_TRUE(log.contains("[Local-Notification] Start Register the local retention notification!"));
     Contains::SetIsNotificationOn(true);
-    LocalNotification::EnableRetentionNotification();
+    LocalNotification::EnableRetentionNotification(texts);
     EXPECT_EQ(scheduler.scheduled.size(), 2u);
 }
 
@@ -127,9 +128,30 @@ TEST_F(LocalNotificationTest, AnEmptyFamilySchedulesNothing) {
                                     std::pair{std::vector<std::string>{"t"}, std::vector<std::string>{}},
                                     std::pair{std::vector<std::string>{""}, std::vector<std::string>{"m"}}}) {
         NotificationTexts empty(titles, messages);
-        LocalNotification::EnableRetentionNotification();
+        LocalNotification::EnableRetentionNotification(texts);
     }
     EXPECT_TRUE(scheduler.scheduled.empty());
+}
+
+TEST_F(LocalNotificationTest, TextsComeFromTheirOwnStreamMessageFirstAndPlayDrawsAsBefore) {
+    const std::vector<std::string> titles{"t0", "t1", "t2", "t3", "t4"};
+    const std::vector<std::string> messages{"m0", "m1", "m2", "m3", "m4"};
+    NotificationTexts several(titles, messages);
+    platform::Random game = services.random;
+    for (int pause = 0; pause < 6; ++pause) {
+        SCOPED_TRACE(pause);
+        platform::Random expected = texts;
+        const std::string message = messages[static_cast<std::size_t>(expected.range(0, 5))];
+        const std::string title = titles[static_cast<std::size_t>(expected.range(0, 5))];
+        scheduler.scheduled.clear();
+        LocalNotification::EnableRetentionNotification(texts);
+        ASSERT_EQ(scheduler.scheduled.size(), 2u);
+        for (const auto& request : scheduler.scheduled) {
+            EXPECT_EQ(request.message, message);
+            EXPECT_EQ(request.title, title);
+        }
+    }
+    EXPECT_EQ(services.random.next(), game.next()) << "the game's random source was not read";
 }
 
 TEST_F(LocalNotificationTest, ReturningCancelsBothInOrder) {
@@ -139,8 +161,9 @@ TEST_F(LocalNotificationTest, ReturningCancelsBothInOrder) {
 
 TEST(LocalNotification, WithoutASchedulerNothingHappens) {
     testing::TestServices services;
+    platform::Random texts{9};
     ASSERT_EQ(platform::InstalledNotifications(), nullptr);
-    LocalNotification::EnableRetentionNotification();
+    LocalNotification::EnableRetentionNotification(texts);
     LocalNotification::DisableRetentionNotification();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/banner_overlay.h"
 #include "platform/ui/safe_area.h"
 #include "platform/ui/ui_rect.h"
 #include "support/test_engine.h"
@@ -111,6 +112,67 @@ TEST_F(SafeZoneMoverTest, TopSafeAreaMovesOnceInCanvasUnitsHoweverOftenItIsShown
         badge.sceneObject().setActive(true);
     }
     EXPECT_NEAR(badge.anchoredPosition.y, -40.0f - kNotchUnits, 1e-3f);
+}
+
+// A window 400 tall laid out 20 above the middle of its panel, with a close button sticking out 10 above
+// its top edge.
+UiRect& Window(platform::Engine& engine, platform::SceneObject& panel) {
+    auto& window = engine.createObject("Window", &panel).addComponent<UiRect>();
+    window.size = {300.0f, 400.0f};
+    window.anchoredPosition = {0.0f, 20.0f};
+    auto& close = engine.createObject("Close", &window.sceneObject()).addComponent<UiRect>();
+    close.setAnchor({1.0f, 1.0f});
+    close.size = {60.0f, 60.0f};
+    close.anchoredPosition = {-20.0f, -20.0f};
+    return window;
+}
+
+TEST_F(SafeZoneMoverTest, AWindowMovesBackInsideAPanelCutDownToTheSafePartAndNoFurther) {
+    // With its button the window reaches 410 rows, 210 of them above its middle.
+    constexpr float kShrunk = 400.0f / 410.0f;
+    struct Case {
+        float panelHeight;
+        float y;
+        float shrink;
+        const char* why;
+    };
+    const Case cases[] = {
+        {960.0f, 20.0f, 1.0f, "room enough: where the layout put it"},
+        {440.0f, 10.0f, 1.0f, "its close button's top on the panel's top edge"},
+        {400.0f, 200.0f - kShrunk * 210.0f, kShrunk,
+         "too tall with its button: drawn smaller to fit exactly"},
+        {960.0f, 20.0f, 1.0f,
+         "the panel grows back: the layout's place and size again, however often it moved"},
+    };
+    auto& panel = tester.engine.createObject("Panel");
+    UiRect& window = Window(tester.engine, panel);
+    auto& fitter = window.sceneObject().addComponent<WindowInsidePanel>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        fitter.Fit({540.0f, c.panelHeight});
+        EXPECT_FLOAT_EQ(window.anchoredPosition.y, c.y);
+        EXPECT_FLOAT_EQ(window.anchoredPosition.x, 0.0f);
+        EXPECT_FLOAT_EQ(fitter.Shrink(), c.shrink);
+        EXPECT_FLOAT_EQ(window.sceneObject().transform().localScale().x, c.shrink);
+    }
+}
+
+TEST_F(SafeZoneMoverTest, AFullScreenPanelKeepsTheWindowsInItsMiddleBetweenTheNotchAndTheBannerStrip) {
+    auto& panel = tester.engine.createObject("Panel");
+    panel.addComponent<UiRect>().stretchToParent();
+    UiRect& window = Window(tester.engine, panel);
+    window.size.y = 900.0f;
+    panel.addComponent<SafeZoneMover>();
+    // 960 rows less the notch and the banner's strip leave about 861 for the 910 of window and button.
+    const platform::ScreenRect face = window.screenRect();
+    const platform::ScreenRect button =
+        platform::NearestUiRect(*window.sceneObject().children().front())->screenRect();
+    const float stripTop = 960.0f - BannerOverlay::BannerHeight();
+    EXPECT_NEAR(button.top, kNotchUnits, 1e-2f) << "the button's top on the notch's edge";
+    EXPECT_NEAR(face.top + face.height, stripTop, 1e-2f) << "the window's bottom on the strip's top";
+    const auto* fitter = window.sceneObject().getComponent<WindowInsidePanel>();
+    ASSERT_NE(fitter, nullptr);
+    EXPECT_NEAR(fitter->Shrink(), (stripTop - kNotchUnits) / 910.0f, 1e-4f);
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ DrawList SceneRenderer::everyPicture(Engine& engine) {
         for (const auto& component : object->components()) {
             if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
                 pictures.add(0, SpriteOf(*sprite, camera_));
+                addPicturesShownOn(*sprite, pictures);
             } else if (const auto* image = dynamic_cast<const UiImage*>(component.get());
                        image != nullptr && !image->picture.empty()) {
                 const UiRect* rect = NearestUiRect(*object);
@@ -111,6 +112,18 @@ DrawList SceneRenderer::everyPicture(Engine& engine) {
         }
     }
     return pictures;
+}
+
+void SceneRenderer::addPicturesShownOn(const SpriteRenderer& sprite, DrawList& pictures) const {
+    for (const auto& component : sprite.sceneObject().components()) {
+        const auto* shown = dynamic_cast<const SpritePictures*>(component.get());
+        if (shown == nullptr) continue;
+        SpriteItem item = SpriteOf(sprite, camera_);
+        for (const std::string& picture : shown->picturesShown()) {
+            item.picture = picture;
+            pictures.add(0, item);
+        }
+    }
 }
 
 bool ScenePreparation::afterStep(Engine& engine, Renderer& renderer) {

@@ -11,6 +11,7 @@ namespace convoy::platform {
 
 class Engine;
 class SceneObject;
+class SpriteRenderer;
 
 // Turns what the scene holds into one frame's draw list: the board's pictures and texts by sorting order,
 // then the interface over them in hierarchy order (parents under children, earlier siblings under later
@@ -25,11 +26,12 @@ class SceneRenderer {
     const DrawList& build(Engine& engine);
     const DrawList& list() const { return list_; }
     // Every picture the loaded scenes hold, at the size it would be drawn now: inactive objects, hidden
-    // panels, disabled components and templates (the pools' bullets, enemies and effects) included. For
-    // getting pictures ready, not for painting.
+    // panels, disabled components and templates (the pools' bullets, enemies and effects) included, and the
+    // pictures animations will show on their sprites. For getting pictures ready, not for painting.
     DrawList everyPicture(Engine& engine);
 
   private:
+    void addPicturesShownOn(const SpriteRenderer& sprite, DrawList& pictures) const;
     void visit(const SceneObject& object);
     void drawComponents(const SceneObject& object);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/render/geometry.h"
@@ -23,6 +24,19 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer> {
     int sortingOrder = 0;
     bool flipX = false;
     bool flipY = false;
+};
+
+// A component that shows other pictures on its object's sprite in turn (a frame animation) names them, so
+// that they are got ready with the rest of the scene before the first frame that shows one.
+class SpritePictures {
+  public:
+    virtual const std::vector<std::string>& picturesShown() const = 0;
+
+  protected:
+    SpritePictures() = default;
+    SpritePictures(const SpritePictures&) = default;
+    SpritePictures& operator=(const SpritePictures&) = default;
+    ~SpritePictures() = default;
 };
 
 }  // namespace convoy::platform
