@@ -47,7 +47,7 @@ TEST(RendererVisibility, ASpriteIsSeenWhileAnyOfItsTurnedBoxIsOnScreen) {
 }
 
 // Notes every report it hears.
-class Journal : public VisibilityListener {
+class Journal final : public VisibilityListener {
   public:
     explicit Journal(std::vector<std::string>& lines, std::string name = "sprite")
         : lines_(&lines), name_(std::move(name)) {}
