@@ -15,7 +15,7 @@ cache=${CONVOY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/convoy-web}
 root=$cache/trixie
 prefix=/opt/convoy-web   # inside the chroot
 # The compiler cache for the game's own files (inside the chroot): a fresh clone or a small change rebuilds
-# only what differs. Paths are taken relative to the checkout, so every clone shares the cache.
+# only what differs.
 objects=/var/cache/convoy-objects
 out=$repo/${CONVOY_WEB_BUILD_DIR:-build-web}   # inside the repository, which the chroot sees
 
@@ -141,10 +141,9 @@ build_game() {
   stage_fonts
   say "game: building $out/convoy.html"
   in_chroot env CCACHE_DIR="$objects" ccache --zero-stats >/dev/null
-  in_chroot env CCACHE_DIR="$objects" CCACHE_BASEDIR="$repo" CCACHE_NOHASHDIR=true bash -euc '
+  in_chroot env CCACHE_DIR="$objects" bash -euc '
     emcmake cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$3" \
-      -DCMAKE_FIND_ROOT_PATH="$3" -DCONVOY_BENCH=OFF -DCONVOY_COMPILE_JOBS="$4" -DCONVOY_LINK_JOBS=1 \
-      -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+      -DCMAKE_FIND_ROOT_PATH="$3" -DCONVOY_BENCH=OFF -DCONVOY_COMPILE_JOBS="$4" -DCONVOY_LINK_JOBS=1 >/dev/null
     cmake --build "$2" --target convoy
   ' build "$repo" "$out" "$prefix" "${CONVOY_WEB_JOBS:-3}"
   say "game: built in $((SECONDS - started)) s, $(in_chroot env CCACHE_DIR="$objects" ccache --print-stats | awk -F'\t' '
