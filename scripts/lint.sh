@@ -11,7 +11,8 @@ clang-format --dry-run -Werror "${files[@]}"
 mapfile -t sources < <(git ls-files 'src/*.cpp' 'app/*.cpp')
 # A file clang-tidy found clean is checked again only when it, a header it includes, its flags or the checks
 # change (tools/tidy_cache.py); the first run on a machine checks them all.
-mapfile -t stale < <(python3 tools/tidy_cache.py stale "$build_dir" "${sources[@]}")
+python3 tools/tidy_cache.py stale "$build_dir" "${sources[@]}" > "$build_dir/clang-tidy.stale"
+mapfile -t stale < "$build_dir/clang-tidy.stale"
 echo "lint: clang-tidy on ${#stale[@]} of ${#sources[@]} files; the others are unchanged since they were found clean"
 if [ ${#stale[@]} -gt 0 ]; then
   # run-clang-tidy takes patterns: anchor each name so it matches that file alone.
