@@ -13,7 +13,7 @@ mapfile -t sources < <(git ls-files 'src/*.cpp' 'app/*.cpp')
 # change (tools/tidy_cache.py); the first run on a machine checks them all.
 python3 tools/tidy_cache.py stale "$build_dir" "${sources[@]}" > "$build_dir/clang-tidy.stale"
 mapfile -t stale < "$build_dir/clang-tidy.stale"
-echo "lint: clang-tidy on ${#stale[@]} of ${#sources[@]} files; the others are unchanged since they were found clean"
+echo "lint: clang-tidy on ${#stale[@]} files; the others in $build_dir are unchanged since they were found clean"
 if [ ${#stale[@]} -gt 0 ]; then
   # run-clang-tidy takes patterns: anchor each name so it matches that file alone.
   patterns=()

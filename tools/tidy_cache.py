@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Remembers which sources clang-tidy found clean, so a lint run checks only what could have changed.
 
-    tidy_cache.py stale BUILD_DIR FILE...   prints the files not known clean, one per line
+    tidy_cache.py stale BUILD_DIR FILE...   prints the files of the build not known clean, one per line
     tidy_cache.py clean BUILD_DIR FILE...   records the files as clean
 
 A file's result depends only on what clang-tidy reads: its compile command, every file it includes (the
@@ -87,7 +87,10 @@ def main():
     keys = KeyMaker(build_dir)
     CACHE.mkdir(parents=True, exist_ok=True)
     for name in sys.argv[3:]:
-        key = keys.key((REPO / name).resolve())
+        source = (REPO / name).resolve()
+        if source not in keys.commands:
+            continue  # not compiled in this build (the browser's own files): clang-tidy has no command for it
+        key = keys.key(source)
         mark = CACHE / key if key else None
         if action == "clean":
             if mark:
