@@ -26,21 +26,21 @@ KEEP_DAYS = 30
 
 
 def ninja_dependencies(build_dir):
-    """Source file -> the files its object was built from, for objects whose list is up to date."""
+    """Source file -> (its object, the files the object was built from), for lists Ninja holds valid."""
     listing = subprocess.run(["ninja", "-C", str(build_dir), "-t", "deps"], capture_output=True, text=True,
                              check=True).stdout
-    result, current, files = {}, None, []
+    result, target, files = {}, None, []
     for line in listing.splitlines() + [""]:
         if line and not line.startswith(" "):
-            current = line if line.endswith("(VALID)") else None
+            target = line.split(":")[0] if line.endswith("(VALID)") else None
             files = []
         elif line.strip():
             files.append(line.strip())
-        elif current and files:
+        elif target and files:
             # The first dependency is the source itself; Ninja prints paths as the compiler was given them.
             source = (build_dir / files[0]).resolve()
-            result[source] = [(build_dir / f).resolve() for f in files]
-            current = None
+            result[source] = (build_dir / target, [(build_dir / f).resolve() for f in files])
+            target = None
     return result
 
 
@@ -67,13 +67,18 @@ class KeyMaker:
         return self.digests[path]
 
     def key(self, source):
-        dependencies = self.dependencies.get(source)
+        built = self.dependencies.get(source)
         command = self.commands.get(source)
-        if dependencies is None or command is None:
+        if built is None or command is None:
             return None
+        target, dependencies = built
         try:
+            # A file edited since its object was built may include more than the list knows.
+            built_at = target.stat().st_mtime_ns
+            if any(path.stat().st_mtime_ns > built_at for path in dependencies):
+                return None
             inputs = sorted(f"{self.where(path)} {self.digest(path)}" for path in dependencies)
-        except OSError:  # a header gone since the build: the list is stale
+        except OSError:  # the object or a header is gone since the build
             return None
         text = "\n".join([self.common, command.replace(str(self.build_dir), "@build").replace(str(REPO), "@")]
                          + inputs)
