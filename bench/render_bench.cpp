@@ -22,7 +22,9 @@ double Milliseconds(Clock::duration span) { return std::chrono::duration<double,
 // worst drawing of the frames played once the loading screen has gone; the game's own step is not timed.
 // Pictures are got ready as the window does, when a scene has been built under the loading screen; that
 // time is the prepare_ms counter.
-// Goal: median at most 1.5 ms, worst at most 8 ms.
+// Half a minute of play (1800 frames) shows the median; twenty minutes (72000) the worst frame, as rounds
+// end and new waves come.
+// Goal: median at most 1.5 ms, worst at most 8 ms over twenty minutes of play.
 void BM_BusyFightDrawSoftware(benchmark::State& state) {
     const auto playFrames = static_cast<int>(state.range(0));
     std::vector<double> drawn;
@@ -57,6 +59,6 @@ void BM_BusyFightDrawSoftware(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(drawn.size());
     state.counters["prepare_ms"] = prepared;
 }
-BENCHMARK(BM_BusyFightDrawSoftware)->Arg(1800)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_BusyFightDrawSoftware)->Arg(1800)->Arg(72000)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
