@@ -17,15 +17,13 @@ SDL_FRect Around(Vec2 centre, Vec2 size) {
     return {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
 }
 
-void Tint(SDL_Texture* texture, Color color, float opacity) {
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, Alpha(color.a, opacity));
-}
-
-// An opaque picture at full opacity covers what is under it: copying beats blending.
+// An opaque picture at full opacity covers what is under it: copying beats blending. One faded already is
+// drawn as it is.
 void TintPicture(const PictureTexture& picture, Color color, float opacity) {
-    Tint(picture.texture, color, opacity);
-    const bool covers = picture.opaque && Alpha(color.a, opacity) == SDL_ALPHA_OPAQUE;
+    const Uint8 alpha = Alpha(color.a, opacity);
+    SDL_SetTextureColorMod(picture.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(picture.texture, picture.faded ? SDL_ALPHA_OPAQUE : alpha);
+    const bool covers = picture.opaque && alpha == SDL_ALPHA_OPAQUE;
     SDL_SetTextureBlendMode(picture.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
@@ -101,10 +99,11 @@ std::size_t DrawListPainter::releaseUnused() {
 void DrawListPainter::keepLayerPictures() {
     for (const DrawItem& item : layer_.held()) {
         if (const auto* sprite = std::get_if<SpriteItem>(&item.shape)) {
-            pictures_.texture(sprite->picture, pixelsOf(sprite->size));
+            pictures_.texture(sprite->picture, pixelsOf(sprite->size),
+                              Alpha(sprite->tint.a, sprite->opacity));
         } else if (const auto* fill = std::get_if<FilledImageItem>(&item.shape);
                    fill && !fill->picture.empty()) {
-            pictures_.texture(fill->picture, pixelsOf(fill->size));
+            pictures_.texture(fill->picture, pixelsOf(fill->size), Alpha(fill->color.a, fill->opacity));
         } else if (const auto* text = std::get_if<TextItem>(&item.shape); text && textPixels(*text) > 0) {
             texts_.line(text->text, textPixels(*text), text->bold, text->color);
         }
@@ -143,7 +142,8 @@ SDL_FRect DrawListPainter::areaOf(Vec2 centre, Vec2 size, const PictureTexture& 
 }
 
 void DrawListPainter::paintSprite(const SpriteItem& sprite) {
-    const PictureTexture picture = pictures_.texture(sprite.picture, pixelsOf(sprite.size));
+    const PictureTexture picture =
+        pictures_.texture(sprite.picture, pixelsOf(sprite.size), Alpha(sprite.tint.a, sprite.opacity));
     if (!picture.texture) return;
     // The checker ignores tint, so a missing picture is never mistaken for a coloured one.
     TintPicture(picture, pictures_.isPlaceholder(picture.texture) ? kWhite : sprite.tint, sprite.opacity);
@@ -185,7 +185,8 @@ void DrawListPainter::paintFilledImage(const FilledImageItem& fill) {
         fillRect(Shown(whole, amount, fill.direction), fill.color, fill.opacity);
         return;
     }
-    const PictureTexture picture = pictures_.texture(fill.picture, pixelsOf(fill.size));
+    const PictureTexture picture =
+        pictures_.texture(fill.picture, pixelsOf(fill.size), Alpha(fill.color.a, fill.opacity));
     if (!picture.texture) return;
     const int textureWidth = picture.size.width;
     const int textureHeight = picture.size.height;
