@@ -10,8 +10,8 @@ namespace {
 // changing now and then would otherwise cost a repaint every time.
 constexpr int kFramesBeforeGrowing = 30;
 // An item at a place in the frame that changed while the layer held it (a gun that recoils every few
-// seconds) must then keep still at least twice as long as before to be taken in again, up to this many
-// frames: otherwise each recoil would cost a repaint.
+// seconds), or that something outside the layer came over, must then keep still at least twice as long as
+// before to be taken in again, up to this many frames: otherwise each recoil would cost a repaint.
 constexpr int kLongestWait = 3600;
 // Past this many items outside the layer, the items after them stay outside too: each item the layer is
 // to hold is checked against every one of them.
@@ -75,13 +75,22 @@ bool StaticLayer::standsFor(const std::vector<const DrawItem*>& order, const Ite
     std::size_t next = 0;
     for (std::size_t i = 0; i < held_.size(); ++i) {
         if (held_[i] && !(*order[i] == heldItems_[next++])) {
-            wait_[i] = std::min(kLongestWait, std::max(kFramesBeforeGrowing, wait_[i] * 2));
+            waitLonger(i);
             return false;
         }
     }
     wanted_.assign(held_.begin(), held_.end());
     wanted_.resize(order.size(), false);
-    return choose(order, wanted_, pixelsOf, stillHeld_) == heldItems_.size();
+    if (choose(order, wanted_, pixelsOf, stillHeld_) == heldItems_.size()) return true;
+    // Something moving early in the frame (a rising coin text) came over held items: they wait too.
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+        if (held_[i] && !stillHeld_[i]) waitLonger(i);
+    }
+    return false;
+}
+
+void StaticLayer::waitLonger(std::size_t index) {
+    wait_[index] = std::min(kLongestWait, std::max(kFramesBeforeGrowing, wait_[index] * 2));
 }
 
 void StaticLayer::copyTo(SDL_Renderer* renderer) const {

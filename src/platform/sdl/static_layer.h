@@ -19,7 +19,8 @@ namespace convoy::platform::sdl {
 // pixel the same items in the same order: a vehicle that recoils keeps only itself and what lies on it out
 // of the layer, not everything after it. When an item the layer holds changes, or one painted before it
 // outside the layer moves onto it, the layer is painted again; it grows back once more items have kept
-// still for a while. An item that changed while held is taken in again only after keeping still longer.
+// still for a while. An item that changed, or was come over, while held is taken in again only after keeping
+// still longer.
 class StaticLayer {
   public:
     using PaintItem = std::function<void(const DrawItem&)>;
@@ -44,6 +45,8 @@ class StaticLayer {
                        const ItemPixels& pixelsOf, std::vector<bool>& chosen);
     // Whether the layer still stands for its items in this frame.
     bool standsFor(const std::vector<const DrawItem*>& order, const ItemPixels& pixelsOf);
+    // The item at `index` must keep still twice as long as before to be taken in again.
+    void waitLonger(std::size_t index);
     void repaint(SDL_Renderer* renderer, const std::vector<const DrawItem*>& order, Color background,
                  PixelSize pixels, float pixelScale, const PaintItem& paint);
     void remember(const std::vector<const DrawItem*>& order);
