@@ -404,7 +404,19 @@ struct BrowserPage {
 bool BrowserFrame(const Options& options, BrowserPage& page) {
     namespace web = convoy::platform::web;
     if (!page.game) {
-        if (!web::SavedFolderReady()) return true;  // the saved game is still being read from the browser
+        switch (web::SavedFolderStatus()) {
+            case web::SavedFolder::Loading:
+                return true;  // the saved game is still being locked and read from the browser
+            case web::SavedFolder::InUse:
+                // As a second copy on the desktop: a tab playing on the other tab's save would overwrite
+                // its progress with its own, so this one starts no game at all.
+                std::cerr << "convoy: the game is open in another tab of this browser; this tab leaves its "
+                             "save alone\n";
+                web::ShowGameOpenElsewhere();
+                return false;
+            case web::SavedFolder::Ready:
+                break;
+        }
         page.frontEnd = convoy::platform::sdl::SdlFrontEnd::Open();
         if (!page.frontEnd) {
             std::cerr << "convoy: the page has no canvas to draw in\n";

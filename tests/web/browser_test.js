@@ -1,5 +1,6 @@
 // Plays the browser build in headless Chromium: the page loads from a local server and shows the game,
-// its picture matches the goldens, a merge played by touches lands, and a reload brings the board back.
+// its picture matches the goldens, a merge played by touches lands, and a reload brings the board back. A
+// second tab of the same browser leaves that save alone and says why until the first tab closes.
 //   node tests/web/browser_test.js BUILD_WEB_DIR [--update]
 // playwright-core comes through NODE_PATH (scripts/web_test.sh installs it); Chromium is Debian's, found on
 // PATH or given as $CONVOY_CHROMIUM. --update writes the browser golden instead of comparing with it.
@@ -114,12 +115,16 @@ async function tapByTouch(page, point) {
 }
 
 // Tells the page it is hidden or shown, as a switch of tabs does (a headless page never really hides).
-async function setPageHidden(page, hidden) {
+async function tellPageHidden(page, hidden) {
   await page.evaluate((value) => {
     Object.defineProperty(document, "hidden", { configurable: true, get: () => value });
     Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (value ? "hidden" : "visible") });
     document.dispatchEvent(new Event("visibilitychange"));
   }, hidden);
+}
+
+async function setPageHidden(page, hidden) {
+  await tellPageHidden(page, hidden);
   await waitFrames(page, 2);
 }
 
@@ -316,6 +321,71 @@ async function checkDamagedSave(page, url, cell) {
     fail("the damaged file was not kept aside");
 }
 
+// The languages the game speaks (data/lang), and the one it falls back to.
+const kGameLanguages = fs.readdirSync(path.join(__dirname, "..", "..", "data", "lang"))
+  .filter((name) => name.endsWith(".json"))
+  .map((name) => path.basename(name, ".json"));
+const kFallbackLanguage = "en";
+
+// The second tabs opened while the first plays: one in each of the game's languages and one in a language
+// it does not speak, by turns on a phone's screen and in the test's window.
+function secondTabCases() {
+  const spoken = kGameLanguages.map((code) => ({ browser: [code], shows: code }));
+  const unspoken = { browser: ["pt-BR", "de"], shows: kFallbackLanguage };  // only the first one counts
+  return [...spoken, unspoken].map((tab, index) => ({ ...tab, viewport: index % 2 ? scene.phone : null }));
+}
+
+// Opens the game in a second tab of the same browser while the first plays it. It must leave the save
+// alone (a game there would write its own, older progress over the first tab's) and say so to the player in
+// their language, inside the screen, instead of a blank page. Answers the page.
+async function openSecondTab(context, url, tab, problems) {
+  const name = `second-tab-${tab.browser[0]}`;
+  step(`${name}: opening the game in a second tab`);
+  const page = await context.newPage();
+  watchPage(page, `console-${name}.log`, problems);
+  if (tab.viewport) await page.setViewportSize(tab.viewport);
+  await page.addInitScript((languages) => {
+    Object.defineProperty(Navigator.prototype, "languages", { configurable: true, get: () => languages });
+  }, tab.browser);
+  await page.goto(url);
+  await page.waitForFunction(() => (Module.convoySaves && Module.convoySaves.inUse) || (Module.convoyFrames || 0) > 0,
+    null, { timeout: 120000, polling: 100 });
+  const opened = await page.evaluate(() => ({ frames: Module.convoyFrames || 0, mounted: Module.convoySaves.opened }));
+  if (opened.frames > 0 || opened.mounted) fail(`${name}: the game opened the first tab's save a second time`);
+  const message = page.locator("#status");
+  const shown = await message.evaluate((element) => ({ text: element.textContent, lang: element.lang }));
+  const box = await message.boundingBox();
+  fs.writeFileSync(path.join(outputDir, `${name}.png`), await page.screenshot());
+  step(`${name}: says in "${shown.lang}": ${shown.text}`);
+  const viewport = page.viewportSize();
+  if (!(await message.isVisible()) || !box) fail(`${name}: no message`);
+  if (shown.lang !== tab.shows) fail(`${name}: the message is in "${shown.lang}", not "${tab.shows}"`);
+  if (box.x < 0 || box.y < 0 || box.x + box.width > viewport.width || box.y + box.height > viewport.height)
+    fail(`${name}: the message ${JSON.stringify(box)} does not fit the ${viewport.width}x${viewport.height} screen`);
+  return { page, shown };
+}
+
+// Each of the game's languages has a message of its own, and one the game does not speak reads the
+// fallback's. The first of the tabs stays open; the others are closed.
+async function checkSecondTabs(context, url, problems) {
+  const tabs = [];
+  for (const tab of secondTabCases()) tabs.push(await openSecondTab(context, url, tab, problems));
+  const texts = new Set(tabs.map(({ shown }) => shown.text));
+  if (texts.size !== kGameLanguages.length) fail("two of the game's languages show the same message");
+  for (const { page } of tabs.slice(1)) await page.close();
+  return tabs[0].page;
+}
+
+// A tab that went to the background with the game in it would store its game there: the refused one must
+// not, whatever time it is given.
+async function hideAndShowIdleTab(page) {
+  step("hiding and showing the second tab");
+  await tellPageHidden(page, true);
+  await page.waitForTimeout(1000);
+  await tellPageHidden(page, false);
+  await page.waitForTimeout(1000);
+}
+
 // Collects the page's errors into `problems` and writes everything it printed to NAME in the output
 // folder, for a failure's post-mortem.
 function watchPage(page, name, problems) {
@@ -379,8 +449,13 @@ async function run() {
       scene.desktopTolerance);
 
     await answerConsent(page);
+    // Opened before the first tab's progress: a game in it would hold the board as it was now.
+    const second = await checkSecondTabs(context, url, problems);
+    // The newest tab is in front, and the browser slows the frames of those behind it.
+    await page.bringToFront();
     const merged = await mergeAsGuided(page);
     await checkPauseWhileHidden(page);
+    await hideAndShowIdleTab(second);
 
     step("reloading the page");
     await openGame(page, url);
@@ -388,6 +463,14 @@ async function run() {
     await expectMergedVehicle(page, "board after reload", merged);
     await waitSaved(page);
     await checkDamagedSave(page, url, merged);
+
+    step("closing the first tab and reloading the second");
+    await page.close();
+    await second.bringToFront();
+    await openGame(second, url);
+    await canvasPicture(second, "taken-over");
+    await expectMergedVehicle(second, "board in the second tab", merged);
+    await waitSaved(second);
     await checkPhoneScreen(browser, url, problems);
     if (problems.length > 0) fail(`the page reported errors:\n  ${problems.join("\n  ")}`);
     step("passed");

@@ -38,6 +38,10 @@ EM_JS(void, CountShownFrame, (double playedSeconds), {
     if (Module.convoyFrames == 1 && Module.onFirstFrame) Module.onFirstFrame();
 });
 
+EM_JS(void, CallOpenElsewhere, (), {
+    if (Module.onGameOpenElsewhere) Module.onGameOpenElsewhere();
+});
+
 EM_JS(void, InstallStateReader, (), {
     Module.convoyState = function() { return JSON.parse(UTF8ToString(_convoy_state())); };
 });
@@ -73,6 +77,8 @@ void OnPageHidden(std::function<void(bool hidden)> changed) {
 }
 
 void FrameShown(double playedSeconds) { CountShownFrame(playedSeconds); }
+
+void ShowGameOpenElsewhere() { CallOpenElsewhere(); }
 
 void OnStateAsked(std::function<std::string()> state) {
     StateFunction() = std::move(state);

@@ -22,6 +22,11 @@ void OnPageHidden(std::function<void(bool hidden)> changed);
 // which also read the game time played so far: the browser's frame rate says nothing about it.
 void FrameShown(double playedSeconds);
 
+// Shows the page's own message, in place of the game, that the game is open in another tab of this browser
+// (the page picks its text by the browser's language, as the game does; it cannot read the player's own
+// choice from a save it must not open).
+void ShowGameOpenElsewhere();
+
 // Lets the page read the game's state as JSON (`Module.convoyState()` answers it parsed), for browser
 // tests that follow what the game shows instead of guessing from pixels.
 void OnStateAsked(std::function<std::string()> state);
