@@ -43,33 +43,33 @@ struct Step {
 
 struct SignalCase {
     const char* why;
-    std::vector<Step> steps;
     const char* firstRaise;
     const char* secondRaise;
+    std::vector<Step> steps;
 };
 
 const SignalCase kCases[] = {
-    {"a removes itself: it finishes, and is not called again", {{'a', RemoveA}}, "abc", "bc"},
-    {"a removes c before its turn: c is not called", {{'a', RemoveC}}, "ab", "ab"},
-    {"c removes a, which has run", {{'c', RemoveA}}, "abc", "bc"},
-    {"a adds d: d waits for the next raise", {{'a', AddD}}, "abc", "abcd"},
-    {"a adds d and b removes it at once", {{'a', AddD}, {'b', RemoveD}}, "abc", "abc"},
+    {"a removes itself: it finishes, and is not called again", "abc", "bc", {{'a', RemoveA}}},
+    {"a removes c before its turn: c is not called", "ab", "ab", {{'a', RemoveC}}},
+    {"c removes a, which has run", "abc", "bc", {{'c', RemoveA}}},
+    {"a adds d: d waits for the next raise", "abc", "abcd", {{'a', AddD}}},
+    {"a adds d and b removes it at once", "abc", "abc", {{'a', AddD}, {'b', RemoveD}}},
     {"b raises again: the inner raise calls every handler, then the outer goes on",
-     {{'b', RaiseAgain}},
      "ab[abc]c",
-     "abc"},
+     "abc",
+     {{'b', RaiseAgain}}},
     {"in a raise inside a, b removes c: neither raise calls c",
-     {{'a', RaiseAgain}, {'b', RemoveC}},
      "a[ab]b",
-     "ab"},
+     "ab",
+     {{'a', RaiseAgain}, {'b', RemoveC}}},
     {"in a raise inside b, c removes b, which is still running outside",
-     {{'b', RaiseAgain}, {'c', RemoveB}},
      "ab[abc]c",
-     "ac"},
+     "ac",
+     {{'b', RaiseAgain}, {'c', RemoveB}}},
     {"in a raise inside a, b adds d: d waits for the next raise",
-     {{'a', RaiseAgain}, {'b', AddD}},
      "a[abc]bc",
-     "abcd"},
+     "abcd",
+     {{'a', RaiseAgain}, {'b', AddD}}},
 };
 
 TEST(Signal, HandlersAddedAndRemovedDuringARaise) {
