@@ -58,6 +58,7 @@ void BusyFight::step() {
     // The window throws these away too; kept, they would grow without end.
     journal_.TakeMessages();
     journal_.TakeSounds();
+    speakers_.clearPlayed();
 }
 
 void BusyFight::boostFireRate() {

@@ -2,6 +2,7 @@
 
 #include "core/play_journal.h"
 #include "game/game_host.h"
+#include "platform/audio_service.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
@@ -45,6 +46,10 @@ class BusyFight {
 
     float fireRateBoost_;
     platform::ScopedLogSink quiet_;
+    // Headless speakers, emptied every frame as the driver does: left alone, their record of every sound
+    // would grow without end.
+    platform::RecordingAudioOutput speakers_;
+    platform::AudioServiceScope speakersInstalled_{speakers_};
     platform::MemoryPreferenceStore prefs_;
     platform::FakeClock clock_;
     PlayJournal journal_;

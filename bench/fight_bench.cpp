@@ -9,9 +9,10 @@ namespace {
 using convoy::bench::BusyFight;
 using convoy::bench::FightSetup;
 
-// Long enough for every pool to grow to the fight's size (the stress case's damage numbers and rocket
-// blasts take over a minute to reach theirs) and the first waves to come down the road.
-constexpr int kWarmUpFrames = 60 * 120;
+// Long enough for every pool to grow to the fight's size and the first waves to come down the road: the
+// stress case's damage numbers, critical numbers and rocket blasts only reach theirs after about three
+// minutes (at two, its critical numbers still grew in the timed frames).
+constexpr int kWarmUpFrames = 60 * 300;
 constexpr float kSpeedUpBoost = 0.25F;
 
 // One frame of the whole game (board, waves, bullets, effects, interface) in a fight joined from a save.

@@ -53,8 +53,10 @@ bool AdNetworksManager::SetCurrentManager(IAdnetworksManager& manager) {
     return true;
 }
 
-void AdNetworksManager::Log(std::string_view msg) {
-    if (isLogging) platform::LogDebug("### [ADS]: " + std::string(msg));
+void AdNetworksManager::Log(std::string_view msg) { LogParts({msg}); }
+
+void AdNetworksManager::LogParts(std::initializer_list<std::string_view> parts) {
+    if (isLogging) platform::LogDebugJoined("### [ADS]: ", parts);
 }
 
 AllInOneMainThreadDispatcher& AdNetworksManager::dispatcher() { return *dispatcher_; }

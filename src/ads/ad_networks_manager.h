@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ class AdNetworksManager : public Singleton<AdNetworksManager>,
     // The first registration wins; a second one is refused with an error line.
     static bool SetCurrentManager(IAdnetworksManager& manager);
     static void Log(std::string_view msg);
+    // The same line from its parts, put together without allocating.
+    static void LogParts(std::initializer_list<std::string_view> parts);
 
     // IAdnetworksManager
     platform::SceneObject& ManagerObject() override { return sceneObject(); }

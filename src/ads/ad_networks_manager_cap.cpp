@@ -28,8 +28,10 @@ std::string DateText(platform::UtcTime time) {
 
 }  // namespace
 
-void AdNetworksManagerCap::Log(std::string_view message) const {
-    if (isLog) platform::LogDebug("###ADSCOUNTER " + std::string(message));
+void AdNetworksManagerCap::Log(std::string_view message) const { LogParts({message}); }
+
+void AdNetworksManagerCap::LogParts(std::initializer_list<std::string_view> parts) const {
+    if (isLog) platform::LogDebugJoined("###ADSCOUNTER ", parts);
 }
 
 bool AdNetworksManagerCap::IsManagerInitialized() {
@@ -77,7 +79,9 @@ std::string AdNetworksManagerCap::GetSaveIdentifier(std::string_view id) {
 int AdNetworksManagerCap::GetCapCount(std::string_view id) const {
     const AdNetworksManager* manager = AdNetworksManager::Instance();
     if (manager == nullptr) return CAP_DEFAULT;
-    return manager->remote().GetInt("adShowCap_" + std::string(id), CAP_DEFAULT);
+    // Asked at every banner reload: the key is written over the last one's.
+    capKey_.assign("adShowCap_").append(id);
+    return manager->remote().GetInt(capKey_, CAP_DEFAULT);
 }
 
 int AdNetworksManagerCap::GetAdShowCounter(std::string_view id) const {
@@ -158,7 +162,8 @@ void AdNetworksManagerCap::OnSdkEvent(const platform::MediationEvent& event) {
 void AdNetworksManagerCap::OnBannerLoaded(const std::string& id) {
     const int count = IncrementShowCounter(id);
     const int cap = GetCapCount(id);
-    Log("Banner " + id + " showed " + std::to_string(count) + " times! Cap: " + std::to_string(cap));
+    // Every banner reload comes here: the line is put together without allocating.
+    LogParts({"Banner ", id, " showed ", std::to_string(count), " times! Cap: ", std::to_string(cap)});
     if (cap < count) {
         Log("Hide banner " + id + " due to its cap! " + std::to_string(cap));
         ad().HideBanner();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,7 @@ class AdNetworksManagerCap : public AdnetworksManagerExpansionBase<AdNetworksMan
 
   private:
     void Log(std::string_view message) const;
+    void LogParts(std::initializer_list<std::string_view> parts) const;
     static bool IsManagerInitialized();
     void OnSdkEvent(const platform::MediationEvent& event);
     void OnBannerLoaded(const std::string& id);
@@ -67,6 +69,7 @@ class AdNetworksManagerCap : public AdnetworksManagerExpansionBase<AdNetworksMan
     double timer_ = 0.0;
     bool keysLoaded_ = false;
     std::vector<std::string> keysCache_;
+    mutable std::string capKey_;  // the last cap asked for, its text kept for the next
     int eventsToken_ = 0;
     bool bannerRetryPending_ = false;
 };

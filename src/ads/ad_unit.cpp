@@ -64,7 +64,7 @@ void AdUnit::Log(std::string_view message) const {
     if (!isInitialized_) {
         AdNetworksManager::Log("[NOT-INTIED] " + unitName_ + " " + name_ + ": " + std::string(message));
     } else if (caller_ != nullptr && caller_->isLog()) {
-        AdNetworksManager::Log(unitName_ + " " + name_ + ": " + std::string(message));
+        AdNetworksManager::LogParts({unitName_, " ", name_, ": ", message});
     }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <mutex>
+#include <vector>
+
 #include "ads/ad_signal.h"
 #include "platform/mediation_sdk.h"
 
@@ -19,7 +23,17 @@ class MediationEventHub final : public platform::MediationListener {
     AdSignal<const platform::MediationEvent&> events;
 
   private:
+    // Raises the earliest event handed over; each hand-over queues one of these on the dispatcher.
+    void RaiseNext();
+
     AllInOneMainThreadDispatcher& dispatcher_;
+    // The events on their way to the main thread, in order. Slots are written over, not made anew, and the
+    // dispatcher's work captures only the hub: a hand-over allocates nothing once the list has its size.
+    std::mutex lock_;
+    std::vector<platform::MediationEvent> waiting_;
+    std::size_t first_ = 0;
+    std::size_t count_ = 0;
+    platform::MediationEvent raising_;
 };
 
 // Whether an event is about the unit with this SDK identifier: the whole id, never a part of it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/object_ref.h"
@@ -14,14 +15,21 @@ class PoolIdleQueue {
   public:
     using Entry = platform::ObjectRef<platform::SceneObject>;
 
+    PoolIdleQueue();
+    // Each queue marks the objects it holds with its own number: a copy would answer for the original's.
+    PoolIdleQueue(const PoolIdleQueue&) = delete;
+    PoolIdleQueue& operator=(const PoolIdleQueue&) = delete;
+
     bool empty() const { return count_ == 0; }
     std::size_t size() const { return count_; }
 
     // The earliest entry, taken off the queue; an empty reference when the queue is empty.
     Entry Take();
+    // An object waits in one queue at a time.
     void File(Entry entry);
-    // Whether the live object is filed; an entry whose object was destroyed never matches.
-    bool Holds(const platform::SceneObject& object) const;
+    // Whether the live object is filed, in one step (returns come every frame and a queue holds hundreds);
+    // an entry whose object was destroyed never matches.
+    bool Holds(const platform::SceneObject& object) const { return object.keeperMark() == mark_; }
     // Every entry, earliest first.
     template <class Visit>
     void ForEach(Visit&& visit) const {
@@ -31,6 +39,7 @@ class PoolIdleQueue {
   private:
     void Grow();
 
+    std::uint32_t mark_;
     std::vector<Entry> ring_;
     std::size_t head_ = 0;
     std::size_t count_ = 0;

@@ -17,6 +17,10 @@ class PoolRegister;
 // Keeps the idle objects of every pool, by pool key, and the registers that can make more.
 class PoolManager : public Singleton<PoolManager> {
   public:
+    PoolManager() = default;
+    // A copy starts empty: the idle objects and the registers belong to the original.
+    PoolManager(const PoolManager& other) : Singleton(other) {}
+
     // The idle object returned earliest, or a fresh copy from a register whose record may expand; none
     // when neither exists. The object's active state is set to IsEnable.
     platform::SceneObject* GetPools(PoolEnums::PoolId poolID, bool IsEnable);

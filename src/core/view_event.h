@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/signal.h"
 #include "platform/component.h"
 #include "platform/render/renderer_visibility.h"
+#include "platform/signal.h"
 
 namespace convoy {
 
@@ -15,8 +15,8 @@ class ViewEvent : public platform::ComponentOf<ViewEvent>, private platform::Vis
     // A copy listens for its own object; whoever listened to the original did not ask about the copy.
     ViewEvent(const ViewEvent& other) : ComponentOf(other) {}
 
-    Signal<> OnVisible;
-    Signal<> OnInVisible;
+    platform::Signal<> OnVisible;
+    platform::Signal<> OnInVisible;
 
   protected:
     void onEnable() override;

@@ -28,6 +28,13 @@ std::string Prefixed(std::string_view prefix, std::string_view text) {
 }  // namespace
 
 void LogDebug(std::string_view line) { Write(LogLevel::Debug, line); }
+
+void LogDebugJoined(std::string_view prefix, std::initializer_list<std::string_view> parts) {
+    thread_local std::string line;
+    line.assign(prefix);
+    for (std::string_view part : parts) line.append(part);
+    Write(LogLevel::Debug, line);
+}
 void LogWarning(std::string_view line) { Write(LogLevel::Warning, line); }
 void LogError(std::string_view line) { Write(LogLevel::Error, line); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ using LogSink = std::function<void(LogLevel, std::string_view line)>;
 void LogDebug(std::string_view line);
 void LogWarning(std::string_view line);
 void LogError(std::string_view line);
+// One debug line, the prefix and then the parts, put together in a buffer the thread keeps: a line logged
+// again and again (at a banner's every reload) allocates nothing once the buffer has grown to it.
+void LogDebugJoined(std::string_view prefix, std::initializer_list<std::string_view> parts);
 
 // Installs a sink for its lifetime and puts the previous one back afterwards.
 class ScopedLogSink {

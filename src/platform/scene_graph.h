@@ -94,6 +94,8 @@ class SceneGraph {
     static bool isLive(const Component& component) {
         return component.started_ && component.enableDelivered_;
     }
+    // Once both of a component's hooks have shown themselves the defaults, its object stops counting it.
+    static void forgetIfHookless(Component& component);
     SceneObject& adopt(std::string name, SceneObject* parent, SceneSlot scene, bool isTemplate);
     SceneObject& copyTree(const SceneObject& original, SceneObject* parent);
     void refresh(SceneObject& object);

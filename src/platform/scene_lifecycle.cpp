@@ -99,6 +99,7 @@ void SceneGraph::attach(SceneObject& object, std::unique_ptr<Component> componen
     Component& added = *component;
     added.object_ = &object;
     object.components_.push_back(std::move(component));
+    ++object.hookedComponents_;
     if (object.inHierarchy_) sync(added);
 }
 

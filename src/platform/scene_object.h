@@ -71,6 +71,11 @@ class SceneObject {
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Noted by whoever keeps the object aside (a pool's idle queue), so it can tell in one step whether it
+    // keeps it; 0 while nobody does. A new object starts at 0, whatever address it has.
+    std::uint32_t keeperMark() const { return keeperMark_; }
+    void setKeeperMark(std::uint32_t mark) { keeperMark_ = mark; }
+
   private:
     friend class SceneGraph;
     SceneObject(Engine& engine, std::string name);
@@ -86,6 +91,10 @@ class SceneObject {
     std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
     SceneSlot scene_{};           // meaningful on roots
     std::uint64_t sequence_ = 0;  // creation order, which the update passes follow
+    std::uint32_t keeperMark_ = 0;
+    // Components whose update or lateUpdate may be more than the do-nothing default: the passes skip an
+    // object with none without reading its components.
+    std::uint32_t hookedComponents_ = 0;
     bool template_ = false;
     bool activeSelf_ = true;
     bool inHierarchy_ = false;

@@ -44,7 +44,7 @@ void SceneGraph::runPass(Hook&& hook) {
     passNext_ = 0;
     while (passNext_ < active_.size()) {
         SceneObject& object = *active_[passNext_++];
-        if (object.destroyPending_) continue;
+        if (object.destroyPending_ || object.hookedComponents_ == 0) continue;
         const auto& components = object.components_;
         for (std::size_t j = 0; j < components.size(); ++j) {
             if (!object.inHierarchy_ || object.destroyPending_) break;
@@ -52,6 +52,10 @@ void SceneGraph::runPass(Hook&& hook) {
             if (isLive(component)) hook(component);
         }
     }
+}
+
+void SceneGraph::forgetIfHookless(Component& component) {
+    if (!component.hasUpdate_ && !component.hasLateUpdate_) --component.object_->hookedComponents_;
 }
 
 std::vector<const Component*> SceneGraph::liveComponents() const {
@@ -67,13 +71,17 @@ std::vector<const Component*> SceneGraph::liveComponents() const {
 
 void SceneGraph::runUpdates() {
     runPass([](Component& component) {
-        if (component.hasUpdate_) component.update();
+        if (!component.hasUpdate_) return;
+        component.update();
+        if (!component.hasUpdate_) forgetIfHookless(component);
     });
 }
 
 void SceneGraph::runLateUpdates() {
     runPass([](Component& component) {
-        if (component.hasLateUpdate_) component.lateUpdate();
+        if (!component.hasLateUpdate_) return;
+        component.lateUpdate();
+        if (!component.hasLateUpdate_) forgetIfHookless(component);
     });
 }
 

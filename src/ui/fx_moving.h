@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "core/signal.h"
 #include "platform/component.h"
 #include "platform/random.h"
+#include "platform/signal.h"
 #include "platform/vector3.h"
 
 namespace convoy {
@@ -33,7 +33,7 @@ class FxMoving : public platform::ComponentOf<FxMoving> {
     // A copy flies its own crossings, heard by its own listeners.
     FxMoving(const FxMoving& other) : ComponentOf(other), path_(other.path_), dice_(other.dice_) {}
 
-    Signal<> OnMovingEnd;
+    platform::Signal<> OnMovingEnd;
 
     // A new speed and a new height for the crossing under way.
     void RefreshSpeed();

@@ -39,16 +39,45 @@ TEST(PoolIdleQueue, KeepsTheEarliestFiledFirstAcrossWrapsAndGrowth) {
     EXPECT_EQ(queue.Take().get(), nullptr) << "an empty queue gives none";
 }
 
-TEST(PoolIdleQueue, HoldsOnlyLiveObjectsThatAreFiled) {
-    QueueScene scene(3);
-    PoolIdleQueue queue;
-    queue.File(scene.objects[0]->ref());
-    queue.File(scene.objects[1]->ref());
-    EXPECT_TRUE(queue.Holds(*scene.objects[1]));
-    EXPECT_FALSE(queue.Holds(*scene.objects[2]));
+struct HoldsCase {
+    const char* why;
+    void (*play)(PoolIdleQueue& queue, SceneObject& object);
+    bool held;
+};
 
-    EXPECT_EQ(queue.Take().get(), scene.objects[0]);
-    EXPECT_FALSE(queue.Holds(*scene.objects[0])) << "taken means no longer filed";
+const HoldsCase kHoldsCases[] = {
+    {"filed", [](PoolIdleQueue& queue, SceneObject& object) { queue.File(object.ref()); }, true},
+    {"never filed", [](PoolIdleQueue&, SceneObject&) {}, false},
+    {"filed and taken",
+     [](PoolIdleQueue& queue, SceneObject& object) {
+         queue.File(object.ref());
+         queue.Take();
+     },
+     false},
+    {"taken and filed again",
+     [](PoolIdleQueue& queue, SceneObject& object) {
+         queue.File(object.ref());
+         queue.Take();
+         queue.File(object.ref());
+     },
+     true},
+    {"filed in another queue, since gone",
+     [](PoolIdleQueue&, SceneObject& object) {
+         PoolIdleQueue other;
+         other.File(object.ref());
+     },
+     false},
+};
+
+TEST(PoolIdleQueue, HoldsOnlyLiveObjectsThatAreFiled) {
+    for (const HoldsCase& c : kHoldsCases) {
+        SCOPED_TRACE(c.why);
+        QueueScene scene(2);
+        PoolIdleQueue queue;
+        c.play(queue, *scene.objects[0]);
+        queue.File(scene.objects[1]->ref());  // another object waiting changes nothing
+        EXPECT_EQ(queue.Holds(*scene.objects[0]), c.held);
+    }
 }
 
 }  // namespace

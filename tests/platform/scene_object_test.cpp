@@ -37,6 +37,13 @@ SceneObject& Named(Engine& engine, const char* name) {
     throw std::logic_error(std::string("no object ") + name);
 }
 
+// A component with only the do-nothing per-frame hooks; it keeps the journal for what joins it later.
+class Quiet : public ComponentOf<Quiet> {
+  public:
+    explicit Quiet(Journal& kept) : journal(&kept) {}
+    Journal* journal;
+};
+
 void ParentAndChild(Engine& engine, Journal& journal) {
     SceneObject& parent = engine.createObject("parent");
     parent.addComponent<Probe>(journal, "p", false);
@@ -115,6 +122,18 @@ const HookCase kHooks[] = {
          e.step(0.1);
      },
      {"a:awake"}},
+    {"a component joining an object whose others have only the default hooks still updates",
+     [](Engine& e, Journal& j) {
+         e.createObject("a").addComponent<Quiet>(j);
+         e.step(0.1);
+         e.step(0.1);
+     },
+     [](Engine& e) {
+         Journal& j = *Named(e, "a").getComponent<Quiet>()->journal;
+         Named(e, "a").addComponent<Probe>(j, "b");
+         e.step(0.1);
+     },
+     {"b:awake", "b:onEnable", "b:start", "b:update", "b:lateUpdate"}},
     {"a copied tree wakes only once complete, parent first",
      [](Engine& e, Journal& j) {
          SceneObject& t = e.createTemplate("t");

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <vector>
+#include <utility>
 
 #include "platform/component.h"
+#include "platform/signal.h"
 
 namespace convoy::platform {
 
@@ -20,22 +20,15 @@ class TriggerEvent {
     using Handler = std::function<void(Collider2D& other)>;
 
     // An empty handler is refused (TriggerSubscription::None).
-    TriggerSubscription add(Handler handler);
-    void remove(TriggerSubscription subscription);
+    TriggerSubscription add(Handler handler) {
+        return static_cast<TriggerSubscription>(subscribers_.Add(std::move(handler)));
+    }
+    void remove(TriggerSubscription subscription) { subscribers_.Remove(static_cast<int>(subscription)); }
 
-    void raise(Collider2D& other);
+    void raise(Collider2D& other) { subscribers_.Raise(other); }
 
   private:
-    struct Entry {
-        TriggerSubscription id;
-        // Held apart from the list, so a handler that adds others keeps running in place.
-        std::unique_ptr<Handler> handler;
-        bool removed = false;  // removed during a raise; dropped once it ends
-    };
-
-    std::vector<Entry> entries_;
-    std::uint32_t lastId_ = 0;
-    int raising_ = 0;
+    Signal<Collider2D&> subscribers_;
 };
 
 // Sits beside a trigger collider (a collider with isTrigger set) and passes on what the physics pass finds:

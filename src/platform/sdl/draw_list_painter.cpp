@@ -17,15 +17,13 @@ SDL_FRect Around(Vec2 centre, Vec2 size) {
     return {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
 }
 
-void Tint(SDL_Texture* texture, Color color, float opacity) {
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, Alpha(color.a, opacity));
-}
-
-// An opaque picture at full opacity covers what is under it: copying beats blending.
+// An opaque picture at full opacity covers what is under it: copying beats blending. One faded already is
+// drawn as it is.
 void TintPicture(const PictureTexture& picture, Color color, float opacity) {
-    Tint(picture.texture, color, opacity);
-    const bool covers = picture.opaque && Alpha(color.a, opacity) == SDL_ALPHA_OPAQUE;
+    const Uint8 alpha = Alpha(color.a, opacity);
+    SDL_SetTextureColorMod(picture.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(picture.texture, picture.faded ? SDL_ALPHA_OPAQUE : alpha);
+    const bool covers = picture.opaque && alpha == SDL_ALPHA_OPAQUE;
     SDL_SetTextureBlendMode(picture.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
@@ -64,11 +62,13 @@ void DrawListPainter::flush() {
 
 void DrawListPainter::paint(const DrawList& list) {
     list.ordered(order_);
-    std::size_t first = 0;
+    bool layered = false;
     if (pendingBackground_) {
-        first = layer_.update(renderer_, order_, *pendingBackground_, pixelScale_,
-                              [this](const DrawItem& item) { paintItem(item); });
-        if (first > 0) {
+        layered = layer_.update(
+            renderer_, order_, *pendingBackground_, pixelScale_,
+            [this](const DrawItem& item) { paintItem(item); },
+            [this](const DrawItem& item) { return pixelsCovered(item); });
+        if (layered) {
             pendingBackground_.reset();
             layerShownSinceCleanUp_ = true;
             layer_.copyTo(renderer_);
@@ -76,7 +76,41 @@ void DrawListPainter::paint(const DrawList& list) {
             flush();
         }
     }
-    for (std::size_t i = first; i < order_.size(); ++i) paintItem(*order_[i]);
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        if (!layered || !layer_.holds(i)) paintItem(*order_[i]);
+    }
+}
+
+SDL_Rect DrawListPainter::pixelsCovered(const DrawItem& item) {
+    if (OpacityOf(item.shape) <= 0.0f) return {};
+    SDL_FRect area{};
+    if (const auto* sprite = std::get_if<SpriteItem>(&item.shape)) {
+        area = Around(sprite->centre, sprite->size);
+        if (sprite->rotationDegrees != 0.0f) {
+            // Turned any way, the picture stays inside the circle through its corners.
+            const float radius = std::hypot(sprite->size.x, sprite->size.y) * 0.5f;
+            area = Around(sprite->centre, {2.0f * radius, 2.0f * radius});
+        }
+    } else if (const auto* text = std::get_if<TextItem>(&item.shape)) {
+        const int pixelSize = textPixels(*text);
+        if (pixelSize <= 0) return {};
+        const TextTexture line = texts_.line(text->text, pixelSize, text->bold, text->color);
+        if (!line.texture) return {};
+        area = textArea(*text, line);
+    } else if (const auto* fill = std::get_if<FilledImageItem>(&item.shape)) {
+        area = Around(fill->centre, fill->size);
+    } else if (const auto* rect = std::get_if<RectItem>(&item.shape)) {
+        area = Around(rect->centre, rect->size);
+    }
+    // A few output pixels to spare: SDL rounds positions and sizes its own way, a picture drawn at its own
+    // size is moved onto whole pixels, and a turned one is rounded out to whole pixels again.
+    constexpr float kSpare = 4.0f;
+    const float left = std::floor(std::min(area.x, area.x + area.w) * pixelScale_) - kSpare;
+    const float right = std::ceil(std::max(area.x, area.x + area.w) * pixelScale_) + kSpare;
+    const float top = std::floor(std::min(area.y, area.y + area.h) * pixelScale_) - kSpare;
+    const float bottom = std::ceil(std::max(area.y, area.y + area.h) * pixelScale_) + kSpare;
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+            static_cast<int>(bottom - top)};
 }
 
 void DrawListPainter::paintItem(const DrawItem& item) {
@@ -101,10 +135,11 @@ std::size_t DrawListPainter::releaseUnused() {
 void DrawListPainter::keepLayerPictures() {
     for (const DrawItem& item : layer_.held()) {
         if (const auto* sprite = std::get_if<SpriteItem>(&item.shape)) {
-            pictures_.texture(sprite->picture, pixelsOf(sprite->size));
+            pictures_.texture(sprite->picture, pixelsOf(sprite->size),
+                              Alpha(sprite->tint.a, sprite->opacity));
         } else if (const auto* fill = std::get_if<FilledImageItem>(&item.shape);
                    fill && !fill->picture.empty()) {
-            pictures_.texture(fill->picture, pixelsOf(fill->size));
+            pictures_.texture(fill->picture, pixelsOf(fill->size), Alpha(fill->color.a, fill->opacity));
         } else if (const auto* text = std::get_if<TextItem>(&item.shape); text && textPixels(*text) > 0) {
             texts_.line(text->text, textPixels(*text), text->bold, text->color);
         }
@@ -143,7 +178,8 @@ SDL_FRect DrawListPainter::areaOf(Vec2 centre, Vec2 size, const PictureTexture& 
 }
 
 void DrawListPainter::paintSprite(const SpriteItem& sprite) {
-    const PictureTexture picture = pictures_.texture(sprite.picture, pixelsOf(sprite.size));
+    const PictureTexture picture =
+        pictures_.texture(sprite.picture, pixelsOf(sprite.size), Alpha(sprite.tint.a, sprite.opacity));
     if (!picture.texture) return;
     // The checker ignores tint, so a missing picture is never mistaken for a coloured one.
     TintPicture(picture, pictures_.isPlaceholder(picture.texture) ? kWhite : sprite.tint, sprite.opacity);
@@ -158,12 +194,7 @@ void DrawListPainter::paintSprite(const SpriteItem& sprite) {
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void DrawListPainter::paintText(const TextItem& text) {
-    // A text scaled down to nothing (a label waiting to pop in) draws nothing, not a speck.
-    const int pixelSize = textPixels(text);
-    if (pixelSize <= 0) return;
-    const TextTexture line = texts_.line(text.text, pixelSize, text.bold, text.color);
-    if (!line.texture) return;
+SDL_FRect DrawListPainter::textArea(const TextItem& text, const TextTexture& line) const {
     // A line too long for its box shrinks as a whole rather than running over its neighbours.
     const float natural = static_cast<float>(line.width) / pixelScale_;
     const float share = FitShare(natural, text.maxWidth);
@@ -172,7 +203,16 @@ void DrawListPainter::paintText(const TextItem& text) {
     float left = text.position.x;
     if (text.align == TextAlign::Centre) left -= width * 0.5f;
     if (text.align == TextAlign::Right) left -= width;
-    const SDL_FRect area{left, text.position.y - height * 0.5f, width, height};
+    return {left, text.position.y - height * 0.5f, width, height};
+}
+
+void DrawListPainter::paintText(const TextItem& text) {
+    // A text scaled down to nothing (a label waiting to pop in) draws nothing, not a speck.
+    const int pixelSize = textPixels(text);
+    if (pixelSize <= 0) return;
+    const TextTexture line = texts_.line(text.text, pixelSize, text.bold, text.color);
+    if (!line.texture) return;
+    const SDL_FRect area = textArea(text, line);
     SDL_SetTextureAlphaMod(line.texture, Alpha(text.color.a, text.opacity));
     SDL_RenderCopyF(renderer_, line.texture, nullptr, &area);
 }
@@ -185,7 +225,8 @@ void DrawListPainter::paintFilledImage(const FilledImageItem& fill) {
         fillRect(Shown(whole, amount, fill.direction), fill.color, fill.opacity);
         return;
     }
-    const PictureTexture picture = pictures_.texture(fill.picture, pixelsOf(fill.size));
+    const PictureTexture picture =
+        pictures_.texture(fill.picture, pixelsOf(fill.size), Alpha(fill.color.a, fill.opacity));
     if (!picture.texture) return;
     const int textureWidth = picture.size.width;
     const int textureHeight = picture.size.height;

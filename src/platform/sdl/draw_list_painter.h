@@ -44,6 +44,9 @@ class DrawListPainter {
     void paintText(const TextItem& text);
     void paintFilledImage(const FilledImageItem& fill);
     void paintRect(const RectItem& rect);
+    // The output pixels painting the item may touch, with some to spare.
+    SDL_Rect pixelsCovered(const DrawItem& item);
+    SDL_FRect textArea(const TextItem& text, const TextTexture& line) const;
     void fillRect(const SDL_FRect& area, Color color, float opacity);
     PixelSize pixelsOf(Vec2 size) const;
     int textPixels(const TextItem& text) const;

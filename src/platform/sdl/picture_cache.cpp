@@ -19,6 +19,9 @@ constexpr float kLargestUpscale = 1.25f;
 // every frame of its zoom until the next clean-up.
 constexpr int kLargestResampledArea = 160 * 160;
 constexpr std::size_t kMostResampledSizes = 48;
+// Faded copies are kept of the same small pictures, at most this many opacities of each raster: an
+// animation fades a picture through a few steps, each shown at its own size.
+constexpr std::size_t kMostFadedCopies = 8;
 
 bool EveryPixelOpaque(SDL_Surface* surface) {
     const SDL_PixelFormat* format = surface->format;
@@ -114,7 +117,7 @@ SurfacePtr PictureCache::rasteriseVector(const std::string& file, PixelSize size
 
 PictureTexture PictureCache::placeholder() const { return {placeholder_.get(), {16, 16}, true}; }
 
-PictureTexture PictureCache::texture(std::string_view name, PixelSize size) {
+PictureTexture PictureCache::texture(std::string_view name, PixelSize size, std::uint8_t alpha) {
     Picture& shown = picture(name);
     if (shown.missing) return placeholder();
     Raster* raster = nearest(shown, size);
@@ -139,7 +142,25 @@ PictureTexture PictureCache::texture(std::string_view name, PixelSize size) {
         }
     }
     raster->usedInSweep = sweep_;
+    if (alpha != SDL_ALPHA_OPAQUE) {
+        if (SDL_Texture* faded = fade(*raster, alpha)) return {faded, raster->size, false, true};
+    }
     return {raster->texture.get(), raster->size, raster->opaque};
+}
+
+SDL_Texture* PictureCache::fade(Raster& raster, std::uint8_t alpha) {
+    if (raster.size.width * raster.size.height > kLargestResampledArea) return nullptr;
+    const auto kept = std::find_if(raster.faded.begin(), raster.faded.end(),
+                                   [alpha](const Faded& faded) { return faded.alpha == alpha; });
+    if (kept != raster.faded.end()) {
+        kept->usedInSweep = sweep_;
+        return kept->texture.get();
+    }
+    if (raster.faded.size() >= kMostFadedCopies) return nullptr;
+    TexturePtr copy = copyOnRenderer(raster.texture.get(), raster.size, alpha);
+    if (!copy) return nullptr;
+    raster.faded.push_back({alpha, std::move(copy), sweep_});
+    return raster.faded.back().texture.get();
 }
 
 void PictureCache::prepare(std::string_view name, PixelSize size) {
@@ -161,10 +182,11 @@ void PictureCache::unpinPrepared() {
 
 std::size_t PictureCache::releaseUnused() {
     std::size_t released = 0;
+    const auto unused = [this](const auto& held) { return held.usedInSweep != sweep_; };
     for (auto& [name, picture] : pictures_) {
-        released += std::erase_if(picture.rasters, [this](const Raster& raster) {
-            return !raster.pinned && raster.usedInSweep != sweep_;
-        });
+        released += std::erase_if(
+            picture.rasters, [&unused](const Raster& raster) { return !raster.pinned && unused(raster); });
+        for (Raster& raster : picture.rasters) released += std::erase_if(raster.faded, unused);
     }
     ++sweep_;
     return released;
@@ -211,6 +233,14 @@ PictureCache::Raster* PictureCache::resample(Picture& picture, const Raster& sou
     const auto copies = std::count_if(picture.rasters.begin(), picture.rasters.end(),
                                       [](const Raster& raster) { return raster.resampled; });
     if (static_cast<std::size_t>(copies) >= kMostResampledSizes) return nullptr;
+    TexturePtr copy = copyOnRenderer(source.texture.get(), size, SDL_ALPHA_OPAQUE);
+    if (!copy) return nullptr;
+    Raster made{size, std::move(copy), source.opaque, false, true, sweep_, {}};
+    picture.rasters.push_back(std::move(made));
+    return &picture.rasters.back();
+}
+
+TexturePtr PictureCache::copyOnRenderer(SDL_Texture* from, PixelSize size, std::uint8_t alpha) {
     TexturePtr copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                       size.width, size.height));
     if (!copy) return nullptr;
@@ -220,18 +250,15 @@ PictureCache::Raster* PictureCache::resample(Picture& picture, const Raster& sou
     float scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     SDL_SetRenderTarget(renderer_, copy.get());
-    SDL_Texture* from = source.texture.get();
     SDL_SetTextureColorMod(from, 255, 255, 255);
-    SDL_SetTextureAlphaMod(from, SDL_ALPHA_OPAQUE);
+    SDL_SetTextureAlphaMod(from, alpha);
     SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, from, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetScale(renderer_, scaleX, scaleY);
     SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
-    Raster made{size, std::move(copy), source.opaque, false, true, sweep_};
-    picture.rasters.push_back(std::move(made));
-    return &picture.rasters.back();
+    return copy;
 }
 
 PictureCache::Raster* PictureCache::rasterise(Picture& picture, PixelSize size) {
@@ -255,7 +282,7 @@ PictureCache::Raster* PictureCache::rasterise(Picture& picture, PixelSize size) 
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const PixelSize key = picture.vector ? wanted : PixelSize{surface->w, surface->h};
     picture.rasters.push_back(
-        {key, std::move(texture), EveryPixelOpaque(surface.get()), false, false, sweep_});
+        {key, std::move(texture), EveryPixelOpaque(surface.get()), false, false, sweep_, {}});
     return &picture.rasters.back();
 }
 

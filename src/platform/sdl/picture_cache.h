@@ -24,12 +24,14 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
-// A texture to draw a picture with: its own pixel size, and whether every pixel of it is opaque (so it may
-// be copied without blending when drawn at full opacity).
+// A texture to draw a picture with: its own pixel size, whether every pixel of it is opaque (so it may be
+// copied without blending when drawn at full opacity), and whether it is already faded to the opacity it
+// was asked for (so it is drawn unfaded).
 struct PictureTexture {
     SDL_Texture* texture = nullptr;
     PixelSize size;
     bool opaque = false;
+    bool faded = false;
 };
 
 // Picture textures for one SDL renderer. A vector picture is rasterised at the pixel size it is drawn at
@@ -52,8 +54,11 @@ class PictureCache {
     // Vector pictures are then rasterised once per size and file content, across runs, in `directory`.
     void keepRastersIn(const std::filesystem::path& directory);
 
-    // The texture is never null while the renderer lives.
-    PictureTexture texture(std::string_view name, PixelSize size);
+    // The texture is never null while the renderer lives. Asked for under full `alpha`, a small picture
+    // comes as a copy already faded to it, made once per size and alpha: a software renderer fades every
+    // pixel it copies several times slower than it blends one (explosions fade through the same steps
+    // again and again).
+    PictureTexture texture(std::string_view name, PixelSize size, std::uint8_t alpha = SDL_ALPHA_OPAQUE);
     // Rasterises the picture at that size now unless it already is, and keeps it until `unpinPrepared`.
     void prepare(std::string_view name, PixelSize size);
     // What was prepared for the previous scene may go at the next clean-up once no frame draws it.
@@ -66,6 +71,11 @@ class PictureCache {
     std::size_t rasterisedWhileDrawing() const { return rasterisedWhileDrawing_; }
 
   private:
+    struct Faded {
+        std::uint8_t alpha = SDL_ALPHA_OPAQUE;
+        TexturePtr texture;
+        std::uint64_t usedInSweep = 0;
+    };
     struct Raster {
         PixelSize size;
         TexturePtr texture;
@@ -73,6 +83,7 @@ class PictureCache {
         bool pinned = false;
         bool resampled = false;
         std::uint64_t usedInSweep = 0;
+        std::vector<Faded> faded;
     };
     struct Picture {
         bool missing = false;
@@ -92,6 +103,10 @@ class PictureCache {
     Raster* rasterise(Picture& picture, PixelSize size);
     // A copy of `source` at `size`, or null when the picture is too big to keep a copy per size of.
     Raster* resample(Picture& picture, const Raster& source, PixelSize size);
+    // `raster` faded to `alpha`, or null when it is too big or has too many faded copies already.
+    SDL_Texture* fade(Raster& raster, std::uint8_t alpha);
+    // A copy of `from` made on the renderer at `size`, with its pixels' alpha multiplied by `alpha`.
+    TexturePtr copyOnRenderer(SDL_Texture* from, PixelSize size, std::uint8_t alpha);
     SurfacePtr rasteriseVector(const std::string& file, PixelSize size);
     PictureTexture placeholder() const;
 

@@ -28,6 +28,8 @@ TEST(BlendFill, BlendsAsSdlsSoftwareRendererDoes) {
         {{0, 0, 64, 48}, {250, 200, 40, 110}},    // the whole surface
         {{50, 40, 30, 30}, {10, 120, 250, 1}},    // over the edge, nearly clear
         {{-5, -5, 12, 9}, {255, 255, 255, 254}},  // over the corner, nearly opaque
+        {{3, 5, 33, 7}, {90, 0, 180, 128}},       // a run of fours and one pixel over
+        {{1, 1, 3, 2}, {200, 30, 60, 77}},        // narrower than four
     };
     for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
         for (const Case& c : cases) {

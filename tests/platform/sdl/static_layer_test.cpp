@@ -19,16 +19,18 @@ struct Frame {
 
 // The board's look: a background picture (unless the frame's colour is to show), a row of cells, a label
 // on one of them, something moving over them and a translucent bar over everything; `tint` recolours the
-// second cell.
-DrawList Board(float moverX, Color tint = kWhite, bool backdrop = true) {
+// second cell, and `firstShift` moves the first one right, towards its neighbour 20 pixels away.
+DrawList Board(float moverX, Color tint = kWhite, bool backdrop = true, float firstShift = 0.0f) {
     DrawList list;
     if (backdrop)
         list.add(-100, SpriteItem{.picture = "background", .centre = {270, 480}, .size = {540, 960}});
     for (int i = 0; i < 4; ++i) {
-        list.add(0, SpriteItem{.picture = "cell",
-                               .centre = {90.0f + 120.0f * static_cast<float>(i), 600},
-                               .size = {100, 100},
-                               .tint = i == 1 ? tint : kWhite});
+        list.add(
+            0,
+            SpriteItem{.picture = "cell",
+                       .centre = {90.0f + 120.0f * static_cast<float>(i) + (i == 0 ? firstShift : 0.0f), 600},
+                       .size = {100, 100},
+                       .tint = i == 1 ? tint : kWhite});
     }
     list.add(5, TextItem{.text = "30", .position = {90, 560}, .fontSize = 20, .color = {250, 220, 90, 255}});
     list.add(30, SpriteItem{.picture = "icon", .centre = {moverX, 560}, .size = {90, 90}, .opacity = 0.8f});
@@ -39,6 +41,14 @@ DrawList Board(float moverX, Color tint = kWhite, bool backdrop = true) {
 std::vector<Frame> Moving(int frames, float from = 60.0f) {
     std::vector<Frame> run;
     for (int i = 0; i < frames; ++i) run.push_back({kSlate, Board(from + 7.0f * static_cast<float>(i))});
+    return run;
+}
+
+// The first cell, under the label, moving from frame to frame while the picture over the board keeps
+// still.
+std::vector<Frame> FirstCellShifted(const std::vector<float>& shifts) {
+    std::vector<Frame> run;
+    for (const float shift : shifts) run.push_back({kSlate, Board(400, kWhite, true, shift)});
     return run;
 }
 
@@ -81,6 +91,12 @@ TEST(StaticLayer, EveryFramePaintsWhatAFreshRendererPaints) {
         {"everything keeps still long enough for the layer to take the whole frame, then moves",
          Then(steady, Moving(3))},
         {"a frame with nothing on it after layered frames", Then(Moving(3), blank)},
+        {"a cell early in the frame recoils under its label while the cells after it keep still",
+         FirstCellShifted({0, 2, 0, 2, 0, 2})},
+        {"a cell early in the frame moves over its neighbour and back",
+         FirstCellShifted({0, 0, 6, 12, 16, 20, 26, 40, 40, 20, 0, 0})},
+        {"a board kept still long enough for the layer to take it all, then a cell early in it recoils",
+         Then(FirstCellShifted(std::vector<float>(32, 0)), FirstCellShifted({2, 0, 2}))},
         {"twice the logical size", Moving(4), 2 * kLogicalHeight},
     };
     for (const Case& c : cases) {
