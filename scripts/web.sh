@@ -14,6 +14,9 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 cache=${CONVOY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/convoy-web}
 root=$cache/trixie
 prefix=/opt/convoy-web   # inside the chroot
+# The compiler cache for the game's own files (inside the chroot): a fresh clone or a small change rebuilds
+# only what differs.
+objects=/var/cache/convoy-objects
 out=$repo/${CONVOY_WEB_BUILD_DIR:-build-web}   # inside the repository, which the chroot sees
 
 mode=build
@@ -64,7 +67,7 @@ chroot_install() {
   ' chroot_install "$root" "$@" >"$cache/apt.log" 2>&1 || { tail -n 30 "$cache/apt.log" >&2; exit 1; }
 }
 
-chroot_packages=(emscripten cmake ninja-build python3 make pkgconf nlohmann-json3-dev tcl gcc libc6-dev xz-utils)
+chroot_packages=(emscripten cmake ninja-build python3 make pkgconf nlohmann-json3-dev tcl gcc libc6-dev xz-utils ccache)
 
 setup_toolchain() {
   local stamp=$root/.convoy-toolchain want="${chroot_packages[*]}"
@@ -89,8 +92,8 @@ setup_toolchain() {
     >"$cache/apt.log" 2>&1 || { tail -n 30 "$cache/apt.log" >&2; exit 1; }
   chroot_install "${chroot_packages[@]}"
   # The libraries and their sources live in the chroot, written by the calling user.
-  "${as_root[@]}" mkdir -p "$root$prefix" "$root/opt/convoy-src"
-  "${as_root[@]}" chown "$(id -u):$(id -g)" "$root$prefix" "$root/opt/convoy-src"
+  "${as_root[@]}" mkdir -p "$root$prefix" "$root/opt/convoy-src" "$root$objects"
+  "${as_root[@]}" chown "$(id -u):$(id -g)" "$root$prefix" "$root/opt/convoy-src" "$root$objects"
   echo "$want" | "${as_root[@]}" tee "$stamp" >/dev/null
 }
 
@@ -137,12 +140,16 @@ build_game() {
   local started=$SECONDS
   stage_fonts
   say "game: building $out/convoy.html"
-  in_chroot bash -euc '
+  in_chroot env CCACHE_DIR="$objects" ccache --zero-stats >/dev/null
+  in_chroot env CCACHE_DIR="$objects" bash -euc '
     emcmake cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$3" \
       -DCMAKE_FIND_ROOT_PATH="$3" -DCONVOY_BENCH=OFF -DCONVOY_COMPILE_JOBS="$4" -DCONVOY_LINK_JOBS=1 >/dev/null
     cmake --build "$2" --target convoy
   ' build "$repo" "$out" "$prefix" "${CONVOY_WEB_JOBS:-3}"
-  say "game: built in $((SECONDS - started)) s"
+  say "game: built in $((SECONDS - started)) s, $(in_chroot env CCACHE_DIR="$objects" ccache --print-stats | awk -F'\t' '
+    /^(direct|preprocessed)_cache_hit/ { hits += $2 }
+    /^cache_miss/ { misses = $2 }
+    END { print hits + 0 " of " hits + misses " files from the compiler cache" }')"
   for file in convoy.wasm convoy.data; do
     say "$file: $(stat -c %s "$out/$file") bytes, $(gzip -9c "$out/$file" | wc -c) gzipped"
   done

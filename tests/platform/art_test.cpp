@@ -143,7 +143,7 @@ TEST_F(ShippedArt, VectorPicturesUseOnlyWhatTheReaderDraws) {
 // must fill most of the cell and still leave its corner to the level badge.
 TEST_F(ShippedArt, EveryVehicleFillsMostOfItsCell) {
     for (int level = 1; level <= MaxItemLevel; ++level) {
-        char name[16];
+        char name[24];  // room for any int, so the compiler sees no truncation
         std::snprintf(name, sizeof name, "vehicle_%02d", level);
         SCOPED_TRACE(name);
         const auto file = catalog_.resolve(name);
